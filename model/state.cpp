@@ -1,0 +1,40 @@
+#include "state.h"
+
+namespace tv {
+
+IOUNIT_t IOUNIT;
+SRCHST_t SRCHST;
+SRCPAR_t SRCPAR;
+DIRRNG_t DIRRNG;
+PLMPAR_t PLMPAR;
+RECEPT_t RECEPT;
+DIRTAB_t DIRTAB;
+DIRAXS_t DIRAXS;
+METPAR_t METPAR;
+STBCLS_t STBCLS;
+PHYSW_t PHYSW;
+OPTSW_t OPTSW;
+AREAXY_t AREAXY;
+AREASW_t AREASW;
+SEGLST_t SEGLST;
+MAXREC_t MAXREC;
+ARRAYS_t ARRAYS;
+CHRVAR_t CHRVAR;
+RUNSW_t RUNSW;
+AREAWK_t AREAWK;
+FLRPAR_t FLRPAR;
+CTRES_t CTRES;
+DSPSTA_t DSPSTA;
+TERSUM_t TERSUM;
+DATTIM_t DATTIM;
+STKPAR_t STKPAR;
+
+void reset_state() {
+    IOUNIT = {}; SRCHST = {}; SRCPAR = {}; DIRRNG = {}; PLMPAR = {}; RECEPT = {};
+    DIRTAB = {}; DIRAXS = {}; METPAR = {}; STBCLS = {}; PHYSW = {}; OPTSW = {};
+    AREAXY = {}; AREASW = {}; SEGLST = {}; MAXREC = {}; ARRAYS = {}; CHRVAR = {};
+    RUNSW = {}; AREAWK = {}; FLRPAR = {}; CTRES = {}; DSPSTA = {}; TERSUM = {};
+    DATTIM = {}; STKPAR = {};
+}
+
+}  // namespace tv

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the model and runs it on a shipped example
+# answers file; prints where the report is.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j "$(nproc)" --target TOLVAN3
+run=build/example-run
+mkdir -p "$run"
+(cd "$run" && ../bin/TOLVAN3/TOLVAN3 < ../../examples/point.inp > console.txt)
+echo "Report: $(pwd)/$run/TOLVAN.OUT"
+echo "Echo file: $(pwd)/$run/TOLVAN.DAT   Console: $(pwd)/$run/console.txt"
