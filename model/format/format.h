@@ -29,8 +29,15 @@ struct Item {
 using Items = std::vector<Item>;
 
 // Formatted write: the records (lines without their record ends) that the
-// format, e.g. "(1X,F7.0,2X,G10.4)", produces for the items.
+// format, e.g. "(1X,F7.0,2X,G10.4)", produces for the items. When the items run
+// out, the format goes on up to its next data descriptor and stops there. A
+// malformed format, an item of the wrong type for its descriptor, or more items
+// than data descriptors are faults of the caller: std::invalid_argument.
 std::vector<std::string> format(std::string_view fmt, const Items& items);
+
+// Formatted write to a character variable of the given length: the first
+// record, blank-padded (or cut) to the length.
+std::string format_text(std::string_view fmt, const Items& items, size_t length);
 
 // List-directed write of the items: its records.
 std::vector<std::string> list_directed(const Items& items);
