@@ -210,7 +210,7 @@ struct Op {
     enum class Kind { Literal, Skip, Slash, A, I, F, G };
     Kind kind;
     std::string text;  // literal
-    int w = 0;         // width, skip count; -1 for A without a width
+    int w = 0;         // width, or the count of a skip
     int d = 0;         // decimals, digits or minimum digits
 };
 
@@ -320,7 +320,7 @@ private:
         Op op{Op::Kind::A, {}, 0, 0};
         switch (c) {
             case 'A':
-                op.w = std::isdigit(static_cast<unsigned char>(i_ < f_.size() ? f_[i_] : ' ')) ? number() : -1;
+                op.w = number();
                 return op;
             case 'I':
                 op.kind = Op::Kind::I;
@@ -348,7 +348,7 @@ std::string edit_item(const Op& op, const Item& item) {
     switch (op.kind) {
         case Op::Kind::A:
             need(Item::Kind::Text, "a character string");
-            return op.w < 0 ? item.s : edit_A(item.s, op.w);
+            return edit_A(item.s, op.w);
         case Op::Kind::I:
             need(Item::Kind::Int, "an integer");
             return edit_I(item.i, op.w, op.d);

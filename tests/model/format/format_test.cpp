@@ -297,6 +297,7 @@ TEST(FormattedRecords, CallerFaultsAreReported) {
     EXPECT_THROW(format("(1X,'open)", {}), std::invalid_argument);
     EXPECT_THROW(format("(F5)", {1.0f}), std::invalid_argument);
     EXPECT_THROW(format("(E10.3)", {1.0f}), std::invalid_argument);
+    EXPECT_THROW(format("(A)", {"X"}), std::invalid_argument);
     EXPECT_THROW(format("(2(I5)", {}), std::invalid_argument);
 }
 
