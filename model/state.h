@@ -80,10 +80,15 @@ struct RECEPT_t {
 };
 struct DIRTAB_t {
     // --- area direction table ANGTAB (area wind-direction range) ---
+    // 10 tables x 56 distance rows x 22 aspect columns of whole degrees; entry
+    // ((t-1)*56 + (r-1))*22 + c, counted from 1 (slot 0 unused). Constant.
+    static const std::array<int32_t, 12321> ANGTAB;
 };
 struct DIRAXS_t {
     float ASPECT = 0;
-    // --- axes ASPAXS, DSTAXS ---
+    // --- axes ASPAXS, DSTAXS (constant; index 1..22 and 1..56) ---
+    static const std::array<float, 23> ASPAXS;  // aspect ratio
+    static const std::array<float, 57> DSTAXS;  // distance over half the larger side
 };
 struct METPAR_t {
     float UREF = 0, TA = 0;
@@ -112,9 +117,13 @@ struct AREAXY_t {
 struct AREASW_t {
     bool DIRSRC = false, NEWASP = false;
     // --- area integration ---
+    bool SEGMOD = false;                 // integrand over the full plume width
+    std::array<float, 7> XROT{}, YROT{};  // vertices in the wind frame, km; index 1..6
 };
 struct SEGLST_t {
     // --- area integration: sides beyond the plume edge ---
+    int32_t NSEG = 0;
+    std::array<float, 7> SEGBEG{}, SEGEND{};  // u, km, in traversal order; index 1..6
 };
 struct MAXREC_t {
     ResultRecord RECCON, TABCON;
@@ -140,6 +149,10 @@ struct RUNSW_t {
 struct AREAWK_t {
     int32_t NVERT = 0;
     // --- clipped area polygon ---
+    int32_t ISIDE = 0;  // side being integrated, point ISIDE to ISIDE + 1
+    // Points of the clipped polygon, index 1..6 (the last a copy of the first):
+    // upwind distance u and crosswind offset v (km), z = v / sigma-y, CDF at z.
+    std::array<float, 7> UCLIP{}, VCLIP{}, YNORM{}, YCDF{};
 };
 struct FLRPAR_t {
     float HSTK = 0, HR = 0;
