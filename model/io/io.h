@@ -3,10 +3,13 @@
 // printer, and the four ways an answer is read from standard input.
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "format/format.h"
@@ -19,21 +22,37 @@ constexpr int PRINTER = 1, CONSOLE = 6, ECHO = 7, REPORT = 9, DEBUGF = 13;
 // Opens the report ("TOLVAN.OUT") and the echo file ("TOLVAN.DAT") in the
 // current folder, replacing their content. Failure ends the run (input failure).
 void open_files();
-// Creates the (empty) debug file "TOLVAN.DBG".
+// Creates the (empty) debug file "TOLVAN.DBG". Failure ends the run.
 void open_debug();
 
 // Formatted write to a unit.
 void write(int unit, std::string_view format, const fmt::Items& items = {});
 // List-directed write to a unit.
 void write_list(int unit, const fmt::Items& items = {});
-// Write ready-made records to a unit.
+// Write ready-made records to a unit. A unit with nothing attached (a file that
+// was never opened, as in unit tests of single routines) swallows the records.
 void write_records(int unit, const std::vector<std::string>& records);
+
+// Routes a unit to a stream or a C stream instead of its usual device; null
+// detaches it. The console and the printer keep their carriage control, the
+// file units their CR LF record ends. Used by the hard copy (printer) and by
+// tests that want to see what a routine wrote.
+void attach(int unit, std::ostream* out);
+void attach(int unit, std::FILE* out);
+// True when something receives the unit's records.
+bool is_open(int unit);
+// Pushes buffered records of every unit to their devices.
+void flush_all();
+// Closes the files opened here and ends an open console line.
+void close_all();
 
 // Ends an open console line, prints "Stop - Program terminated." and exits 0.
 [[noreturn]] void normal_stop();
 // Reports that input ended or could not be read and exits with a non-zero status,
 // keeping what was written to the files.
 [[noreturn]] void input_failure(const char* what);
+// Exit status of an input failure (also of a file that cannot be opened).
+constexpr int FAILURE_STATUS = 2;
 
 // Character line of a given width: columns 1..width, blank-padded.
 std::string read_line(int width);
@@ -54,7 +73,8 @@ struct NumRef {
 };
 
 // One list-directed read of the items. Returns false when the answer could not
-// be read (the line is consumed). End of input is an input failure.
+// be read (the line is consumed, no item changed). End of input is an input
+// failure.
 bool read_numbers(std::initializer_list<NumRef> refs);
 // Number with retry: writes the prompt and reads until the answer is readable.
 void ask_numbers(const std::function<void()>& prompt, std::initializer_list<NumRef> refs);
@@ -62,6 +82,8 @@ void ask_numbers(const std::function<void()>& prompt, std::initializer_list<NumR
 void read_numbers_no_retry(std::initializer_list<NumRef> refs);
 
 // Test seams: read answers from another stream and show the console elsewhere.
+// Null restores standard input / standard output. Resets the console's open
+// line state.
 void set_streams(std::istream* in, std::ostream* console);
 
 }  // namespace tv::io
