@@ -106,6 +106,8 @@ struct STBCLS_t {
 struct PHYSW_t {
     bool WAKE = false, WAKESS = false;
     // --- plume rise / wake flags ---
+    bool BUOYNT = false;                          // final rise is buoyancy-dominated (FINRIS)
+    bool TALL = false, SQUAT = false, SSQUAT = false;  // building shape class (WAKTST)
 };
 struct OPTSW_t {
     bool RURAL = false, URBAN = false, TRNMOD = false, FLAT = false, ELEV = false,
@@ -163,6 +165,8 @@ struct CTRES_t {
 struct DSPSTA_t {
     float US = 0, SY = 0, SZ = 0, LB = 0, QFAC = 0, PEXP = 0;
     // --- dispersion coefficients ---
+    // --- wake rise and spreads (WAKRIS, WKBCON, WKMCON, WKFACT) ---
+    float X3LB = 0, WLAT = 0, R0WK = 0, CBUOY = 0, CMOM = 0, SZDCY = 0;
 };
 struct TERSUM_t {
     std::array<float, 51> THGT{}, TXMIN{}, TXMAX{};  // index 1..50

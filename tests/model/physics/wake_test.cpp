@@ -1,0 +1,299 @@
+// Building wake, plume height and point-source spreads. Expected figures are
+// the worked examples (five significant digits) and, for the second wake case
+// and the far-wake spreads, an independent double-precision evaluation of the
+// same formulas (a separate script, not this code), rounded to five digits.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "digits.h"
+#include "physics/plume_rise.h"
+#include "physics/wake.h"
+#include "state.h"
+
+namespace tv {
+namespace {
+
+// The reference stack of the rise examples (50 m, 2 m, 15 m/s, 400 K into
+// 293 K), rural class D at 5 m/s, flat terrain, with an optional building;
+// the meteorology loop's order of calls up to the wake test.
+void class_d_case(float hs, float hbc, float hwc) {
+    reset_state();
+    OPTSW.RURAL = true;
+    OPTSW.FLAT = true;
+    STKPAR.HS = hs;
+    STKPAR.DS = 2.0f;
+    STKPAR.VS = 15.0f;
+    STKPAR.TS = 400.0f;
+    METPAR.TA = 293.0f;
+    const double vs = STKPAR.VS, ds = STKPAR.DS, ts = STKPAR.TS, ta = METPAR.TA;
+    PLMPAR.FB = r32(9.80616f * vs * ds * ds * (ts - ta) / (4.0 * ts));
+    PLMPAR.FM = r32(ta * vs * vs * ds * ds / (4.0 * ts));
+    METPAR.ZREF = 10.0f;
+    METPAR.KSTAB = 4;
+    STBCLS.NEUTRL = true;
+    METPAR.SPAR = METPAR.SQRTS = 1.0e-10f;
+    DSPSTA.PEXP = 0.15f;
+    METPAR.UREF = 5.0f;
+    STKWND();
+    RISDST();
+    STKPAR.HBC = hbc;
+    STKPAR.HWC = hwc;
+    WAKTST();
+    OPTSW.RECOMP = true;
+}
+
+TEST(Wake, WorkedExampleSchulmanScire) {
+    class_d_case(50.0f, 40.0f, 60.0f);
+    EXPECT_TRUE(PHYSW.WAKE);
+    EXPECT_TRUE(PHYSW.WAKESS);
+    EXPECT_ROUNDS_TO(PLMPAR.DHMOM, "11.936");  // at 2 building heights, 80 m
+    EXPECT_ROUNDS_TO(PLMPAR.H2HB, "61.936");
+    EXPECT_EQ(DSPSTA.LB, 40.0f);
+    EXPECT_TRUE(PHYSW.SQUAT);
+    EXPECT_FALSE(PHYSW.TALL);
+    EXPECT_FALSE(PHYSW.SSQUAT);
+
+    RECEPT.X = 1000.0f;  // beyond XFR
+    PLMHGT();
+    EXPECT_FALSE(OPTSW.RECOMP);
+    // State left by the rise at XFR: the spreads at 3 LB.
+    EXPECT_EQ(DSPSTA.X3LB, 120.0f);
+    EXPECT_EQ(DSPSTA.WLAT, 0.0f);
+    EXPECT_ROUNDS_TO(DSPSTA.SZDCY, "0.72580");
+    EXPECT_ROUNDS_TO(STKPAR.SZINIT, "34.838");
+    EXPECT_ROUNDS_TO(PLMPAR.XVOFZ, "706.55");
+    EXPECT_ROUNDS_TO(DSPSTA.SZ, "20.322");
+    EXPECT_ROUNDS_TO(DSPSTA.R0WK, "28.740");
+    EXPECT_ROUNDS_TO(DSPSTA.CBUOY, "-1.5041E5");
+    EXPECT_ROUNDS_TO(DSPSTA.CMOM, "-2070.6");
+    EXPECT_ROUNDS_TO(PLMPAR.ZWKB, "15.951");
+    EXPECT_ROUNDS_TO(PLMPAR.ZWKM, "0.29894");
+    EXPECT_EQ(PLMPAR.DHFIN, PLMPAR.ZWKB);
+    EXPECT_EQ(PLMPAR.DHX, PLMPAR.DHFIN);
+    EXPECT_ROUNDS_TO(PLMPAR.HEFF, "65.951");
+    EXPECT_EQ(PLMPAR.HPLUM, PLMPAR.HEFF);
+
+    // Spreads at 1000 m, far wake: ordinary sigma-y (the plume is above 1.2
+    // building heights), the far-wake sigma-z from a virtual source 735.92 m
+    // beyond the wake's end, no buoyancy-induced spread.
+    PLMPAR.SGBID = 9.0f;
+    PTSIGM();
+    EXPECT_ROUNDS_TO(DSPSTA.SY, "68.127");
+    EXPECT_EQ(PLMPAR.XVOFY, 0.0f);
+    EXPECT_ROUNDS_TO(PLMPAR.XVOFZ, "735.92");
+    EXPECT_ROUNDS_TO(DSPSTA.SZ, "45.780");
+    EXPECT_EQ(PLMPAR.SGBID, 0.0f);
+}
+
+// Closer than XFR the wake rise is taken at the receptor; near the building
+// sigma-z is the wake floor SZDCY (0.7 LB + 0.067 (X - 3 LB)) = 24.213 m at 200 m.
+TEST(Wake, SchulmanScireNearWake) {
+    class_d_case(50.0f, 40.0f, 60.0f);
+    RECEPT.X = 200.0f;
+    PLMHGT();
+    EXPECT_LT(PLMPAR.DHX, PLMPAR.DHFIN);
+    EXPECT_EQ(PLMPAR.HEFF, r32(50.0 + PLMPAR.DHX));
+    PTSIGM();
+    EXPECT_ROUNDS_TO(DSPSTA.SZ, "24.213");
+}
+
+// A wide building under a plume that stays below 1.2 building heights: the
+// lateral term comes from the wake's sigma-y (the squat floor 0.35 HWC = 52.5 m
+// beats the sigma-z floor 25.334 m), so WLAT > 0.
+TEST(Wake, LateralInitialSize) {
+    class_d_case(35.0f, 40.0f, 150.0f);
+    ASSERT_TRUE(PHYSW.WAKESS);
+    EXPECT_ROUNDS_TO(PLMPAR.H2HB, "47.616");
+    RECEPT.X = 1000.0f;
+    PLMHGT();
+    EXPECT_ROUNDS_TO(DSPSTA.SY, "52.500");
+    EXPECT_ROUNDS_TO(DSPSTA.SZ, "25.334");
+    EXPECT_ROUNDS_TO(DSPSTA.WLAT, "68.094");
+    EXPECT_ROUNDS_TO(DSPSTA.R0WK, "35.828");
+    EXPECT_ROUNDS_TO(DSPSTA.CBUOY, "-1.7660E5");
+    EXPECT_ROUNDS_TO(DSPSTA.CMOM, "-2431.1");
+    EXPECT_ROUNDS_TO(PLMPAR.ZWKB, "6.8808");
+    EXPECT_ROUNDS_TO(PLMPAR.ZWKM, "0.10271");
+    EXPECT_ROUNDS_TO(PLMPAR.HEFF, "41.881");
+}
+
+TEST(Wake, NoBuilding) {
+    for (auto [hbc, hwc] : {std::pair{0.0f, 60.0f}, std::pair{40.0f, 0.0f}}) {
+        reset_state();
+        STKPAR.HS = 20.0f;
+        STKPAR.HBC = hbc;
+        STKPAR.HWC = hwc;
+        PLMPAR.DHMOM = 123.0f;  // untouched: MOMRIS is not called
+        PLMPAR.H2HB = 5.0f;
+        DSPSTA.LB = 5.0f;
+        WAKTST();
+        EXPECT_FALSE(PHYSW.WAKE);
+        EXPECT_FALSE(PHYSW.WAKESS);
+        EXPECT_EQ(DSPSTA.LB, 0.0f);
+        EXPECT_EQ(PLMPAR.H2HB, 0.0f);
+        EXPECT_EQ(PLMPAR.DHMOM, 123.0f);
+    }
+}
+
+// Stack heights at the limits, for a 40 m cube (L = 40 m). Without momentum
+// flux H2HB is the stack height; with the jet cap 3 DS VS / US the momentum
+// rise is exactly 60 m or 30 m (DS = 2 or 1, VS = 10, US = 1), so the plume
+// heights at 2 HB are exact sums.
+TEST(Wake, RegimeLimits) {
+    const float above_100 = std::nextafter(100.0f, 200.0f);
+    const float above_10 = std::nextafter(10.0f, 20.0f);
+    struct Case { float hs, fm, ds, vs; bool wake, ss; float h2hb; float szdcy; const char* why; };
+    const Case cases[] = {
+        {100.0f, 0.0f, 2.0f, 10.0f, true, false, 100.0f, 1.0f, "HB + 1.5 L: Huber-Snyder"},
+        {above_100, 0.0f, 2.0f, 10.0f, false, false, 0.0f, -1.0f, "just above: no wake"},
+        {60.0f, 0.0f, 2.0f, 10.0f, true, true, 60.0f, 0.75f, "HB + 0.5 L: Schulman-Scire"},
+        {60.0f, 1.0e5f, 2.0f, 10.0f, true, true, 120.0f, 0.0f, "H2HB = HB + 2 L: wake kept"},
+        {60.0f, 1.0e5f, 2.0f, above_10, false, false, -1.0f, -1.0f, "H2HB above HB + 2 L"},
+        {70.0f, 1.0e5f, 1.0f, 10.0f, true, false, 100.0f, 1.0f, "H2HB = HB + 1.5 L: kept"},
+        {70.0f, 1.0e5f, 2.0f, 10.0f, false, false, 130.0f, -1.0f, "H2HB above HB + 1.5 L"},
+    };
+    for (const Case& c : cases) {
+        reset_state();
+        STBCLS.NEUTRL = true;
+        STKPAR.HS = c.hs;
+        STKPAR.DS = c.ds;
+        STKPAR.VS = c.vs;
+        DSPSTA.US = 1.0f;
+        PLMPAR.FM = c.fm;
+        PLMPAR.XFRM = 1000.0f;
+        STKPAR.HBC = 40.0f;
+        STKPAR.HWC = 40.0f;
+        WAKTST();
+        EXPECT_EQ(PHYSW.WAKE, c.wake) << c.why;
+        EXPECT_EQ(PHYSW.WAKESS, c.ss) << c.why;
+        if (c.h2hb >= 0.0f) EXPECT_EQ(PLMPAR.H2HB, c.h2hb) << c.why;
+        EXPECT_EQ(DSPSTA.LB, c.wake ? 40.0f : 0.0f) << c.why;
+        if (c.szdcy >= 0.0f) {
+            WKFACT();
+            EXPECT_EQ(DSPSTA.SZDCY, c.szdcy) << c.why;
+        }
+    }
+}
+
+TEST(Wake, BuildingShapes) {
+    struct Case { float hwc; bool tall, squat, ssquat; };
+    const Case cases[] = {
+        {30.0f, true, false, false},   // narrower than high
+        {40.0f, false, true, false},   // width equal to height: squat
+        {200.0f, false, true, false},  // exactly 5 heights: squat
+        {std::nextafter(200.0f, 300.0f), false, false, true},
+    };
+    for (const Case& c : cases) {
+        reset_state();
+        STBCLS.NEUTRL = true;
+        STKPAR.HS = 20.0f;
+        STKPAR.DS = STKPAR.VS = DSPSTA.US = 1.0f;
+        STKPAR.HBC = 40.0f;
+        STKPAR.HWC = c.hwc;
+        WAKTST();
+        ASSERT_TRUE(PHYSW.WAKE) << c.hwc;
+        EXPECT_EQ(PHYSW.TALL, c.tall) << c.hwc;
+        EXPECT_EQ(PHYSW.SQUAT, c.squat) << c.hwc;
+        EXPECT_EQ(PHYSW.SSQUAT, c.ssquat) << c.hwc;
+    }
+}
+
+// Near wake below 10 LB; at 10 LB exactly the far-wake forms apply (the wake's
+// virtual source sets SYINIT). Tall and super-squat buildings share formulas.
+TEST(Wake, NearAndFarWakeSigmaY) {
+    struct Case { float hwc; float xd; bool far; float syinit; };
+    const Case cases[] = {
+        {60.0f, 399.0f, false, 0.0f},
+        {60.0f, 400.0f, true, r32(0.35f * 60.0 + 0.5 * 40.0)},  // squat: 0.35 HWC + 0.5 HB
+        {30.0f, 300.0f, true, r32(0.85f * 30.0)},               // tall, LB = 30
+        {250.0f, 400.0f, true, r32(0.85f * 40.0)},              // super-squat, LB = 40
+    };
+    for (const Case& c : cases) {
+        reset_state();
+        OPTSW.RURAL = true;
+        METPAR.KSTAB = 4;
+        STBCLS.NEUTRL = true;
+        STKPAR.HS = 20.0f;
+        STKPAR.DS = STKPAR.VS = DSPSTA.US = 1.0f;
+        STKPAR.HBC = 40.0f;
+        STKPAR.HWC = c.hwc;
+        WAKTST();
+        WKSIGY(c.xd);
+        EXPECT_EQ(STKPAR.SYINIT, c.syinit) << c.hwc << " " << c.xd;
+        if (!c.far) {
+            // Squat near-wake floor 0.35 HWC + 0.067 (XD - 3 HB).
+            EXPECT_EQ(DSPSTA.SY, r32(0.35f * 60.0 + 0.067f * (399.0 - 120.0)));
+        }
+    }
+}
+
+// Regime (b), transitional mode without wake: at XFR the final rise, just
+// below it the transitional rise, which is not above the final rise.
+TEST(Wake, TransitionalModeAtFinalRiseDistance) {
+    class_d_case(50.0f, 0.0f, 0.0f);
+    OPTSW.TRNMOD = true;
+    RECEPT.X = PLMPAR.XFR;
+    PLMHGT();
+    EXPECT_ROUNDS_TO(PLMPAR.HEFF, "102.88");
+    EXPECT_EQ(PLMPAR.DHX, PLMPAR.DHFIN);
+    OPTSW.RECOMP = true;
+    RECEPT.X = std::nextafter(PLMPAR.XFR, 0.0f);
+    PLMHGT();
+    EXPECT_LE(PLMPAR.DHX, PLMPAR.DHFIN);
+    EXPECT_EQ(PLMPAR.HEFF, r32(50.0 + PLMPAR.DHX));
+}
+
+// Regime (a) of the rise example and its spreads at 1000 m: the final rise
+// everywhere; sigma-y and sigma-z widened by the buoyancy-induced spread.
+TEST(Wake, WorkedExampleNoWake) {
+    class_d_case(50.0f, 0.0f, 0.0f);
+    RECEPT.X = 1000.0f;
+    PLMPAR.DHX = -1.0f;
+    PLMHGT();
+    EXPECT_EQ(PLMPAR.DHX, -1.0f);  // not touched in this regime
+    EXPECT_EQ(PLMPAR.HTIP, 50.0f);
+    EXPECT_ROUNDS_TO(PLMPAR.HEFF, "102.88");
+    PTSIGM();
+    EXPECT_ROUNDS_TO(PLMPAR.SGBID, "15.109");
+    EXPECT_ROUNDS_TO(DSPSTA.SY, "69.782");
+    EXPECT_ROUNDS_TO(DSPSTA.SZ, "35.472");
+    EXPECT_EQ(PLMPAR.XVOFY, 0.0f);
+    EXPECT_EQ(PLMPAR.XVOFZ, 0.0f);
+}
+
+TEST(Wake, TerrainAdjustment) {
+    class_d_case(50.0f, 0.0f, 0.0f);
+    OPTSW.FLAT = false;
+    OPTSW.ELEV = true;
+    PLMPAR.ZT = 150.0f;  // terrain above the plume
+    RECEPT.X = 1000.0f;
+    PLMHGT();
+    EXPECT_EQ(PLMPAR.HEFF, 0.0f);
+    EXPECT_ROUNDS_TO(PLMPAR.HPLUM, "102.88");
+    // Neither switch: no terrain subtracted, HPLUM left as it was.
+    OPTSW.ELEV = false;
+    OPTSW.RECOMP = true;
+    PLMPAR.HPLUM = 7.0f;
+    PLMHGT();
+    EXPECT_ROUNDS_TO(PLMPAR.HEFF, "102.88");
+    EXPECT_EQ(PLMPAR.HPLUM, 7.0f);
+}
+
+// Huber-Snyder regime: stack-tip downwash and transitional rise, the wake
+// spreads plus the buoyancy-induced spread.
+TEST(Wake, HuberSnyder) {
+    class_d_case(50.0f, 30.0f, 60.0f);  // L = 30: 45 < 50 <= 75
+    ASSERT_TRUE(PHYSW.WAKE);
+    ASSERT_FALSE(PHYSW.WAKESS);
+    RECEPT.X = 1000.0f;
+    PLMHGT();
+    EXPECT_EQ(PLMPAR.DHX, PLMPAR.DHFIN);
+    EXPECT_ROUNDS_TO(PLMPAR.HEFF, "102.88");
+    PTSIGM();
+    EXPECT_ROUNDS_TO(PLMPAR.SGBID, "15.109");
+    EXPECT_EQ(DSPSTA.SZDCY, 1.0f);
+}
+
+}  // namespace
+}  // namespace tv
