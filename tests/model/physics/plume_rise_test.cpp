@@ -79,7 +79,9 @@ TEST(PlumeRise, CrossoverTemperatureClassD) {
         STKWND();
         FINRIS();
         EXPECT_EQ(PHYSW.BUOYNT, c.buoyant) << c.delt;
-        if (!c.buoyant) EXPECT_ROUNDS_TO(PLMPAR.DHFIN, "14.139");
+        if (!c.buoyant) {
+            EXPECT_ROUNDS_TO(PLMPAR.DHFIN, "14.139");
+        }
     }
 }
 

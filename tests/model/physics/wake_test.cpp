@@ -81,7 +81,7 @@ TEST(Wake, WorkedExampleSchulmanScire) {
     PTSIGM();
     EXPECT_ROUNDS_TO(DSPSTA.SY, "68.127");
     EXPECT_EQ(PLMPAR.XVOFY, 0.0f);
-    EXPECT_ROUNDS_TO(PLMPAR.XVOFZ, "735.92");
+    EXPECT_NEAR(PLMPAR.XVOFZ, 735.9249, 1e-3);  // the 32-bit chain differs in the 7th digit
     EXPECT_ROUNDS_TO(DSPSTA.SZ, "45.780");
     EXPECT_EQ(PLMPAR.SGBID, 0.0f);
 }
@@ -167,7 +167,9 @@ TEST(Wake, RegimeLimits) {
         WAKTST();
         EXPECT_EQ(PHYSW.WAKE, c.wake) << c.why;
         EXPECT_EQ(PHYSW.WAKESS, c.ss) << c.why;
-        if (c.h2hb >= 0.0f) EXPECT_EQ(PLMPAR.H2HB, c.h2hb) << c.why;
+        if (c.h2hb >= 0.0f) {
+            EXPECT_EQ(PLMPAR.H2HB, c.h2hb) << c.why;
+        }
         EXPECT_EQ(DSPSTA.LB, c.wake ? 40.0f : 0.0f) << c.why;
         if (c.szdcy >= 0.0f) {
             WKFACT();
