@@ -1,7 +1,30 @@
 // MAIN: the fixed order of one run of the model.
 #include "io/io.h"
+#include "main_steps.h"
 #include "state.h"
 
 int main() {
-    tv::io::normal_stop();
+    using namespace tv;
+
+    startup();
+    read_title();
+    ask_source_type();
+
+    // The source dialogue of the type chosen (PNTINP, FLRINP, AREINP, VOLINP)
+    // runs here; it may end the run early after the complex terrain (CTONLY).
+
+    if (!RUNSW.CTONLY) {
+        // 2. Simple terrain above stack base.
+        ask_simple_terrain();
+        // 3. Buoyancy and momentum flux and the flux line.
+        // 4. Meteorology choice (IMET) and METINP.
+        // 5. Automated distances (AUTDST) and discrete distances (DSCDST).
+        // 6. Terrain-height summary when ELEV.
+        // 7. Building cavity when HB, BMAX and BMIN are all above 0.
+        // 8. Fumigation for rural point and flare sources of at least 10 m.
+    }
+    // 9. Result summary.
+    // 10. Hard copy question, printed copy and closing line.
+
+    io::normal_stop();
 }

@@ -28,13 +28,14 @@ DSPSTA_t DSPSTA;
 TERSUM_t TERSUM;
 DATTIM_t DATTIM;
 STKPAR_t STKPAR;
+MAINST_t MAINST;
 
 void reset_state() {
     IOUNIT = {}; SRCHST = {}; SRCPAR = {}; DIRRNG = {}; PLMPAR = {}; RECEPT = {};
     DIRTAB = {}; DIRAXS = {}; METPAR = {}; STBCLS = {}; PHYSW = {}; OPTSW = {};
     AREAXY = {}; AREASW = {}; SEGLST = {}; MAXREC = {}; ARRAYS = {}; CHRVAR = {};
     RUNSW = {}; AREAWK = {}; FLRPAR = {}; CTRES = {}; DSPSTA = {}; TERSUM = {};
-    DATTIM = {}; STKPAR = {};
+    DATTIM = {}; STKPAR = {}; MAINST = {};
 }
 
 }  // namespace tv

@@ -180,6 +180,23 @@ struct STKPAR_t {
           SINWD = 0, COSWD = 0, CRES = 0;
 };
 
+// Run state of MAIN, kept for the whole process so that every step of the run
+// can reach it.
+struct MAINST_t {
+    Text<50> LINE;    // the source-type line as read
+    Text<1> NCHR;     // "N" when the line holds the N option (echo only)
+    Text<2> SSCHR;    // "SS" when the line holds the SS option (echo only)
+    int32_t ISS = 0;  // 1: the SS option selects the non-regulatory cavity model
+    int32_t IMET = 0; // meteorology choice 1-3
+    int32_t NTER = 0; // number of TERSUM entries, 0 to 50
+    float CMAXST = 0, XMAXST = 0, TMAXST = 0;  // overall simple-terrain maximum, its distance and terrain height
+    float CFUMI = 0, XFUMI = 0;                // inversion break-up fumigation maximum and its distance
+    float CSHORE = 0, XSHMAX = 0;              // shoreline fumigation maximum and its distance
+    float XLSTK = 0, XSSTK = 0;                // stack position answers of the non-regulatory cavity
+    bool ONROOF = false, PRTALL = false;
+    float XSTK = 0;
+};
+
 extern IOUNIT_t IOUNIT;
 extern SRCHST_t SRCHST;
 extern SRCPAR_t SRCPAR;
@@ -206,6 +223,7 @@ extern DSPSTA_t DSPSTA;
 extern TERSUM_t TERSUM;
 extern DATTIM_t DATTIM;
 extern STKPAR_t STKPAR;
+extern MAINST_t MAINST;
 
 // Puts every record back to its start-up value (zero). Used by unit tests that
 // run several cases in one process; the program itself never needs it.

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -76,12 +77,16 @@ private:
     fs::path path_;
 };
 
-// Runs TOLVAN3 with `answers` as standard input in a fresh empty folder.
-// A run that takes longer than `seconds` is killed and counts as a test failure.
-inline Run run_model(std::string_view answers, double seconds = 5.0) {
+// Runs TOLVAN3 with `answers` as standard input in a fresh folder, which
+// `prepare` (when given) may fill first. A run that takes longer than `seconds`
+// is killed and counts as a test failure.
+inline Run run_model(std::string_view answers,
+                     const std::function<void(const fs::path& folder)>& prepare,
+                     double seconds = 5.0) {
     TempDir tmp;
     const fs::path run_dir = tmp.path() / "run";
     fs::create_directory(run_dir);
+    if (prepare) prepare(run_dir);
     const fs::path in = tmp.path() / "answers.inp", out = tmp.path() / "console.txt",
                    err = tmp.path() / "stderr.txt";
     write_file(in, answers);
@@ -128,6 +133,10 @@ inline Run run_model(std::string_view answers, double seconds = 5.0) {
     for (const auto& e : fs::directory_iterator(run_dir))
         r.files[e.path().filename().string()] = read_file(e.path());
     return r;
+}
+
+inline Run run_model(std::string_view answers, double seconds = 5.0) {
+    return run_model(answers, nullptr, seconds);
 }
 
 // The run date and time of the report header ("(70X,A8,/,70X,A8)") change
