@@ -1,0 +1,69 @@
+#include "platform/debug_log.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/paths.h"
+#include "text/gbk.h"
+
+namespace fe {
+
+std::string FormatLogEntry(int year, int month, int day, int hour, int minute, int second,
+                           int millisecond, const std::string& text) {
+  char stamp[40];
+  std::snprintf(stamp, sizeof stamp, "%02d-%02d-%02d  %02d:%02d:%02d:%03d", year % 100, month, day,
+                hour, minute, second, millisecond);
+  return std::string(stamp) + " " + text;
+}
+
+namespace {
+
+std::string StampedLine(const std::string& text) {
+  using namespace std::chrono;
+  auto now = system_clock::now();
+  std::time_t t = system_clock::to_time_t(now);
+  int ms = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+  std::tm lt{};
+  localtime_r(&t, &lt);
+  return FormatLogEntry(lt.tm_year + 1900, lt.tm_mon + 1, lt.tm_mday, lt.tm_hour, lt.tm_min,
+                        lt.tm_sec, ms, text);
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+void WriteDebugLogTo(const std::string& path, const std::string& text, bool recreate) {
+  try {
+    std::string bytes = Utf8ToGbk(StampedLine(text)) + "\r\n";
+    int fd = recreate ? ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)
+                      : ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return;
+    // Other writers are denied while the entry is written; a log that another
+    // program holds locked loses the entry.
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_SETLK, &lock) == 0 && ::lseek(fd, 0, SEEK_END) >= 0) WriteAll(fd, bytes);
+    ::close(fd);
+  } catch (...) {
+    // The log never disturbs the program.
+  }
+}
+
+void WriteDebugLog(const std::string& text, bool recreate) {
+  WriteDebugLogTo(ExecutableDir() + "debug.log", text, recreate);
+}
+
+}  // namespace fe

@@ -1,0 +1,37 @@
+#pragma once
+// Every message box and file dialog of the program goes through this
+// interface: the program shows real dialogs, tests answer from a script.
+#include <optional>
+#include <string>
+
+namespace fe {
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+enum class Icon { None, Information, Question, Warning, Error };
+
+struct FileDialogRequest {
+  std::string Title;
+  std::string Filter;      // e.g. "项目文件 (*.tvmd)"
+  std::string InitialDir;  // folder shown first
+  std::string FileName;    // name proposed
+};
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // A message box with the given caption and buttons; returns the button chosen
+  // (Cancel, or No for Yes/No, when the box is closed otherwise).
+  virtual Answer Message(const std::string& text, const std::string& caption, Buttons buttons,
+                         Icon icon = Icon::None) = 0;
+  // The chosen file name, or nothing when the dialog was cancelled.
+  virtual std::optional<std::string> OpenFile(const FileDialogRequest& request) = 0;
+  virtual std::optional<std::string> SaveFile(const FileDialogRequest& request) = 0;
+
+  // The plain message with an OK button under the application's title.
+  void ShowMessage(const std::string& text) { Message(text, kApplicationTitle, Buttons::Ok); }
+
+  static constexpr const char* kApplicationTitle = "Tolvan3Model";
+};
+
+}  // namespace fe

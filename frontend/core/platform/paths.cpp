@@ -1,0 +1,31 @@
+#include "platform/paths.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace fe {
+
+namespace {
+std::string& DirOverride() {
+  static std::string dir;
+  return dir;
+}
+}  // namespace
+
+std::string ExecutablePath() {
+  std::error_code ec;
+  auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : p.string();
+}
+
+std::string ExecutableDir() {
+  if (!DirOverride().empty()) return DirOverride();
+  std::string dir = std::filesystem::path(ExecutablePath()).parent_path().string();
+  return dir.empty() ? std::string("./") : dir + "/";
+}
+
+void SetExecutableDirForTesting(const std::string& dir) {
+  DirOverride() = dir.empty() || dir.back() == '/' ? dir : dir + "/";
+}
+
+}  // namespace fe

@@ -1,0 +1,42 @@
+#include "platform/scripted_dialogs.h"
+
+namespace fe {
+
+Answer ScriptedDialogs::Message(const std::string& text, const std::string& caption, Buttons buttons,
+                                Icon) {
+  History.push_back({"message", text, caption, buttons});
+  if (OnShown) OnShown(History.back());
+  if (!Answers.empty()) {
+    Answer a = Answers.front();
+    Answers.pop_front();
+    return a;
+  }
+  return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+}
+
+std::optional<std::string> ScriptedDialogs::OpenFile(const FileDialogRequest& request) {
+  History.push_back({"open", request.Title, request.Filter, Buttons::Ok});
+  if (OnShown) OnShown(History.back());
+  if (FileNames.empty()) return std::nullopt;
+  auto name = FileNames.front();
+  FileNames.pop_front();
+  return name;
+}
+
+std::optional<std::string> ScriptedDialogs::SaveFile(const FileDialogRequest& request) {
+  History.push_back({"save", request.Title, request.Filter, Buttons::Ok});
+  if (OnShown) OnShown(History.back());
+  if (FileNames.empty()) return std::nullopt;
+  auto name = FileNames.front();
+  FileNames.pop_front();
+  return name;
+}
+
+std::vector<std::string> ScriptedDialogs::MessageTexts() const {
+  std::vector<std::string> texts;
+  for (const auto& s : History)
+    if (s.Kind == "message") texts.push_back(s.Text);
+  return texts;
+}
+
+}  // namespace fe
