@@ -150,16 +150,34 @@ TEST(PlumeRise, StableCrossoverAndMomentumRise) {
     EXPECT_NEAR(PLMPAR.DHFIN, std::min(mom, jet), 1e-4 * std::min(mom, jet));
 }
 
-// Near calm the calm-wind limit 4 FB^0.25 / SPAR^0.375 (502.69 m for FB = 1.0E4)
-// is below the stable buoyant rise (531.38 m at 1 m/s) and is used.
+// Near calm the calm-wind limit 4 FB^0.25 / SPAR^0.375 is below the stable
+// buoyant rise and is used: 125.90 m for the reference stack (buoyant form
+// 133.2 m at 0.25 m/s), 502.69 m for FB = 1.0E4 (buoyant form 531.38 m at 1 m/s).
 TEST(PlumeRise, StableCalmLimit) {
-    reference_stack();
-    stable_class_f();
-    PLMPAR.FB = 1.0e4f;
-    DSPSTA.US = 1.0f;
-    FINRIS();
-    ASSERT_TRUE(PHYSW.BUOYNT);
-    EXPECT_ROUNDS_TO(PLMPAR.DHFIN, "502.69");
+    struct Case { float fb, us; const char* dhfin; };
+    for (Case c : {Case{0.0f, 0.25f, "125.90"}, Case{1.0e4f, 1.0f, "502.69"}}) {
+        reference_stack();
+        stable_class_f();
+        if (c.fb > 0.0f) PLMPAR.FB = c.fb;
+        DSPSTA.US = c.us;
+        FINRIS();
+        ASSERT_TRUE(PHYSW.BUOYNT);
+        EXPECT_ROUNDS_TO(PLMPAR.DHFIN, c.dhfin);
+    }
+}
+
+// The stable crossover 0.019582 VS TA SQRTS is 2.9455 K for the reference
+// stack; it does not depend on TS, so TS brackets it.
+TEST(PlumeRise, StableCrossoverClassF) {
+    struct Case { float delt; bool buoyant; };
+    for (Case c : {Case{2.9456f, true}, Case{2.9454f, false}}) {
+        reference_stack();
+        stable_class_f();
+        STKPAR.TS = r32(double(METPAR.TA) + c.delt);
+        STKWND();
+        FINRIS();
+        EXPECT_EQ(PHYSW.BUOYNT, c.buoyant) << c.delt;
+    }
 }
 
 // FB = 55 exactly takes the 119 FB^0.4 distance (591.14 m, not 599.68 m of the
