@@ -1,12 +1,12 @@
 // The Newton solver of the virtual-distance and wake-rise cubics, and its
 // warning line in the report.
-#include <cmath>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "io/io.h"
+#include "reference_stack.h"
 #include "physics/plume_rise.h"
 #include "physics/sigmas.h"
 #include "physics/wake.h"
@@ -78,7 +78,6 @@ TEST_F(CubicTest, WakeRiseSweep) {
     const int nspeeds[] = {5, 9, 11, 13, 9, 7};
     const float pex_rural[] = {0.07f, 0.07f, 0.10f, 0.15f, 0.35f, 0.55f};
     const float pex_urban[] = {0.15f, 0.15f, 0.20f, 0.25f, 0.30f, 0.30f};
-    const float dthdz[] = {0.0f, 0.0f, 0.0f, 0.0f, 0.02f, 0.035f};
     struct Stack { float ds, vs, ts; };
     const Stack stacks[] = {{0.3f, 3.0f, 300.0f}, {2.0f, 15.0f, 400.0f}, {5.0f, 25.0f, 600.0f},
                             {1.0f, 0.5f, 293.0f}};
@@ -94,22 +93,12 @@ TEST_F(CubicTest, WakeRiseSweep) {
                                 OPTSW.RURAL = rural;
                                 OPTSW.URBAN = !rural;
                                 OPTSW.FLAT = true;
-                                METPAR.KSTAB = k;
-                                STBCLS.UNSTAB = k <= 3;
-                                STBCLS.NEUTRL = k == 4;
-                                STBCLS.STABLE = k >= 5;
                                 METPAR.TA = 293.0f;
-                                METPAR.SPAR = METPAR.SQRTS = 1.0e-10f;
-                                if (dthdz[k - 1] > 0.0f) {
-                                    METPAR.SPAR = r32(9.80616f * double(dthdz[k - 1]) / METPAR.TA);
-                                    METPAR.SQRTS = r32(std::sqrt(double(METPAR.SPAR)));
-                                }
+                                test::set_class(k);
                                 STKPAR.DS = st.ds;
                                 STKPAR.VS = st.vs;
                                 STKPAR.TS = st.ts;
-                                const double vs = st.vs, ds = st.ds, ts = st.ts, ta = 293.0;
-                                PLMPAR.FB = r32(9.80616f * vs * ds * ds * (ts - ta) / (4.0 * ts));
-                                PLMPAR.FM = r32(ta * vs * vs * ds * ds / (4.0 * ts));
+                                test::set_fluxes();
                                 STKPAR.HBC = hbc;
                                 STKPAR.HWC = hbc * wf;
                                 STKPAR.HS = r32(hbc * hf);

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "digits.h"
+#include "reference_stack.h"
 #include "physics/kernel.h"
-#include "physics/plume_rise.h"
 #include "physics/wake.h"
 #include "state.h"
 
@@ -29,27 +29,8 @@ void kernel_case(float heff, float sy, float sz, float zi) {
 // The reference stack (50 m, 2 m, 15 m/s, 400 K into 293 K), rural class D at
 // 5 m/s, 1 g/s, at 1000 m under the mixing height 320 * 5 = 1600 m.
 TEST(Kernel, WorkedExample) {
-    reset_state();
-    OPTSW.RURAL = true;
-    OPTSW.FLAT = true;
-    STKPAR.HS = 50.0f;
-    STKPAR.DS = 2.0f;
-    STKPAR.VS = 15.0f;
-    STKPAR.TS = 400.0f;
-    METPAR.TA = 293.0f;
-    PLMPAR.FB = r32(9.80616f * 15.0 * 2.0 * 2.0 * 107.0 / 1600.0);
-    PLMPAR.FM = r32(293.0 * 225.0 * 4.0 / 1600.0);
-    METPAR.ZREF = 10.0f;
-    METPAR.KSTAB = 4;
-    STBCLS.NEUTRL = true;
-    METPAR.SPAR = METPAR.SQRTS = 1.0e-10f;
-    DSPSTA.PEXP = 0.15f;
-    METPAR.UREF = 5.0f;
+    test::class_d_case(50.0f, 0.0f, 0.0f);
     RECEPT.X = 1000.0f;
-    STKWND();
-    RISDST();
-    WAKTST();
-    OPTSW.RECOMP = true;
     PLMHGT();
     PLMPAR.HPLUM = PLMPAR.HEFF;
     PTSIGM();

@@ -6,47 +6,17 @@
 #include <gtest/gtest.h>
 
 #include "digits.h"
+#include "reference_stack.h"
 #include "physics/plume_rise.h"
 #include "state.h"
 
 namespace tv {
 namespace {
 
-// The reference stack: 50 m high, 2 m wide, 15 m/s at 400 K into air at 293 K,
-// fluxes as the point-source dialogue computes them, rural, flat terrain.
-void reference_stack() {
-    reset_state();
-    OPTSW.RURAL = true;
-    OPTSW.FLAT = true;
-    STKPAR.HS = 50.0f;
-    STKPAR.DS = 2.0f;
-    STKPAR.VS = 15.0f;
-    STKPAR.TS = 400.0f;
-    METPAR.TA = 293.0f;
-    const double vs = STKPAR.VS, ds = STKPAR.DS, ts = STKPAR.TS, ta = METPAR.TA;
-    PLMPAR.FB = r32(9.80616f * vs * ds * ds * (ts - ta) / (4.0 * ts));
-    PLMPAR.FM = r32(ta * vs * vs * ds * ds / (4.0 * ts));
-    METPAR.ZREF = 10.0f;
-}
+using test::neutral_class_d;
+using test::reference_stack;
+using test::stable_class_f;
 
-void neutral_class_d() {
-    METPAR.KSTAB = 4;
-    STBCLS = {};
-    STBCLS.NEUTRL = true;
-    METPAR.SPAR = METPAR.SQRTS = 1.0e-10f;
-    DSPSTA.PEXP = 0.15f;
-    METPAR.UREF = 5.0f;
-}
-
-void stable_class_f() {
-    METPAR.KSTAB = 6;
-    STBCLS = {};
-    STBCLS.STABLE = true;
-    METPAR.SPAR = r32(9.80616f * double(0.035f) / METPAR.TA);
-    METPAR.SQRTS = r32(std::sqrt(double(METPAR.SPAR)));
-    DSPSTA.PEXP = 0.55f;
-    METPAR.UREF = 2.0f;
-}
 
 TEST(PlumeRise, WorkedExampleClassD) {
     reference_stack();

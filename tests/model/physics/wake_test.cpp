@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "digits.h"
+#include "reference_stack.h"
 #include "physics/plume_rise.h"
 #include "physics/wake.h"
 #include "state.h"
@@ -14,69 +15,75 @@
 namespace tv {
 namespace {
 
-// The reference stack of the rise examples (50 m, 2 m, 15 m/s, 400 K into
-// 293 K), rural class D at 5 m/s, flat terrain, with an optional building;
-// the meteorology loop's order of calls up to the wake test.
-void class_d_case(float hs, float hbc, float hwc) {
-    reset_state();
-    OPTSW.RURAL = true;
-    OPTSW.FLAT = true;
-    STKPAR.HS = hs;
-    STKPAR.DS = 2.0f;
-    STKPAR.VS = 15.0f;
-    STKPAR.TS = 400.0f;
-    METPAR.TA = 293.0f;
-    const double vs = STKPAR.VS, ds = STKPAR.DS, ts = STKPAR.TS, ta = METPAR.TA;
-    PLMPAR.FB = r32(9.80616f * vs * ds * ds * (ts - ta) / (4.0 * ts));
-    PLMPAR.FM = r32(ta * vs * vs * ds * ds / (4.0 * ts));
-    METPAR.ZREF = 10.0f;
-    METPAR.KSTAB = 4;
-    STBCLS.NEUTRL = true;
-    METPAR.SPAR = METPAR.SQRTS = 1.0e-10f;
-    DSPSTA.PEXP = 0.15f;
-    METPAR.UREF = 5.0f;
-    STKWND();
-    RISDST();
-    STKPAR.HBC = hbc;
-    STKPAR.HWC = hwc;
-    WAKTST();
-    OPTSW.RECOMP = true;
+// The reference stack in class D at 5 m/s with a building (none when 0).
+using test::class_d_case;
+
+
+// The Schulman-Scire rise at XFR, from distances of XFR on. The first row is
+// the worked example (a 40 m by 60 m building). The second is a wide building
+// (150 m) under a plume that stays below 1.2 building heights: the lateral
+// term comes from the wake's sigma-y (the squat floor 0.35 HWC = 52.5 m beats
+// the sigma-z floor 25.334 m), so WLAT > 0; its figures come from the
+// independent evaluation.
+TEST(Wake, SchulmanScireRise) {
+    struct Case {
+        float hs, hwc;
+        const char *dhmom, *h2hb, *sy, *sz, *wlat, *r0wk, *cbuoy, *cmom, *zwkb, *zwkm, *heff;
+    };
+    const Case cases[] = {
+        {50.0f, 60.0f, "11.936", "61.936", nullptr, "20.322", "0", "28.740", "-1.5041E5",
+         "-2070.6", "15.951", "0.29894", "65.951"},
+        {35.0f, 150.0f, "12.616", "47.616", "52.500", "25.334", "68.094", "35.828", "-1.7660E5",
+         "-2431.1", "6.8808", "0.10271", "41.881"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hwc);
+        class_d_case(c.hs, 40.0f, c.hwc);
+        EXPECT_TRUE(PHYSW.WAKE);
+        EXPECT_TRUE(PHYSW.WAKESS);
+        EXPECT_ROUNDS_TO(PLMPAR.DHMOM, c.dhmom);  // at 2 building heights, 80 m
+        EXPECT_ROUNDS_TO(PLMPAR.H2HB, c.h2hb);
+        EXPECT_EQ(DSPSTA.LB, 40.0f);
+        EXPECT_TRUE(PHYSW.SQUAT);
+        EXPECT_FALSE(PHYSW.TALL);
+        EXPECT_FALSE(PHYSW.SSQUAT);
+        RECEPT.X = 1000.0f;  // beyond XFR
+        PLMHGT();
+        EXPECT_FALSE(OPTSW.RECOMP);
+        // State left by the rise at XFR: the spreads at 3 LB.
+        EXPECT_EQ(DSPSTA.X3LB, 120.0f);
+        if (c.sy) {
+            EXPECT_ROUNDS_TO(DSPSTA.SY, c.sy);
+        }
+        EXPECT_ROUNDS_TO(DSPSTA.SZ, c.sz);
+        if (c.wlat[0] == '0') {
+            EXPECT_EQ(DSPSTA.WLAT, 0.0f);
+        } else {
+            EXPECT_ROUNDS_TO(DSPSTA.WLAT, c.wlat);
+        }
+        EXPECT_ROUNDS_TO(DSPSTA.R0WK, c.r0wk);
+        EXPECT_ROUNDS_TO(DSPSTA.CBUOY, c.cbuoy);
+        EXPECT_ROUNDS_TO(DSPSTA.CMOM, c.cmom);
+        EXPECT_ROUNDS_TO(PLMPAR.ZWKB, c.zwkb);
+        EXPECT_ROUNDS_TO(PLMPAR.ZWKM, c.zwkm);
+        EXPECT_EQ(PLMPAR.DHFIN, PLMPAR.ZWKB);
+        EXPECT_EQ(PLMPAR.DHX, PLMPAR.DHFIN);
+        EXPECT_ROUNDS_TO(PLMPAR.HEFF, c.heff);
+        EXPECT_EQ(PLMPAR.HPLUM, PLMPAR.HEFF);
+    }
 }
 
-TEST(Wake, WorkedExampleSchulmanScire) {
+// The rest of the worked example: the wake factor and the vertical virtual
+// source at 3 LB, then the spreads at 1000 m, in the far wake: ordinary
+// sigma-y (the plume is above 1.2 building heights), the far-wake sigma-z from
+// a virtual source 735.92 m beyond the wake's end, no buoyancy-induced spread.
+TEST(Wake, WorkedExampleSpreads) {
     class_d_case(50.0f, 40.0f, 60.0f);
-    EXPECT_TRUE(PHYSW.WAKE);
-    EXPECT_TRUE(PHYSW.WAKESS);
-    EXPECT_ROUNDS_TO(PLMPAR.DHMOM, "11.936");  // at 2 building heights, 80 m
-    EXPECT_ROUNDS_TO(PLMPAR.H2HB, "61.936");
-    EXPECT_EQ(DSPSTA.LB, 40.0f);
-    EXPECT_TRUE(PHYSW.SQUAT);
-    EXPECT_FALSE(PHYSW.TALL);
-    EXPECT_FALSE(PHYSW.SSQUAT);
-
-    RECEPT.X = 1000.0f;  // beyond XFR
+    RECEPT.X = 1000.0f;
     PLMHGT();
-    EXPECT_FALSE(OPTSW.RECOMP);
-    // State left by the rise at XFR: the spreads at 3 LB.
-    EXPECT_EQ(DSPSTA.X3LB, 120.0f);
-    EXPECT_EQ(DSPSTA.WLAT, 0.0f);
     EXPECT_ROUNDS_TO(DSPSTA.SZDCY, "0.72580");
     EXPECT_ROUNDS_TO(STKPAR.SZINIT, "34.838");
     EXPECT_ROUNDS_TO(PLMPAR.XVOFZ, "706.55");
-    EXPECT_ROUNDS_TO(DSPSTA.SZ, "20.322");
-    EXPECT_ROUNDS_TO(DSPSTA.R0WK, "28.740");
-    EXPECT_ROUNDS_TO(DSPSTA.CBUOY, "-1.5041E5");
-    EXPECT_ROUNDS_TO(DSPSTA.CMOM, "-2070.6");
-    EXPECT_ROUNDS_TO(PLMPAR.ZWKB, "15.951");
-    EXPECT_ROUNDS_TO(PLMPAR.ZWKM, "0.29894");
-    EXPECT_EQ(PLMPAR.DHFIN, PLMPAR.ZWKB);
-    EXPECT_EQ(PLMPAR.DHX, PLMPAR.DHFIN);
-    EXPECT_ROUNDS_TO(PLMPAR.HEFF, "65.951");
-    EXPECT_EQ(PLMPAR.HPLUM, PLMPAR.HEFF);
-
-    // Spreads at 1000 m, far wake: ordinary sigma-y (the plume is above 1.2
-    // building heights), the far-wake sigma-z from a virtual source 735.92 m
-    // beyond the wake's end, no buoyancy-induced spread.
     PLMPAR.SGBID = 9.0f;
     PTSIGM();
     EXPECT_ROUNDS_TO(DSPSTA.SY, "68.127");
@@ -96,26 +103,6 @@ TEST(Wake, SchulmanScireNearWake) {
     EXPECT_EQ(PLMPAR.HEFF, r32(50.0 + PLMPAR.DHX));
     PTSIGM();
     EXPECT_ROUNDS_TO(DSPSTA.SZ, "24.213");
-}
-
-// A wide building under a plume that stays below 1.2 building heights: the
-// lateral term comes from the wake's sigma-y (the squat floor 0.35 HWC = 52.5 m
-// beats the sigma-z floor 25.334 m), so WLAT > 0.
-TEST(Wake, LateralInitialSize) {
-    class_d_case(35.0f, 40.0f, 150.0f);
-    ASSERT_TRUE(PHYSW.WAKESS);
-    EXPECT_ROUNDS_TO(PLMPAR.H2HB, "47.616");
-    RECEPT.X = 1000.0f;
-    PLMHGT();
-    EXPECT_ROUNDS_TO(DSPSTA.SY, "52.500");
-    EXPECT_ROUNDS_TO(DSPSTA.SZ, "25.334");
-    EXPECT_ROUNDS_TO(DSPSTA.WLAT, "68.094");
-    EXPECT_ROUNDS_TO(DSPSTA.R0WK, "35.828");
-    EXPECT_ROUNDS_TO(DSPSTA.CBUOY, "-1.7660E5");
-    EXPECT_ROUNDS_TO(DSPSTA.CMOM, "-2431.1");
-    EXPECT_ROUNDS_TO(PLMPAR.ZWKB, "6.8808");
-    EXPECT_ROUNDS_TO(PLMPAR.ZWKM, "0.10271");
-    EXPECT_ROUNDS_TO(PLMPAR.HEFF, "41.881");
 }
 
 TEST(Wake, NoBuilding) {
@@ -178,6 +165,20 @@ TEST(Wake, RegimeLimits) {
     }
 }
 
+// A 20 m stack with a weak jet beside a 40 m high building of width hwc, rural
+// class D: always in the Schulman-Scire wake.
+void low_stack_beside(float hwc) {
+    reset_state();
+    OPTSW.RURAL = true;
+    METPAR.KSTAB = 4;
+    STBCLS.NEUTRL = true;
+    STKPAR.HS = 20.0f;
+    STKPAR.DS = STKPAR.VS = DSPSTA.US = 1.0f;
+    STKPAR.HBC = 40.0f;
+    STKPAR.HWC = hwc;
+    WAKTST();
+}
+
 TEST(Wake, BuildingShapes) {
     struct Case { float hwc; bool tall, squat, ssquat; };
     const Case cases[] = {
@@ -187,13 +188,7 @@ TEST(Wake, BuildingShapes) {
         {std::nextafter(200.0f, 300.0f), false, false, true},
     };
     for (const Case& c : cases) {
-        reset_state();
-        STBCLS.NEUTRL = true;
-        STKPAR.HS = 20.0f;
-        STKPAR.DS = STKPAR.VS = DSPSTA.US = 1.0f;
-        STKPAR.HBC = 40.0f;
-        STKPAR.HWC = c.hwc;
-        WAKTST();
+        low_stack_beside(c.hwc);
         ASSERT_TRUE(PHYSW.WAKE) << c.hwc;
         EXPECT_EQ(PHYSW.TALL, c.tall) << c.hwc;
         EXPECT_EQ(PHYSW.SQUAT, c.squat) << c.hwc;
@@ -212,15 +207,7 @@ TEST(Wake, NearAndFarWakeSigmaY) {
         {250.0f, 400.0f, true, r32(0.85f * 40.0)},              // super-squat, LB = 40
     };
     for (const Case& c : cases) {
-        reset_state();
-        OPTSW.RURAL = true;
-        METPAR.KSTAB = 4;
-        STBCLS.NEUTRL = true;
-        STKPAR.HS = 20.0f;
-        STKPAR.DS = STKPAR.VS = DSPSTA.US = 1.0f;
-        STKPAR.HBC = 40.0f;
-        STKPAR.HWC = c.hwc;
-        WAKTST();
+        low_stack_beside(c.hwc);
         WKSIGY(c.xd);
         EXPECT_EQ(STKPAR.SYINIT, c.syinit) << c.hwc << " " << c.xd;
         if (!c.far) {
