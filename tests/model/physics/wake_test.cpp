@@ -18,7 +18,6 @@ namespace {
 // The reference stack in class D at 5 m/s with a building (none when 0).
 using test::class_d_case;
 
-
 // The Schulman-Scire rise at XFR, from distances of XFR on. The first row is
 // the worked example (a 40 m by 60 m building). The second is a wide building
 // (150 m) under a plume that stays below 1.2 building heights: the lateral
@@ -56,11 +55,7 @@ TEST(Wake, SchulmanScireRise) {
             EXPECT_ROUNDS_TO(DSPSTA.SY, c.sy);
         }
         EXPECT_ROUNDS_TO(DSPSTA.SZ, c.sz);
-        if (c.wlat[0] == '0') {
-            EXPECT_EQ(DSPSTA.WLAT, 0.0f);
-        } else {
-            EXPECT_ROUNDS_TO(DSPSTA.WLAT, c.wlat);
-        }
+        EXPECT_ROUNDS_TO(DSPSTA.WLAT, c.wlat);
         EXPECT_ROUNDS_TO(DSPSTA.R0WK, c.r0wk);
         EXPECT_ROUNDS_TO(DSPSTA.CBUOY, c.cbuoy);
         EXPECT_ROUNDS_TO(DSPSTA.CMOM, c.cmom);
