@@ -7,12 +7,12 @@
 // the fixture lacks is a failure too. note.txt says what was checked by hand.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "e2e_fixture_list.h"
 #include "model_run.h"
 
 namespace {
@@ -20,15 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::set<std::string> kFixtureOnly = {"answers.inp", "console.txt", "status", "note.txt"};
-
-std::vector<std::string> fixture_names() {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(E2E_FIXTURES, ec))
-        if (e.is_directory()) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 class Fixture : public ::testing::TestWithParam<std::string> {};
 
@@ -67,7 +58,7 @@ std::string test_name(const ::testing::TestParamInfo<std::string>& info) {
     return n;
 }
 
-INSTANTIATE_TEST_SUITE_P(E2E, Fixture, ::testing::ValuesIn(fixture_names()), test_name);
+INSTANTIATE_TEST_SUITE_P(E2E, Fixture, ::testing::ValuesIn(kFixtureNames), test_name);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Fixture);
 
 }  // namespace
