@@ -1,0 +1,405 @@
+// ARROTV, ARCONC and the routines below it.
+#include "physics/area_integration.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "physics/kernel.h"
+#include "physics/sigmas.h"
+#include "state.h"
+
+namespace tv {
+
+// Four-decimal values of the normal distribution function from -3.9 to 3.9 by
+// 0.1. Three entries below the centre are one unit lower than the rounded value
+// (z = -2.0, -0.6, -0.4); the upper half mirrors the lower one, 1 - T(80 - i).
+const std::array<float, 80> CDFTAB = {
+    0.0f,  // slot 0 unused
+    0.0000f, 0.0001f, 0.0001f, 0.0002f, 0.0002f, 0.0003f, 0.0005f, 0.0007f, 0.0010f, 0.0013f,
+    0.0019f, 0.0026f, 0.0035f, 0.0047f, 0.0062f, 0.0082f, 0.0107f, 0.0139f, 0.0179f, 0.0227f,
+    0.0287f, 0.0359f, 0.0446f, 0.0548f, 0.0668f, 0.0808f, 0.0968f, 0.1151f, 0.1357f, 0.1587f,
+    0.1841f, 0.2119f, 0.2420f, 0.2742f, 0.3085f, 0.3445f, 0.3821f, 0.4207f, 0.4602f, 0.5000f,
+    0.5398f, 0.5793f, 0.6179f, 0.6555f, 0.6915f, 0.7258f, 0.7580f, 0.7881f, 0.8159f, 0.8413f,
+    0.8643f, 0.8849f, 0.9032f, 0.9192f, 0.9332f, 0.9452f, 0.9554f, 0.9641f, 0.9713f, 0.9773f,
+    0.9821f, 0.9861f, 0.9893f, 0.9918f, 0.9938f, 0.9953f, 0.9965f, 0.9974f, 0.9981f, 0.9987f,
+    0.9990f, 0.9993f, 0.9995f, 0.9997f, 0.9998f, 0.9998f, 0.9999f, 0.9999f, 1.0000f};
+
+namespace {
+
+// Points closer than this upwind of the receptor are cut off (km).
+constexpr float kClipU = 0.00101f;
+// Sides shorter than this in u contribute nothing (km); also the root tolerance.
+constexpr float kMinSideU = 1.0E-4f;
+// Lateral position beyond which the plume edge counts as reached.
+constexpr float kZEdge = 4.0f;
+
+// The previous trapezoid estimate and its point count, continued by TRAPRF.
+float trap_prev = 0;
+int32_t trap_points = 0;
+
+}  // namespace
+
+void ARROTV() {
+    const double s = STKPAR.SINWD, c = STKPAR.COSWD;
+    for (int32_t i = 1; i <= AREAWK.NVERT + 1; ++i) {
+        const double x = AREAXY.XVERT[i], y = AREAXY.YVERT[i];
+        AREASW.XROT[i] = r32(-(x * s + y * c));
+        AREASW.YROT[i] = r32(x * c - y * s);
+    }
+}
+
+float table_cdf(float z) {
+    const float w = r32(10.0 * z + 40.0);
+    // The range is tested before the conversion: z can be far outside the table.
+    if (w >= 79.0f) return 1.0f;
+    if (w < 1.0f) return 0.0f;
+    const int32_t i = static_cast<int32_t>(w);
+    return r32(double(CDFTAB[i]) + (double(CDFTAB[i + 1]) - CDFTAB[i]) * (double(w) - i));
+}
+
+void LATCDF(float u, float v, float& z, float& p) {
+    const float xm = r32(1000.0 * u);
+    HSIGMA(xm);
+    VSIGMA(xm);
+    if (DSPSTA.SY < 1.0E-4f) DSPSTA.SY = 1.0E-4f;
+    if (DSPSTA.SZ < 1.0E-4f) DSPSTA.SZ = 1.0E-4f;
+    z = r32(1000.0 * v / DSPSTA.SY);
+    p = table_cdf(z);
+}
+
+void SIDEVI(float u, float& v) {
+    const int32_t a = AREAWK.ISIDE, b = a + 1;
+    const double ua = AREAWK.UCLIP[a], va = AREAWK.VCLIP[a];
+    v = r32((u - ua) * (double(AREAWK.VCLIP[b]) - va) / (double(AREAWK.UCLIP[b]) - ua) + va);
+}
+
+namespace {
+
+// z at u on the current side, less the limit 4 * sign.
+float edge_distance(int32_t sign, float u) {
+    float v, z, p;
+    SIDEVI(u, v);
+    LATCDF(u, v, z, p);
+    return r32(double(z) - double(kZEdge) * sign);
+}
+
+}  // namespace
+
+void SIDZRO(int32_t sign, float u1, float u2, float tol, float& root) {
+    float a = u1, b = u2;
+    float fa = edge_distance(sign, a), fb = edge_distance(sign, b);
+    if (double(fa) * fb > 0) {
+        // No crossing between the ends (the callers never ask for one): the end
+        // nearer the limit is the best the side offers.
+        root = std::fabs(fa) < std::fabs(fb) ? a : b;
+        return;
+    }
+    float c = b, fc = fb, d = 0, e = 0;
+    for (int32_t iter = 1; iter <= 100; ++iter) {
+        if (double(fb) * fc > 0) {
+            c = a;
+            fc = fa;
+            d = r32(double(b) - a);
+            e = d;
+        }
+        if (std::fabs(fc) < std::fabs(fb)) {
+            a = b;
+            b = c;
+            c = a;
+            fa = fb;
+            fb = fc;
+            fc = fa;
+        }
+        const float tol1 = r32(double(0.0002f) * std::fabs(double(b)) + 0.5 * tol);
+        const float xm = r32(0.5 * (double(c) - b));
+        if (std::fabs(xm) <= tol1 || fb == 0) {
+            root = b;
+            return;
+        }
+        if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {
+            const float s = r32(double(fb) / fa);
+            float p, q;
+            if (a == c) {
+                p = r32(2.0 * xm * s);
+                q = r32(1.0 - s);
+            } else {
+                q = r32(double(fa) / fc);
+                const float r = r32(double(fb) / fc);
+                p = r32(s * (2.0 * xm * q * (double(q) - r) - (double(b) - a) * (double(r) - 1.0)));
+                q = r32((double(q) - 1.0) * (double(r) - 1.0) * (double(s) - 1.0));
+            }
+            if (p > 0) q = -q;
+            p = std::fabs(p);
+            const float min1 = r32(3.0 * xm * q - std::fabs(double(tol1) * q));
+            const float min2 = r32(std::fabs(double(e) * q));
+            if (2.0 * p < std::min(min1, min2)) {
+                e = d;
+                d = r32(double(p) / q);
+            } else {
+                d = xm;
+                e = d;
+            }
+        } else {
+            d = xm;
+            e = d;
+        }
+        a = b;
+        fa = fb;
+        if (std::fabs(d) > tol1)
+            b = r32(double(b) + d);
+        else
+            b = r32(double(b) + (xm >= 0 ? double(tol1) : -double(tol1)));
+        fb = edge_distance(sign, b);
+    }
+    root = b;
+}
+
+void ARFUNC(float u, float& f) {
+    float lat = 1.0f;
+    if (!AREASW.SEGMOD) {
+        float v, z;
+        SIDEVI(u, v);
+        LATCDF(u, v, z, lat);
+    } else {
+        const float xm = r32(1000.0 * u);
+        HSIGMA(xm);
+        VSIGMA(xm);
+    }
+    float g;
+    ARVRTC(u, g);
+    f = r32(double(lat) * g * 1000.0);
+}
+
+void TRAPRF(float a, float b, float& s, int32_t n, AreaIntegrand f) {
+    if (!f) f = ARFUNC;
+    if (n == 1) {
+        float fa, fb;
+        f(a, fa);
+        f(b, fb);
+        trap_prev = r32(0.5 * (double(b) - a) * (double(fa) + fb));
+        trap_points = 1;
+    } else {
+        const float del = r32((double(b) - a) / trap_points);
+        float x = r32(a + 0.5 * del);
+        float sum = 0;
+        for (int32_t i = 1; i <= trap_points; ++i) {
+            float fx;
+            f(x, fx);
+            sum = r32(double(sum) + fx);
+            x = r32(double(x) + del);
+        }
+        trap_prev = r32(0.5 * (trap_prev + (double(b) - a) * sum / trap_points));
+        trap_points *= 2;
+    }
+    s = trap_prev;
+}
+
+void XTRAP0(const float* h, const float* s, int32_t k, float& y, float& dy) {
+    // Neville's tableau at step factor 0: c and d are the corrections upwards
+    // and downwards; the path starts at the pair nearest 0, and the last
+    // correction added is the error estimate.
+    std::array<float, 10> c{}, d{};
+    int32_t ns = 0;
+    float dif = std::fabs(h[0]);
+    for (int32_t i = 0; i < k; ++i) {
+        const float dift = std::fabs(h[i]);
+        if (dift < dif) {
+            ns = i;
+            dif = dift;
+        }
+        c[i] = s[i];
+        d[i] = s[i];
+    }
+    y = s[ns--];
+    dy = 0;
+    for (int32_t m = 1; m < k; ++m) {
+        for (int32_t i = 0; i < k - m; ++i) {
+            const float ho = h[i], hp = h[i + m];
+            const float w = r32(double(c[i + 1]) - d[i]);
+            const float den = r32(double(w) / (double(ho) - hp));
+            d[i] = r32(double(hp) * den);
+            c[i] = r32(double(ho) * den);
+        }
+        dy = 2 * (ns + 1) < k - m ? c[ns + 1] : d[ns--];
+        y = r32(double(y) + dy);
+    }
+}
+
+void RMBINT(float a, float b, float& s, AreaIntegrand f) {
+    constexpr int32_t kLevels = 10, kOrder = 5;
+    std::array<float, kLevels> h{}, est{};
+    h[0] = 1.0f;
+    TRAPRF(a, b, est[0], 1, f);
+    float result = est[0];
+    for (int32_t j = 2; j <= kLevels; ++j) {
+        h[j - 1] = r32(0.25 * h[j - 2]);
+        TRAPRF(a, b, est[j - 1], j, f);
+        const int32_t k = std::min(j, kOrder);
+        float dy;
+        XTRAP0(&h[j - k], &est[j - k], k, result, dy);
+        if (j >= 4 && (std::fabs(dy) <= double(1.0E-4f) * std::fabs(result) ||
+                       std::fabs(result) <= 1.0E-10f))
+            break;
+    }
+    s = result;
+}
+
+void ARSIDE(float u1, float u2, float& s) {
+    const int32_t i = AREAWK.ISIDE;
+    const float z1 = AREAWK.YNORM[i], z2 = AREAWK.YNORM[i + 1];
+    const int32_t plus = (z1 > kZEdge ? 1 : 0) + (z2 > kZEdge ? 2 : 0);
+    const int32_t minus = (z1 < -kZEdge ? 1 : 0) + (z2 < -kZEdge ? 2 : 0);
+    float rp = 0, rm = 0;
+    if (plus == 1 || plus == 2) SIDZRO(+1, u1, u2, kMinSideU, rp);
+    if (minus == 1 || minus == 2) SIDZRO(-1, u1, u2, kMinSideU, rm);
+
+    auto beyond_edge = [](float beg, float end) {
+        const int32_t n = ++SEGLST.NSEG;
+        SEGLST.SEGBEG[n] = beg;
+        SEGLST.SEGEND[n] = end;
+    };
+    s = 0;
+    switch (plus * 4 + minus) {
+        case 0: RMBINT(u1, u2, s); break;
+        case 1: RMBINT(rm, u2, s); break;
+        case 2: RMBINT(u1, rm, s); break;
+        case 3: break;
+        case 4: beyond_edge(u1, rp); RMBINT(rp, u2, s); break;
+        case 6: beyond_edge(u1, rp); RMBINT(rp, rm, s); break;
+        case 8: beyond_edge(rp, u2); RMBINT(u1, rp, s); break;
+        case 9: beyond_edge(rp, u2); RMBINT(rm, rp, s); break;
+        case 12: beyond_edge(u1, u2); break;
+        default: break;  // one end cannot lie beyond both limits
+    }
+}
+
+void SRTASC(int32_t n, float* a) {
+    auto sift = [a](int32_t root, int32_t end) {
+        const float v = a[root];
+        int32_t j = 2 * root + 1;
+        while (j <= end) {
+            if (j < end && a[j] < a[j + 1]) ++j;
+            if (!(v < a[j])) break;
+            a[root] = a[j];
+            root = j;
+            j = 2 * root + 1;
+        }
+        a[root] = v;
+    };
+    if (n < 2) return;
+    for (int32_t i = n / 2 - 1; i >= 0; --i) sift(i, n - 1);
+    for (int32_t end = n - 1; end > 0; --end) {
+        std::swap(a[0], a[end]);
+        sift(0, end - 1);
+    }
+}
+
+void ARINTV(float& total) {
+    const int32_t n = SEGLST.NSEG;
+    std::array<float, 12> ends{};
+    std::array<int32_t, 6> dir{};
+    for (int32_t k = 1; k <= n; ++k) {
+        ends[2 * (k - 1)] = SEGLST.SEGBEG[k];
+        ends[2 * (k - 1) + 1] = SEGLST.SEGEND[k];
+    }
+    SRTASC(2 * n, ends.data());
+    for (int32_t k = 1; k <= n; ++k) {
+        dir[k - 1] = 1;
+        if (SEGLST.SEGBEG[k] > SEGLST.SEGEND[k]) {
+            dir[k - 1] = -1;
+            std::swap(SEGLST.SEGBEG[k], SEGLST.SEGEND[k]);
+        }
+        if (SEGLST.SEGBEG[k] == SEGLST.SEGEND[k]) dir[k - 1] = 0;
+    }
+    // Elementary intervals between neighbouring ends, with the net number of
+    // times the boundary passes over them; opposite passes cancel.
+    std::array<float, 11> kbeg{}, kend{};
+    std::array<int32_t, 11> kcount{};
+    int32_t kept = 0;
+    for (int32_t i = 0; i + 1 < 2 * n; ++i) {
+        const float a = ends[i], b = ends[i + 1];
+        if (a == b) continue;
+        int32_t count = 0;
+        for (int32_t k = 1; k <= n; ++k)
+            if (SEGLST.SEGBEG[k] <= a && SEGLST.SEGEND[k] >= b) count += dir[k - 1];
+        if (count != 0) {
+            kbeg[kept] = a;
+            kend[kept] = b;
+            kcount[kept] = count;
+            ++kept;
+        }
+    }
+    SEGLST.NSEG = kept;
+    for (int32_t i = 1; i < kept; ++i) {
+        if (kbeg[i] == kend[i - 1] && kcount[i] * kcount[i - 1] > 0) {
+            kcount[i - 1] = 0;
+            kbeg[i] = kbeg[i - 1];
+        }
+    }
+    AREASW.SEGMOD = true;
+    total = 0;
+    for (int32_t i = 0; i < kept; ++i) {
+        if (kcount[i] == 0) continue;
+        float s;
+        RMBINT(kbeg[i], kend[i], s);
+        total = r32(double(total) + double(kcount[i]) * s);
+    }
+}
+
+void ARCONC() {
+    const double x = RECEPT.X, y = RECEPT.Y, sw = STKPAR.SINWD, cw = STKPAR.COSWD;
+    const float xw = r32(-(x * sw + y * cw) / 1000.0);
+    const float yw = r32((x * cw - y * sw) / 1000.0);
+
+    // Clip the polygon to the part at least kClipU upwind of the receptor.
+    int32_t np = 0;
+    auto append = [&np](float u, float v) {
+        ++np;
+        AREAWK.UCLIP[np] = u;
+        AREAWK.VCLIP[np] = v;
+    };
+    for (int32_t i = 1; i <= AREAWK.NVERT; ++i) {
+        const float ua = r32(double(xw) - AREASW.XROT[i]);
+        const float ub = r32(double(xw) - AREASW.XROT[i + 1]);
+        const float va = r32(double(yw) - AREASW.YROT[i]);
+        const float vb = r32(double(yw) - AREASW.YROT[i + 1]);
+        if (ua >= kClipU) append(ua, va);
+        if ((ua >= kClipU) != (ub >= kClipU))
+            append(kClipU, r32(va + (double(kClipU) - ua) * (double(vb) - va) / (double(ub) - ua)));
+    }
+
+    float sum = 0;
+    if (np >= 2) {
+        float zmin = kZEdge, zmax = -kZEdge;
+        for (int32_t k = 1; k <= np; ++k) {
+            LATCDF(AREAWK.UCLIP[k], AREAWK.VCLIP[k], AREAWK.YNORM[k], AREAWK.YCDF[k]);
+            zmin = std::min(zmin, AREAWK.YNORM[k]);
+            zmax = std::max(zmax, AREAWK.YNORM[k]);
+        }
+        if (zmin < kZEdge && zmax > -kZEdge) {
+            AREAWK.UCLIP[np + 1] = AREAWK.UCLIP[1];
+            AREAWK.VCLIP[np + 1] = AREAWK.VCLIP[1];
+            AREAWK.YNORM[np + 1] = AREAWK.YNORM[1];
+            AREAWK.YCDF[np + 1] = AREAWK.YCDF[1];
+            SEGLST.NSEG = 0;
+            AREASW.SEGMOD = false;
+            for (AREAWK.ISIDE = 1; AREAWK.ISIDE <= np; ++AREAWK.ISIDE) {
+                const float u1 = AREAWK.UCLIP[AREAWK.ISIDE], u2 = AREAWK.UCLIP[AREAWK.ISIDE + 1];
+                if (std::fabs(double(u1) - u2) > kMinSideU) {
+                    float side;
+                    ARSIDE(u1, u2, side);
+                    sum = r32(double(sum) + side);
+                }
+            }
+            if (SEGLST.NSEG > 0) {
+                AREASW.SEGMOD = true;
+                float full;
+                ARINTV(full);
+                sum = r32(double(sum) + full);
+            }
+        }
+    }
+    STKPAR.CRES = r32(std::fabs(double(sum)) * DSPSTA.QFAC / DSPSTA.US);
+}
+
+}  // namespace tv
