@@ -48,21 +48,39 @@ constexpr std::array<Known, 15> kKnown = {{
     {6, 1, 1, 45},  {6, 1, 2, 42},  {6, 2, 1, 45}, {6, 2, 2, 42},  // rural F, near the centre
 }};
 
-// Where no value is known, the entries alternate between 0 and 45 like
-// the squares of a chess board, so that every group of neighbouring entries that
-// a lookup takes (four, or two along the last row and column) holds both 0 and 45
-// and the search tries every direction: a wider search costs time, a narrower
-// one could miss the maximum. The pattern is chosen so that the corner entry
-// (far away, aspect 10), which a lookup takes alone, is 0 as the known value
-// of rural class D is. Around the known values the pattern is shifted where that
-// keeps a group spanning 0 to 45 (rural D, aspect column 22 above row 19).
+// Where no value is known, the entries alternate between 0 and 45 along every
+// row and down the last column, so that every group of neighbouring entries
+// that a lookup takes (four, or two along the last row and column) holds both 0
+// and 45 and the search tries every direction: a wider search costs time, a
+// narrower one can miss the maximum (the best direction moves with the size of
+// the area and the release height, not only with the scaled distance and the
+// aspect ratio). The single far corner entry is 0 in every table, as it is known
+// for rural class D; far away every direction gives the same concentration
+// within the accuracy of the integration.
+//
+// Next to known entries the alternation is shifted so that the groups stay
+// wide; where a group holds a known entry and only one other, that one is
+// chosen so that the group still takes in the best direction of a search over
+// every direction (checked for a range of area sizes and release heights):
+//  - rural A, row 2 from column 3, so that aspect 1.1-1.2 at the centre
+//    searches 0-39; its last column from row 2, so that aspect 10 at the
+//    centre searches every direction; at aspect 10 from 15 to 20 half lengths
+//    the search then takes 0 only;
+//  - urban E/F, last column from row 2, likewise;
+//  - rural D, the last column above the known 0 at row 19, and the far row
+//    from column 15 (aspect 3.5 and more at 20 half lengths or more: 0-2, and 0
+//    at aspect 9 and more).
 constexpr std::array<int32_t, 12321> build_angtab() {
     std::array<int32_t, 12321> a{};
+    auto alternate = [](int32_t i, int32_t phase) { return (i + phase) % 2 == 1 ? 45 : 0; };
     for (int32_t t = 1; t <= kAngTables; ++t)
         for (int32_t r = 1; r <= kAngRows; ++r)
-            for (int32_t c = 1; c <= kAngCols; ++c)
-                a[entry_number(t, r, c)] = (r + c) % 2 == 1 ? 45 : 0;
-    for (int32_t r = 1; r <= 18; ++r) a[entry_number(4, r, 22)] = r % 2 == 0 ? 45 : 0;
+            for (int32_t c = 1; c <= kAngCols; ++c) a[entry_number(t, r, c)] = alternate(r + c, 0);
+    for (int32_t c = 3; c <= 21; ++c) a[entry_number(1, 2, c)] = alternate(2 + c, 1);
+    for (int32_t t : {1, 10})
+        for (int32_t r = 2; r <= 55; ++r) a[entry_number(t, r, kAngCols)] = alternate(r, 1);
+    for (int32_t r = 1; r <= 18; ++r) a[entry_number(4, r, kAngCols)] = alternate(r, 1);
+    for (int32_t c = 15; c <= 21; ++c) a[entry_number(4, kAngRows, c)] = alternate(c, 1);
     for (int32_t t = 1; t <= kAngTables; ++t) a[entry_number(t, kAngRows, kAngCols)] = 0;
     auto put_row = [&a](int32_t t, int32_t r, const Row& row) {
         for (int32_t c = 1; c <= kAngCols; ++c) a[entry_number(t, r, c)] = row[c - 1];

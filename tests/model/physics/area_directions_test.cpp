@@ -139,11 +139,11 @@ TEST(AreaDirections, TableBySettingAndClass) {
     // Rural A and F differ at the centre of a square: 39-45 and 42-45.
     EXPECT_EQ(range(true, 1, 0.0f), (std::pair{39, 45}));
     EXPECT_EQ(range(true, 6, 0.0f), (std::pair{42, 45}));
-    // Urban E and F read the known urban row: with aspect 10 at the centre only
-    // direction 0; urban D has no known value there and searches every direction.
+    // Urban E and F share the table whose last column narrows to 0 from 15 to 20
+    // half lengths; urban D has its own table, which searches every direction.
     auto range10 = [](int32_t k) {
         set_case(false, k, 10.0f);
-        float xr = 0.0f;
+        float xr = 17.0f;
         ARDIRS(xr);
         return std::pair{DIRRNG.IANG1, DIRRNG.IANG2};
     };
@@ -182,11 +182,10 @@ TEST(AreaDirections, AspectColumnIsReusedUntilNewDimensions) {
 // direction (see the direction-check test of the area integration).
 TEST(AreaDirections, UnknownCellsSearchEveryDirection) {
     const std::set<std::tuple<int32_t, int32_t, int32_t>> narrowed = {
-        {1, 1, 1}, {1, 1, 2}, {1, 1, 22},   // known first row of rural A (and its neighbour)
-        {6, 1, 1},                          // known centre of rural F
-        {10, 1, 22},                        // known first row of urban E/F, aspect 10
-        {4, 15, 6}, {4, 19, 22},            // known cells of rural D
-        {4, 28, 22}, {4, 56, 12}, {4, 56, 13}, {4, 56, 14},  // next to known entries of rural D
+        {1, 1, 1}, {6, 1, 1}, {4, 15, 6}, {4, 19, 22}, {4, 56, 13},  // all entries known
+        // one known entry and one or three chosen (checked in the area integration tests)
+        {1, 1, 2}, {1, 55, 22}, {10, 55, 22},
+        {4, 28, 22}, {4, 56, 12}, {4, 56, 14}, {4, 56, 21},
     };
     for (int32_t t = 1; t <= 10; ++t) {
         for (int32_t r = 1; r <= 56; ++r) {

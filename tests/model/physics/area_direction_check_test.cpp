@@ -1,0 +1,105 @@
+// The direction table narrows the search of an area source to a range of
+// directions. Where the table holds a known entry and the range of a lookup
+// cell could not be kept at 0-45, the other entries of the cell were chosen;
+// this checks, with the model's own integration, that the narrowed search of
+// those cells finds the maximum of a search through every direction from 0 to
+// 45 degrees, for areas from 50 m to 2 km and ground-level and raised releases.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "physics/area_directions.h"
+#include "physics/area_integration.h"
+#include "state.h"
+
+namespace {
+
+using namespace tv;
+
+void area_case(int32_t table, float hs) {
+    reset_state();
+    const bool rural = table <= 6;
+    static constexpr int32_t kUrbanClass[] = {0, 0, 0, 0, 0, 0, 0, 1, 3, 4, 5};
+    const int32_t k = rural ? table : kUrbanClass[table];
+    OPTSW.RURAL = rural;
+    OPTSW.URBAN = !rural;
+    METPAR.KSTAB = k;
+    STBCLS.UNSTAB = k <= 3;
+    STBCLS.NEUTRL = k == 4;
+    STBCLS.STABLE = k >= 5;
+    PLMPAR.HEFF = PLMPAR.HPLUM = hs;
+    // The mixing height of the meteorology loop at 1 m/s.
+    METPAR.ZI = k >= 5 ? 10000.0f : std::max(320.0f, hs + 1.0f);
+    DSPSTA.US = 1.0f;
+    DSPSTA.QFAC = 1.0E6f;
+    STKPAR.WDRAD = r32(270.0 * double(0.01745329f));
+    STKPAR.SINWD = r32(std::sin(double(STKPAR.WDRAD)));
+    STKPAR.COSWD = r32(std::cos(double(STKPAR.WDRAD)));
+    AREAWK.NVERT = 4;
+}
+
+float conc_at(float L, float W, int32_t deg) {
+    const float th = r32(-double(deg) * double(0.0174532924f));
+    const double c = std::cos(double(th)), s = std::sin(double(th));
+    const double xs[4] = {-L / 2.0, -L / 2.0, L / 2.0, L / 2.0};
+    const double ys[4] = {-W / 2.0, W / 2.0, W / 2.0, -W / 2.0};
+    for (int i = 0; i < 4; ++i) {
+        AREAXY.XVERT[i + 1] = r32((xs[i] * c - ys[i] * s) / 1000.0);
+        AREAXY.YVERT[i + 1] = r32((xs[i] * s + ys[i] * c) / 1000.0);
+    }
+    AREAXY.XVERT[5] = AREAXY.XVERT[1];
+    AREAXY.YVERT[5] = AREAXY.YVERT[1];
+    ARROTV();
+    ARCONC();
+    return STKPAR.CRES;
+}
+
+struct Cell {
+    int32_t t, r, c;
+    double loss;  // largest relative shortfall of the narrowed search allowed
+};
+
+TEST(AreaDirectionCheck, ChosenCellsKeepTheMaximum) {
+    // Loss bounds: far away every direction gives the same value within the
+    // integration's own accuracy (1.0E-4); the one cell near the centre of a
+    // nearly square area misses 40-45 degrees, which a small raised area prefers
+    // by a quarter of a per cent.
+    const Cell cells[] = {
+        {1, 1, 2, 3e-3},    {1, 55, 22, 5e-4},  {10, 55, 22, 5e-4}, {4, 28, 22, 5e-4},
+        {4, 56, 12, 5e-4},  {4, 56, 14, 5e-4},  {4, 56, 21, 5e-4},  {1, 56, 22, 5e-4},
+        {4, 56, 22, 5e-4},  {6, 56, 22, 5e-4},  {7, 56, 22, 5e-4},  {10, 56, 22, 5e-4},
+    };
+    for (const Cell& cell : cells) {
+        const float a0 = DIRAXS.ASPAXS[cell.c];
+        const float a1 = cell.c < kAngCols ? DIRAXS.ASPAXS[cell.c + 1] : 10.0f;
+        const float x0 = DIRAXS.DSTAXS[cell.r];
+        const float x1 = cell.r < kAngRows ? DIRAXS.DSTAXS[cell.r + 1] : 60.0f;
+        for (double fa : {0.0, 0.5, 0.99})
+            for (double fx : {0.0, 0.5, 0.99})
+                for (float L : {50.0f, 300.0f, 2000.0f})
+                    for (float hs : {0.0f, 10.0f}) {
+                        const float asp = std::min(r32(a0 + (a1 - a0) * fa), 10.0f);
+                        float xr = r32(x0 + (x1 - x0) * fx);
+                        area_case(cell.t, hs);
+                        RECEPT.X = r32(xr * 0.5 * L);
+                        const float W = r32(L / asp);
+                        float full = 0;
+                        std::array<float, 46> conc{};
+                        for (int32_t d = 0; d <= 45; ++d) full = std::max(full, conc[d] = conc_at(L, W, d));
+                        DIRAXS.ASPECT = asp;
+                        AREASW.NEWASP = true;
+                        ARDIRS(xr);
+                        ASSERT_EQ(DIRRNG.IDIST, cell.r);
+                        ASSERT_EQ(DIRRNG.IASP, cell.c);
+                        float narrowed = 0;
+                        for (int32_t d = DIRRNG.IANG1; d <= DIRRNG.IANG2; ++d) narrowed = std::max(narrowed, conc[d]);
+                        ASSERT_GT(full, 0.0f);
+                        EXPECT_LE((full - narrowed) / full, cell.loss)
+                            << "table " << cell.t << " row " << cell.r << " column " << cell.c << ": aspect "
+                            << asp << ", " << xr << " half lengths, side " << L << " m, height " << hs << " m";
+                    }
+    }
+}
+
+}  // namespace
