@@ -12,47 +12,18 @@
 #include "physics/area_directions.h"
 #include "physics/area_integration.h"
 #include "state.h"
+#include "area_case.h"
 
 namespace {
 
 using namespace tv;
+using namespace tv::test;
 
-void area_case(int32_t table, float hs) {
-    reset_state();
-    const bool rural = table <= 6;
+// The class and setting of a direction table.
+void table_case(int32_t table, float hs) {
     static constexpr int32_t kUrbanClass[] = {0, 0, 0, 0, 0, 0, 0, 1, 3, 4, 5};
-    const int32_t k = rural ? table : kUrbanClass[table];
-    OPTSW.RURAL = rural;
-    OPTSW.URBAN = !rural;
-    METPAR.KSTAB = k;
-    STBCLS.UNSTAB = k <= 3;
-    STBCLS.NEUTRL = k == 4;
-    STBCLS.STABLE = k >= 5;
-    PLMPAR.HEFF = PLMPAR.HPLUM = hs;
-    // The mixing height of the meteorology loop at 1 m/s.
-    METPAR.ZI = k >= 5 ? 10000.0f : std::max(320.0f, hs + 1.0f);
-    DSPSTA.US = 1.0f;
-    DSPSTA.QFAC = 1.0E6f;
-    STKPAR.WDRAD = r32(270.0 * double(0.01745329f));
-    STKPAR.SINWD = r32(std::sin(double(STKPAR.WDRAD)));
-    STKPAR.COSWD = r32(std::cos(double(STKPAR.WDRAD)));
-    AREAWK.NVERT = 4;
-}
-
-float conc_at(float L, float W, int32_t deg) {
-    const float th = r32(-double(deg) * double(0.0174532924f));
-    const double c = std::cos(double(th)), s = std::sin(double(th));
-    const double xs[4] = {-L / 2.0, -L / 2.0, L / 2.0, L / 2.0};
-    const double ys[4] = {-W / 2.0, W / 2.0, W / 2.0, -W / 2.0};
-    for (int i = 0; i < 4; ++i) {
-        AREAXY.XVERT[i + 1] = r32((xs[i] * c - ys[i] * s) / 1000.0);
-        AREAXY.YVERT[i + 1] = r32((xs[i] * s + ys[i] * c) / 1000.0);
-    }
-    AREAXY.XVERT[5] = AREAXY.XVERT[1];
-    AREAXY.YVERT[5] = AREAXY.YVERT[1];
-    ARROTV();
-    ARCONC();
-    return STKPAR.CRES;
+    const bool rural = table <= 6;
+    area_case(rural ? table : kUrbanClass[table], rural, hs, -1.0f);
 }
 
 struct Cell {
@@ -81,12 +52,15 @@ TEST(AreaDirectionCheck, ChosenCellsKeepTheMaximum) {
                     for (float hs : {0.0f, 10.0f}) {
                         const float asp = std::min(r32(a0 + (a1 - a0) * fa), 10.0f);
                         float xr = r32(x0 + (x1 - x0) * fx);
-                        area_case(cell.t, hs);
-                        RECEPT.X = r32(xr * 0.5 * L);
+                        table_case(cell.t, hs);
+                        const float X = r32(xr * 0.5 * L);
                         const float W = r32(L / asp);
                         float full = 0;
                         std::array<float, 46> conc{};
-                        for (int32_t d = 0; d <= 45; ++d) full = std::max(full, conc[d] = conc_at(L, W, d));
+                        for (int32_t d = 0; d <= 45; ++d) {
+                            rectangle(L, W, float(d));
+                            full = std::max(full, conc[d] = area_conc(X));
+                        }
                         DIRAXS.ASPECT = asp;
                         AREASW.NEWASP = true;
                         ARDIRS(xr);

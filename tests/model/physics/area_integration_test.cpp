@@ -8,57 +8,12 @@
 #include "physics/kernel.h"
 #include "physics/sigmas.h"
 #include "state.h"
+#include "area_case.h"
 
 namespace {
 
 using namespace tv;
-
-// ---------------------------------------------------------------------------
-// Set-up shared by the cases: one area source at the receptor distance X (m)
-// for the wind direction 270 degrees that the area dialogue sets.
-
-void area_case(int32_t kstab, bool rural = true, float heff = 0.0f, float zi = 10000.0f,
-               float zr = 0.0f) {
-    reset_state();
-    OPTSW.RURAL = rural;
-    OPTSW.URBAN = !rural;
-    METPAR.KSTAB = kstab;
-    STBCLS.UNSTAB = kstab <= 3;
-    STBCLS.NEUTRL = kstab == 4;
-    STBCLS.STABLE = kstab >= 5;
-    PLMPAR.HEFF = PLMPAR.HPLUM = heff;
-    METPAR.ZI = zi;
-    RECEPT.ZRCPT = zr;
-    DSPSTA.US = 1.0f;
-    DSPSTA.QFAC = 1.0E6f;  // 1 g/(s m2)
-    STKPAR.WDRAD = r32(270.0 * double(0.01745329f));
-    STKPAR.SINWD = r32(std::sin(double(STKPAR.WDRAD)));
-    STKPAR.COSWD = r32(std::cos(double(STKPAR.WDRAD)));
-    AREAWK.NVERT = 4;
-}
-
-// The rectangle L x W (m), centre at the origin, its larger side turned by the
-// direction D (degrees) against the wind, as the meteorology loop builds it.
-void rectangle(float L, float W, float D) {
-    const float th = r32(-double(D) * double(0.0174532924f));
-    const double c = std::cos(double(th)), s = std::sin(double(th));
-    const double xs[4] = {-L / 2.0, -L / 2.0, L / 2.0, L / 2.0};
-    const double ys[4] = {-W / 2.0, W / 2.0, W / 2.0, -W / 2.0};
-    for (int i = 0; i < 4; ++i) {
-        AREAXY.XVERT[i + 1] = r32((xs[i] * c - ys[i] * s) / 1000.0);
-        AREAXY.YVERT[i + 1] = r32((xs[i] * s + ys[i] * c) / 1000.0);
-    }
-    AREAXY.XVERT[5] = AREAXY.XVERT[1];
-    AREAXY.YVERT[5] = AREAXY.YVERT[1];
-}
-
-float area_conc(float X, float Y = 0.0f) {
-    RECEPT.X = X;
-    RECEPT.Y = Y;
-    ARROTV();
-    ARCONC();
-    return STKPAR.CRES;
-}
+using namespace tv::test;
 
 // ---------------------------------------------------------------------------
 // Independent reference: the same plume integrated in double precision without
