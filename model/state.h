@@ -112,6 +112,8 @@ struct PHYSW_t {
 struct OPTSW_t {
     bool RURAL = false, URBAN = false, TRNMOD = false, FLAT = false, ELEV = false,
          RECOMP = false;
+    // --- meteorology loop: mode switches of the kernels ---
+    bool TIPOFF = false, BIDOFF = false, LCONC = false;
 };
 struct AREAXY_t {
     std::array<float, 6> XVERT{}, YVERT{};  // km; index 1..5 used, vertex 5 = vertex 1
