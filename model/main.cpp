@@ -1,6 +1,9 @@
 // MAIN: the fixed order of one run of the model.
 #include "io/io.h"
 #include "main_steps.h"
+#include "procedures/alternative_cavity.h"
+#include "procedures/cavity.h"
+#include "procedures/fumigation.h"
 #include "state.h"
 
 int main() {
@@ -21,7 +24,14 @@ int main() {
         // 5. Automated distances (AUTDST) and discrete distances (DSCDST).
         // 6. Terrain-height summary when ELEV.
         // 7. Building cavity when HB, BMAX and BMIN are all above 0.
+        if (SRCPAR.HB > 0.0f && SRCPAR.BMAX > 0.0f && SRCPAR.BMIN > 0.0f) {
+            if (MAINST.ISS == 0)
+                regulatory_cavity();
+            else
+                alternative_cavity();
+        }
         // 8. Fumigation for rural point and flare sources of at least 10 m.
+        fumigation();
     }
     // 9. Result summary.
     // 10. Hard copy question, printed copy and closing line.
