@@ -1,0 +1,71 @@
+// The .tvmd project file: INI text in GBK, a section [general], one section
+// per source, pollutant and distance row, and a section [Source] with the
+// angle search that holds for every source.
+//
+// The data come from three stores of the main form (records, grid cells and
+// controls); here they travel as plain values so that the file can be written
+// and read without a window. Texts are UTF-8 here and GBK in the file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "project/project.h"
+
+namespace fe {
+
+struct PollutantColumn {
+    std::string Name, Standard;
+    std::vector<std::string> Rates;  // one per source, as typed
+};
+
+struct AutoDistanceRow {
+    std::string Height, Min, Max;  // the cells of StringGrid3, as typed
+};
+
+struct DiscreteDistanceRow {
+    std::string Height, Distance;  // the cells of StringGrid4, as typed
+};
+
+// Everything a project file holds; the member values are the defaults of the
+// keys when they are read.
+struct ProjectFileData {
+    std::string ProjectName = "新建项目";
+    std::string EmissionUnit = "g/s";
+    bool Rural = true;
+    std::string AmbientTemp = "20";
+    std::string ReceptorHeight = "0";
+    std::string AnemometerHeight = "10";
+    int Downwash = 0;  // item index -1, 0, 1
+    std::string BuildingHeight = "20", BuildingMinDim = "10", BuildingMaxDim = "15";
+    int MixingHeightMethod = 0, MetMode = 0, Stability = 0;  // item indices, -1 none
+    std::string WindSpeed10m = "2";
+    std::string MeanWindSpeed5y = "3.1";
+    bool SkipAuto = false, SkipDiscrete = false;
+    std::vector<Source> Sources;  // slots 1..SourceCount
+    bool AngleAuto = true;        // the radio "自动" (angle search of the shown source)
+    std::vector<PollutantColumn> Pollutants;
+    std::vector<AutoDistanceRow> AutoRows;
+    std::vector<DiscreteDistanceRow> DiscreteRows;
+};
+
+// The file's bytes, keys in the order the file keeps them.
+std::string SerializeProject(const ProjectFileData& data);
+
+// Reads the bytes of a project file. A key that is missing or not of its
+// form takes its default; counts are bounded to 1..their limit. A standard
+// missing from the file keeps the text of `standardsBefore` (the cells as they
+// were before loading, by column from 0), or "" beyond it.
+ProjectFileData ParseProject(std::string_view bytes, const std::vector<std::string>& standardsBefore);
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> ReadFileBytes(const std::string& path);
+
+// Writes the bytes to `path` through a new file beside it that then takes the
+// old file's place, so that a failure leaves the old file as it was. False on
+// failure (nothing of the new file is left behind).
+bool ReplaceFile(const std::string& path, std::string_view bytes);
+
+}  // namespace fe

@@ -1,0 +1,71 @@
+// The answers file: every answer of one model run, one per line, in the order
+// in which the model asks for it.
+//
+// The model takes each line as the answer to its next question; an answer it
+// refuses makes it ask again and shifts every later line to the wrong
+// question. So the writer sends only what the model takes: it chooses the
+// prompts the model will ask from the values as the model stores them (32-bit,
+// read back from the text written here), and it refuses to write a file in
+// which some value could not be taken.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "project/project.h"
+
+namespace fe {
+
+enum class RunMode { Main, Protection };
+
+// The environment settings that reach the model, as the form's controls hold
+// them: edits as typed text, combo boxes as item index (-1 none selected).
+struct RunSettings {
+    bool Rural = true;
+    std::string AmbientTemp = "20";
+    std::string ReceptorHeight = "0";
+    int Downwash = 0;
+    std::string BuildingHeight = "20", BuildingMinDim = "10", BuildingMaxDim = "15";
+    int MetMode = -1;
+    int Stability = 0;
+    std::string WindSpeed10m = "2";
+    bool SkipAuto = false, SkipDiscrete = false;
+    std::string EmissionUnit = "g/s";
+};
+
+// The discrete distances of the protection run: 10 to 100 m by 10, then 150 to
+// 5000 m by 50 (108 distances).
+const std::vector<double>& AEPDDistances();
+
+// The rate of a rate cell in g/s: kg/h divided by 3.6, t/a as a year of 365
+// days; text that is no number reads as -999999.9.
+double RateInGramsPerSecond(const std::string& rateText, const std::string& emissionUnit);
+
+// The release height the model uses for a flare, as it computes it: the flare
+// height plus 0.00456 times the heat release to the power 0.478, in 32 bits.
+float FlareReleaseHeight(double flareHeight, double heatRelease);
+
+// What the model stores for a number written in the general number form, or
+// false when it cannot read it (beyond the 32-bit range). Tiny magnitudes
+// become 0, as the model reads them.
+bool ModelValue(double value, float& stored);
+
+struct Answers {
+    std::vector<std::string> Lines;  // UTF-8; only the title can hold Chinese text
+    std::string Error;               // why no file can be written; empty when none
+    bool ok() const { return Error.empty(); }
+};
+
+// The answers of one run of source `source` for one pollutant. The distance
+// tables are those that validation filled (every data row of the grids).
+Answers BuildAnswers(const Source& source, const std::string& pollutantName,
+                     const std::string& rateText, const RunSettings& settings,
+                     std::span<const AutoDistance> autos,
+                     std::span<const DiscreteDistance> discretes, RunMode mode);
+
+// Writes the lines to the file, GBK, each ended by CR LF, replacing the file.
+// False when the file cannot be created or written.
+bool WriteAnswersFile(const std::string& path, const std::vector<std::string>& lines);
+
+}  // namespace fe
