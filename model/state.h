@@ -95,7 +95,9 @@ struct METPAR_t {
     int32_t KSTAB = 0;
     float ZI = 0, SPAR = 0, SQRTS = 0, ZREF = 0, HANE = 0;
     int32_t IKALMO = 0;
-    std::array<float, 4> KALZMN{}, KALFAC{};
+    // KALMO 2 minimum mixing heights and factors of classes A..D (index 0..3).
+    std::array<float, 4> KALZMN{300.0f, 100.0f, 30.0f, 30.0f};
+    std::array<float, 4> KALFAC{0.01f, 0.02f, 0.03f, 0.04f};
     int32_t NSTAB = 0;
     float UINP = 0;
     // --- meteorology loop ---
@@ -142,7 +144,10 @@ struct CHRVAR_t {
     Text<1> QUERY, QUERY2;
     Text<79> TITLE;
     Text<12> OUTFIL;
-    std::array<Text<2>, 6> DWLAB{};  // index 1..5
+    // Downwash labels by code (index 1..5): none, Schulman-Scire, Huber-Snyder,
+    // not applicable, no calculation.
+    std::array<Text<2>, 6> DWLAB{Text<2>("  "), Text<2>("NO"), Text<2>("SS"), Text<2>("HS"),
+                                 Text<2>("NA"), Text<2>("  ")};
     Text<5> URBOPT;
     Text<5> VERSN{"96043"};
 };
