@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "physics/area_directions.h"
+
 // Physics of one case; they exchange their results through the shared records.
 namespace tv {
 void STKWND();
@@ -13,7 +15,6 @@ void PTSIGM();
 void RELHGT();
 void VLSIGM();
 void PTCONC();
-void ARDIRS(float& XR);
 void ARROTV();
 void ARCONC();
 }  // namespace tv

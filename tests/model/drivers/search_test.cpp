@@ -46,6 +46,8 @@ protected:
     std::istringstream in_;
     void SetUp() override {
         tv::reset_state();
+        report_.str("");
+        console_.str("");
         g_xs.clear();
         g_kskip_seen.clear();
         g_delx_seen.clear();
