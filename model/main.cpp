@@ -1,10 +1,12 @@
 // MAIN: the fixed order of one run of the model.
+#include "drivers/distances.h"
 #include "io/io.h"
 #include "main_steps.h"
 #include "procedures/alternative_cavity.h"
 #include "procedures/cavity.h"
 #include "procedures/fumigation.h"
 #include "state.h"
+#include "summary/summary.h"
 
 int main() {
     using namespace tv;
@@ -21,8 +23,11 @@ int main() {
         ask_simple_terrain();
         // 3. Buoyancy and momentum flux and the flux line.
         // 4. Meteorology choice (IMET) and METINP.
+        ask_meteorology(MAINST.IMET);
         // 5. Automated distances (AUTDST) and discrete distances (DSCDST).
+        ask_distances(MAINST.NTER, MAINST.CMAXST, MAINST.XMAXST, MAINST.TMAXST);
         // 6. Terrain-height summary when ELEV.
+        if (OPTSW.ELEV) terrain_summary();
         // 7. Building cavity when HB, BMAX and BMIN are all above 0.
         if (SRCPAR.HB > 0.0f && SRCPAR.BMAX > 0.0f && SRCPAR.BMIN > 0.0f) {
             if (MAINST.ISS == 0)
@@ -34,7 +39,9 @@ int main() {
         fumigation();
     }
     // 9. Result summary.
+    result_summary();
     // 10. Hard copy question, printed copy and closing line.
+    hard_copy_question();
 
     io::normal_stop();
 }

@@ -4,17 +4,13 @@
 #include <cmath>
 
 #include "physics/area_directions.h"
+#include "physics/kernel.h"
+#include "physics/plume_rise.h"
+#include "physics/sigmas.h"
+#include "physics/wake.h"
 
-// Physics of one case; they exchange their results through the shared records.
+// Area integration; it exchanges its results through the shared records.
 namespace tv {
-void STKWND();
-void RISDST();
-void WAKTST();
-void PLMHGT();
-void PTSIGM();
-void RELHGT();
-void VLSIGM();
-void PTCONC();
 void ARROTV();
 void ARCONC();
 }  // namespace tv

@@ -58,7 +58,8 @@ void terrain_summary() {
     }
 }
 
-void result_summary(const RunMaxima& m) {
+void result_summary() {
+    const MAINST_t& m = MAINST;
     both("(/,6X,'***************************************',/,6X,'*** SUMMARY OF TOLVAN MODEL "
          "RESULTS ***',/,6X,'***************************************')");
     both("(/,2X,'CALCULATION',8X,'MAX CONC',4X,'DIST TO',3X,'TERRAIN',/,3X,'PROCEDURE',8X,"

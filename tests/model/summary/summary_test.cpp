@@ -124,14 +124,13 @@ std::vector<std::string> summary_of(const std::vector<std::string>& rows) {
 }
 
 TEST_F(Summary, NothingPositiveGivesHeaderAndReminderOnly) {
-    tv::RunMaxima m;
     tv::ARRAYS.CAVCON[2] = 5.0f;  // entries 2 and 4 do not decide
-    tv::result_summary(m);
+    tv::result_summary();
     EXPECT_EQ(lines(report_.str()), summary_of({}));
 }
 
 TEST_F(Summary, RowsOfEveryProcedure) {
-    tv::RunMaxima m;
+    tv::MAINST_t& m = tv::MAINST;
     m.CMAXST = 1234.5f;  // G10.4 rounds the tie away from zero: 1235.
     m.XMAXST = 437.0f;
     m.TMAXST = 25.0f;
@@ -145,7 +144,7 @@ TEST_F(Summary, RowsOfEveryProcedure) {
     tv::ARRAYS.CAVCON[3] = 40.0f;  // regulatory case 2 only: both rows
     tv::ARRAYS.CAVLEN[1] = 0.0f;
     tv::ARRAYS.CAVLEN[3] = 35.5f;
-    tv::result_summary(m);
+    tv::result_summary();
     const std::string b3(3, ' '), b5(5, ' '), b7(7, ' ');
     const std::vector<std::string> rows = {
         " SIMPLE TERRAIN" + b5 + " 1235.    " + b3 + "   437." + b5 + "  25.",
@@ -172,7 +171,7 @@ TEST_F(Summary, RowsOfEveryProcedure) {
 // The non-regulatory cavity writes all four cases with their two text lines
 // when case 1 or 3 has a positive value, whatever the others hold.
 TEST_F(Summary, NonRegulatoryCavityFourCases) {
-    tv::RunMaxima m;
+    tv::MAINST_t& m = tv::MAINST;
     m.ISS = 1;
     const float conc[] = {0, 12.0f, 0.0f, 3.5f, -999.0f};
     const float len[] = {0, 20.0f, 21.0f, 40.0f, 0.0f};
@@ -180,7 +179,7 @@ TEST_F(Summary, NonRegulatoryCavityFourCases) {
         tv::ARRAYS.CAVCON[k] = conc[k];
         tv::ARRAYS.CAVLEN[k] = len[k];
     }
-    tv::result_summary(m);
+    tv::result_summary();
     const std::string head = " BUILDING CAVITY    ";
     const std::string b3(3, ' '), b7(7, ' '), b47(47, ' ');
     const std::vector<std::string> rows = {
