@@ -4,16 +4,11 @@
 #include <cmath>
 
 #include "physics/area_directions.h"
+#include "physics/area_integration.h"
 #include "physics/kernel.h"
 #include "physics/plume_rise.h"
 #include "physics/sigmas.h"
 #include "physics/wake.h"
-
-// Area integration; it exchanges its results through the shared records.
-namespace tv {
-void ARROTV();
-void ARCONC();
-}  // namespace tv
 
 namespace tv {
 
