@@ -99,6 +99,11 @@ const std::array<int32_t, 12321> DIRTAB_t::ANGTAB = build_angtab();
 
 int32_t ANGENT(int32_t t, int32_t r, int32_t c) { return DIRTAB.ANGTAB[entry_number(t, r, c)]; }
 
+int32_t direction_table() {
+    static constexpr std::array<int32_t, 7> kUrbanTable = {0, 7, 7, 8, 9, 10, 10};
+    return OPTSW.URBAN ? kUrbanTable[METPAR.KSTAB] : METPAR.KSTAB;
+}
+
 void ARDIRS(float& XR) {
     // Index of the cell that begins at or below the value: one less than the
     // first axis value above it, or the last index when none is above.
@@ -120,12 +125,7 @@ void ARDIRS(float& XR) {
     }
     DIRRNG.IDIST = cell(DIRAXS.DSTAXS, kAngRows, XR);
 
-    int32_t t = METPAR.KSTAB;
-    if (OPTSW.URBAN) {
-        static constexpr std::array<int32_t, 7> kUrbanTable = {0, 7, 7, 8, 9, 10, 10};
-        t = kUrbanTable[METPAR.KSTAB];
-    }
-
+    const int32_t t = direction_table();
     const int32_t r = DIRRNG.IDIST, c = DIRRNG.IASP;
     const int32_t r2 = r < kAngRows ? r + 1 : r;
     const int32_t c2 = c < kAngCols ? c + 1 : c;

@@ -13,6 +13,10 @@ inline constexpr int32_t kAngTables = 10, kAngRows = 56, kAngCols = 22;
 // Entry of ANGTAB in table t (1..10), distance row r (1..56), aspect column c (1..22).
 int32_t ANGENT(int32_t t, int32_t r, int32_t c);
 
+// The table of the current setting and class: rural 1..6 by class, urban 7 (A
+// and B), 8 (C), 9 (D), 10 (E and F).
+int32_t direction_table();
+
 // First and last direction IANG1, IANG2 (whole degrees) for the scaled distance XR,
 // the receptor distance over half the larger side. Sets IDIST, and IASP when
 // NEWASP asks for the aspect column to be found again (clearing NEWASP).

@@ -129,6 +129,13 @@ TEST(AreaDirections, Axes) {
 
 // Urban classes share tables: A with B, E with F; rural classes have one each.
 TEST(AreaDirections, TableBySettingAndClass) {
+    const int32_t rural_tables[] = {1, 2, 3, 4, 5, 6}, urban_tables[] = {7, 7, 8, 9, 10, 10};
+    for (int32_t k = 1; k <= 6; ++k) {
+        set_case(true, k, 1.0f);
+        EXPECT_EQ(direction_table(), rural_tables[k - 1]) << k;
+        set_case(false, k, 1.0f);
+        EXPECT_EQ(direction_table(), urban_tables[k - 1]) << k;
+    }
     auto range = [](bool rural, int32_t k, float xr) {
         set_case(rural, k, 1.0f);
         ARDIRS(xr);

@@ -436,6 +436,13 @@ TEST(AreaIntegration, SidesAndRoots) {
     ASSERT_EQ(SEGLST.NSEG, 1);
     EXPECT_EQ(SEGLST.SEGBEG[1], 0.1f);
     EXPECT_EQ(SEGLST.SEGEND[1], 0.2f);
+    // No crossing between the ends (never asked by the sides): the end nearer
+    // the limit comes back.
+    side(0.2f, 0.01f, 0.6f, 0.02f);
+    ASSERT_LT(AREAWK.YNORM[1], 4.0f);
+    ASSERT_LT(AREAWK.YNORM[2], AREAWK.YNORM[1]);
+    SIDZRO(+1, 0.2f, 0.6f, 1.0E-4f, root);
+    EXPECT_EQ(root, 0.2f);
     // Both ends beyond -4: nothing at all.
     side(0.1f, -0.5f, 0.2f, -0.5f);
     ARSIDE(0.1f, 0.2f, s);
