@@ -1,0 +1,184 @@
+#pragma once
+// The main form of Tolvan3Model (Form1). The project's settings live in its
+// controls and grids, the source records and distance tables in its arrays;
+// there is no second copy of them. Controls and handlers carry the names the
+// rest of the program and its tests know them by.
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/association.h"
+#include "platform/dialogs.h"
+#include "platform/shell.h"
+#include "project/project.h"
+#include "project/validation.h"
+#include "widgets/controls.h"
+
+namespace fe::ui {
+
+class AboutBox;
+
+class MainForm : public QMainWindow {
+  Q_OBJECT
+ public:
+  // The form shows its messages and file dialogs through dialogs and opens
+  // documents through shell; both must outlive it. args are the program's
+  // command-line arguments without the program itself.
+  MainForm(Dialogs& dialogs, Shell& shell, QStringList args = {}, QWidget* parent = nullptr);
+  ~MainForm() override;
+
+  // --- project data ------------------------------------------------------
+  SourceSlots Sources;
+  int SourceCount = 1;
+  int PollutantCount = 1;
+  AutoDistanceSlots AutoDistances;
+  DiscreteDistanceSlots DiscreteDistances;
+  std::string ProjectDir;   // always ends in "/"
+  std::string ProjectFile;  // relative to ProjectDir
+  int32_t ProjectUntitled = kTrue;
+  int32_t ProjectModified = kFalse;
+
+  // --- operations --------------------------------------------------------
+  void NewProject();
+  void ShowSourceParams();
+  bool CheckData();
+  void LoadProject(const std::string& fileName);
+
+  // --- event handlers ----------------------------------------------------
+  void FormShow();
+  void FormResize();
+  void N5Click();     // 帮助
+  void tvmd1Click();  // 关联'.tvmd'文件
+  void tvmd2Click();  // 取消'.tvmd'文件关联
+  void N6Click();     // 关于
+  void suiButton1Click();   // 增加污染源
+  void suiButton3Click();   // 增加污染物
+  void suiButton5Click();   // 增加 (automated distance row)
+  void suiButton7Click();   // 增加 (discrete distance row)
+  void suiButton9Click();   // the main run
+  void suiButton13Click();  // the protection distance run
+  void suiButton18Click();  // the health protection distance
+  void RzEdit1Change();
+  void RzCheckGroup1Change(int index);
+  void RzComboBox1Change();
+  void RzComboBox3Change();
+  void RzRadioButton1Click();
+  void RzRadioButton2Click();
+  void RzRadioButton5Click();
+  void RzRadioButton6Click();
+  void RzRadioButton7Click();
+  void StringGrid1SelectCell(int col, int row, bool& canSelect);
+
+  // Where the association is kept; the desktop's folders of the current user
+  // unless a test gives its own.
+  std::function<std::unique_ptr<ClassRegistry>()> MakeAssociation;
+
+  Dialogs& dialogs() { return dialogs_; }
+  AboutBox* About() const { return aboutBox_; }
+
+  // --- controls ------------------------------------------------------------
+  PageControl* MainPageControl1;
+  // page 0 "污染源参数"
+  QGroupBox* RzGroupBox1;
+  Edit* RzEdit1;
+  StringGrid* StringGrid1;
+  ComboBox* ComboBox1;
+  QPushButton *suiButton1, *suiButton2;
+  QGroupBox *RzGroupBox3, *RzGroupBox4, *RzGroupBox5, *RzGroupBox6;
+  Edit *RzEdit3, *RzEdit20, *RzEdit21, *RzEdit10, *RzEdit4, *RzEdit5, *RzEdit24;  // point
+  Edit *RzEdit7, *RzEdit8, *RzEdit9, *RzEdit11, *RzEdit26;                        // area
+  RadioButton *RzRadioButton1, *RzRadioButton2;
+  Edit *RzEdit13, *RzEdit19, *RzEdit16, *RzEdit14, *RzEdit15, *RzEdit25;          // volume
+  RadioButton *RzRadioButton5, *RzRadioButton6, *RzRadioButton7;
+  Edit *RzEdit17, *RzEdit18, *RzEdit22;                                           // flare
+  QPushButton *suiButton11, *suiButton14, *suiButton19;
+  // page 1 "污染物参数"
+  StringGrid* StringGrid2;
+  ComboBox* ComboBox2;
+  QPushButton *suiButton3, *suiButton4;
+  QLabel* RateUnitLabel;
+  ComboBox* ComboBox9;
+  QPushButton *suiButton12, *suiButton15, *suiButton20;
+  // page 2 "预测参数"
+  QGroupBox* RzGroupBox8;
+  StringGrid* StringGrid3;
+  QPushButton *suiButton5, *suiButton6;
+  QGroupBox* RzGroupBox9;
+  StringGrid* StringGrid4;
+  QPushButton *suiButton7, *suiButton8;
+  CheckGroup* RzCheckGroup1;
+  QGroupBox* RzGroupBox10;
+  RadioButton *RzRadioButton3, *RzRadioButton4;
+  Edit *RzEdit2, *RzEdit12, *RzEdit30, *RzEdit27, *RzEdit28, *RzEdit29, *RzEdit23, *RzEdit6;
+  ComboBox *RzComboBox1, *RzComboBox2, *RzComboBox3, *RzComboBox4;
+  QPushButton *suiButton16, *suiButton17, *suiButton21;
+  // page 3 "计算结果"
+  QWidget* ResultPage;
+  PageControl* RzPageControl1;
+  QPushButton *suiButton9, *suiButton13, *suiButton18;
+  QStatusBar* RzStatusBar1;
+  QProgressBar* RzProgressBar1;
+  //   "结果分析"
+  QGroupBox* RzGroupBox11;
+  StringGrid* StringGrid5;
+  RadioGroup* RzRadioGroup1;
+  QGroupBox* DescriptionBox;
+  Memo* RzMemo1;
+  ComboBox* ComboBox3;
+  //   "数据统计"
+  QGroupBox* RzGroupBox14;
+  StringGrid* StringGrid6;
+  //   "图形结果"
+  ComboBox *ComboBox7, *ComboBox8;
+  QScrollArea* ScrollBox1;
+  QWidget* pb;
+  RadioGroup* RzRadioGroup2;
+  //   "输出文件"
+  QGroupBox* RzGroupBox15;
+  Memo* RzMemo2;
+  ComboBox *ComboBox5, *ComboBox6;
+  //   "大气环境防护距离"
+  QGroupBox* RzGroupBox17;
+  StringGrid* StringGrid7;
+  Memo *RzMemo3, *RzMemo4;
+  //   "卫生防护距离"
+  RadioGroup* RzRadioGroup3;
+  QGroupBox* RzGroupBox20;
+  StringGrid* StringGrid8;
+  // menu
+  QAction *N8, *N7, *N3, *N9, *N4;  // 新建, 打开, 保存, 另存为, 退出
+  QAction *N5, *tvmd1, *tvmd2, *N6;  // 帮助, 关联, 取消关联, 关于
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildSourcePage(QWidget* page);
+  void BuildPollutantPage(QWidget* page);
+  void BuildParameterPage(QWidget* page);
+  void BuildResultPage(QWidget* page);
+  void BuildMenu();
+  void ConnectHandlers();
+  void AlignResultPages();
+  // Moves the page, current cell and focus to a value that failed the check.
+  void ShowCheckFailure(const CheckFailure& failure);
+  Source& CurrentSource();
+  void SourceEditChanged(Edit* edit, double Source::*field);
+
+  Dialogs& dialogs_;
+  Shell& shell_;
+  QStringList args_;
+  AboutBox* aboutBox_ = nullptr;
+  bool shown_ = false;
+};
+
+}  // namespace fe::ui

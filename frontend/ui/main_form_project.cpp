@@ -1,0 +1,244 @@
+// The project on the form: a new project, showing a source's parameters, and
+// the change handlers through which the records and flags follow the controls.
+#include "main_form.h"
+#include "text/number.h"
+#include "text/number_form.h"
+
+namespace fe::ui {
+
+void MainForm::ConnectHandlers() {
+  RzEdit1->OnChange = [this] { RzEdit1Change(); };
+
+  // Source parameter edits write their field of the current source.
+  const std::pair<Edit*, double Source::*> sourceEdits[] = {
+      {RzEdit3, &Source::StackHeight},   {RzEdit10, &Source::StackDiameter}, {RzEdit20, &Source::StdFlow},
+      {RzEdit21, &Source::ActualFlow},   {RzEdit4, &Source::ExitVelocity},   {RzEdit5, &Source::GasTemp},
+      {RzEdit24, &Source::BoundaryDistance}, {RzEdit7, &Source::AreaHeight}, {RzEdit8, &Source::AreaLength},
+      {RzEdit9, &Source::AreaWidth},     {RzEdit11, &Source::AreaAngle},     {RzEdit26, &Source::BoundaryDistance},
+      {RzEdit13, &Source::VolumeHeight}, {RzEdit15, &Source::SigmaZ0},       {RzEdit19, &Source::VolumeLength},
+      {RzEdit16, &Source::VolumeWidth},  {RzEdit14, &Source::SigmaY0},       {RzEdit25, &Source::BoundaryDistance},
+      {RzEdit17, &Source::FlareHeight},  {RzEdit18, &Source::HeatRelease},   {RzEdit22, &Source::BoundaryDistance},
+  };
+  for (auto [edit, field] : sourceEdits) edit->OnChange = [this, edit, field] { SourceEditChanged(edit, field); };
+
+  // Environment edits hold their setting as text; a change marks the project.
+  for (Edit* e : {RzEdit2, RzEdit12, RzEdit30, RzEdit27, RzEdit28, RzEdit29, RzEdit23, RzEdit6})
+    e->OnChange = [this] { ProjectModified = kTrue; };
+
+  RzCheckGroup1->OnChange = [this](int index) { RzCheckGroup1Change(index); };
+  RzComboBox1->OnChange = [this] { RzComboBox1Change(); };
+  RzComboBox2->OnChange = [this] { ProjectModified = kTrue; };
+  RzComboBox3->OnChange = [this] { RzComboBox3Change(); };
+  RzComboBox4->OnChange = [this] { ProjectModified = kTrue; };
+
+  // "自动" and "农村" share one handler, "特殊角度" and "城市" the other.
+  RzRadioButton1->OnClick = [this] { RzRadioButton1Click(); };
+  RzRadioButton3->OnClick = [this] { RzRadioButton1Click(); };
+  RzRadioButton2->OnClick = [this] { RzRadioButton2Click(); };
+  RzRadioButton4->OnClick = [this] { RzRadioButton2Click(); };
+  RzRadioButton5->OnClick = [this] { RzRadioButton5Click(); };
+  RzRadioButton6->OnClick = [this] { RzRadioButton6Click(); };
+  RzRadioButton7->OnClick = [this] { RzRadioButton7Click(); };
+
+  StringGrid1->OnSelectCell = [this](int col, int row, bool& can) { StringGrid1SelectCell(col, row, can); };
+
+  connect(suiButton1, &QPushButton::clicked, this, [this] { suiButton1Click(); });
+  connect(suiButton3, &QPushButton::clicked, this, [this] { suiButton3Click(); });
+  connect(suiButton5, &QPushButton::clicked, this, [this] { suiButton5Click(); });
+  connect(suiButton7, &QPushButton::clicked, this, [this] { suiButton7Click(); });
+
+  // Run buttons: every page has the three, the result page's call the runs.
+  connect(suiButton9, &QPushButton::clicked, this, [this] { suiButton9Click(); });
+  connect(suiButton11, &QPushButton::clicked, this, [this] {
+    MainPageControl1->SetActivePageIndex(3);
+    RzPageControl1->SetActivePageIndex(0);
+    suiButton9Click();
+  });
+  for (QPushButton* b : {suiButton12, suiButton17})
+    connect(b, &QPushButton::clicked, this, [this] {
+      MainPageControl1->SetActivePageIndex(3);
+      suiButton9Click();
+    });
+  for (QPushButton* b : {suiButton13, suiButton14, suiButton15, suiButton16})
+    connect(b, &QPushButton::clicked, this, [this] { suiButton13Click(); });
+  for (QPushButton* b : {suiButton18, suiButton19, suiButton20, suiButton21})
+    connect(b, &QPushButton::clicked, this, [this] { suiButton18Click(); });
+
+  connect(N5, &QAction::triggered, this, [this] { N5Click(); });
+  connect(tvmd1, &QAction::triggered, this, [this] { tvmd1Click(); });
+  connect(tvmd2, &QAction::triggered, this, [this] { tvmd2Click(); });
+  connect(N6, &QAction::triggered, this, [this] { N6Click(); });
+}
+
+Source& MainForm::CurrentSource() {
+  int r = StringGrid1->Row();
+  return Sources[r >= 1 && r <= kMaxSources ? r : 1];
+}
+
+void MainForm::SourceEditChanged(Edit* edit, double Source::*field) {
+  ProjectModified = kTrue;
+  CurrentSource().*field = TextToNumber(edit->Text());
+}
+
+void MainForm::RzEdit1Change() { setWindowTitle(Q(ProjectCaption(RzEdit1->Text()))); }
+
+void MainForm::RzCheckGroup1Change(int) {
+  ProjectModified = kTrue;
+  RzGroupBox8->setEnabled(!RzCheckGroup1->Checked(0));
+  RzGroupBox9->setEnabled(!RzCheckGroup1->Checked(1));
+}
+
+void MainForm::RzComboBox1Change() {
+  ProjectModified = kTrue;
+  const bool downwash = RzComboBox1->ItemIndex() == 1;
+  for (Edit* e : {RzEdit27, RzEdit28, RzEdit29}) e->setEnabled(downwash);
+}
+
+void MainForm::RzComboBox3Change() {
+  ProjectModified = kTrue;
+  const int mode = RzComboBox3->ItemIndex();
+  RzComboBox4->setEnabled(mode == 1 || mode == 2);
+  RzEdit23->setEnabled(mode == 2);
+}
+
+void MainForm::RzRadioButton1Click() {
+  ProjectModified = kTrue;
+  const bool automatic = RzRadioButton1->Checked();
+  RzEdit11->setEnabled(!automatic);
+  CurrentSource().AngleMode = automatic ? 1 : 2;
+}
+
+void MainForm::RzRadioButton2Click() {
+  ProjectModified = kTrue;
+  const bool special = RzRadioButton2->Checked();
+  RzEdit11->setEnabled(special);
+  CurrentSource().AngleMode = special ? 2 : 1;
+}
+
+void MainForm::RzRadioButton5Click() {
+  ProjectModified = kTrue;
+  if (RzRadioButton5->Checked()) CurrentSource().VolumePosition = 1;
+}
+
+void MainForm::RzRadioButton6Click() {
+  ProjectModified = kTrue;
+  if (RzRadioButton6->Checked()) CurrentSource().VolumePosition = 2;
+}
+
+void MainForm::RzRadioButton7Click() {
+  ProjectModified = kTrue;
+  if (RzRadioButton7->Checked()) CurrentSource().VolumePosition = 3;
+}
+
+void MainForm::StringGrid1SelectCell(int, int, bool&) { ShowSourceParams(); }
+
+void MainForm::ShowSourceParams() {
+  const int r = StringGrid1->Row();
+  if (r < 1 || r > kMaxSources) return;
+  // Each edit's change handler stores the value back into the record, so
+  // read the record's values before the first edit is set.
+  const Source s = Sources[r];
+  auto show = [](Edit* e, double v) { e->SetText(GeneralNumber(v)); };
+  show(RzEdit3, s.StackHeight);
+  show(RzEdit7, s.AreaHeight);
+  show(RzEdit13, s.VolumeHeight);
+  show(RzEdit17, s.FlareHeight);
+  show(RzEdit10, s.StackDiameter);
+  show(RzEdit20, s.StdFlow);
+  show(RzEdit21, s.ActualFlow);
+  show(RzEdit4, s.ExitVelocity);
+  show(RzEdit5, s.GasTemp);
+  show(RzEdit8, s.AreaLength);
+  show(RzEdit9, s.AreaWidth);
+  if (s.AngleMode == 2) RzRadioButton2->SetChecked(true);
+  if (s.AngleMode == 1) RzRadioButton1->SetChecked(true);
+  show(RzEdit11, s.AreaAngle);
+  show(RzEdit14, s.SigmaY0);
+  show(RzEdit15, s.SigmaZ0);
+  show(RzEdit19, s.VolumeLength);
+  show(RzEdit16, s.VolumeWidth);
+  RadioButton* position[] = {RzRadioButton5, RzRadioButton6, RzRadioButton7};
+  if (s.VolumePosition >= 1 && s.VolumePosition <= 3) {
+    position[s.VolumePosition - 1]->SetChecked(true);
+  } else {
+    for (RadioButton* b : position) b->SetChecked(false);
+  }
+  show(RzEdit18, s.HeatRelease);
+  for (Edit* e : {RzEdit22, RzEdit24, RzEdit25, RzEdit26}) show(e, s.BoundaryDistance);
+
+  // The box of the type in the list's cell; another text leaves the boxes.
+  const std::string type = StringGrid1->Cell(2, r);
+  QGroupBox* boxes[] = {RzGroupBox3, RzGroupBox4, RzGroupBox5, RzGroupBox6};
+  const char* types[] = {kPointSource, kAreaSource, kVolumeSource, kFlareSource};
+  for (int i = 0; i < 4; ++i) {
+    if (type != types[i]) continue;
+    for (int j = 0; j < 4; ++j) boxes[j]->setVisible(j == i);
+  }
+}
+
+void MainForm::NewProject() {
+  SourceCount = 1;
+  PollutantCount = 1;
+  RzEdit1->SetText("新建项目");
+  setWindowTitle(Q(ProjectCaption(RzEdit1->Text())));
+
+  StringGrid1->SetRowCount(2);
+  StringGrid2->SetRowCount(4);
+  StringGrid2->SetColCount(2);
+  StringGrid3->SetRowCount(2);
+  StringGrid4->SetRowCount(2);
+
+  const char* sourceHeader[] = {"序号", "污染源名称", "污染源类型"};
+  for (int c = 0; c < 3; ++c) StringGrid1->SetCell(c, 0, sourceHeader[c]);
+  StringGrid1->SetCell(0, 1, "1");
+  StringGrid1->SetCell(1, 1, "污染源1");
+  StringGrid1->SetCell(2, 1, kPointSource);
+
+  Sources[1] = NewSource(1);
+  RzRadioButton1->SetChecked(true);
+
+  StringGrid2->SetCell(0, 0, "污染物序号");
+  StringGrid2->SetCell(1, 0, "1");
+  StringGrid2->SetCell(0, 1, "污染物名称");
+  StringGrid2->SetCell(0, 2, "评价标准(mg/m^3)");
+  StringGrid2->SetCell(0, 3, "污染源1(" + ComboBox9->Text() + ")");
+  StringGrid2->SetCell(1, 1, "SO2");
+  StringGrid2->SetCell(1, 2, "0.5");
+  StringGrid2->SetCell(1, 3, "5");
+
+  RzRadioButton3->SetChecked(true);
+  RzCheckGroup1->SetChecked(0, false);
+  RzCheckGroup1->SetChecked(1, false);
+  RzGroupBox8->setEnabled(true);
+  RzGroupBox9->setEnabled(true);
+
+  const char* autoHeader[] = {"序号", "相对高度(m)", "最小距离(m)", "最远距离(m)"};
+  const char* autoRow[] = {"1", "0", "10", "25000"};
+  for (int c = 0; c < 4; ++c) {
+    StringGrid3->SetCell(c, 0, autoHeader[c]);
+    StringGrid3->SetCell(c, 1, autoRow[c]);
+  }
+  const char* discreteHeader[] = {"序号", "相对高度(m)", "距离(m)"};
+  const char* discreteRow[] = {"1", "0", "100"};
+  for (int c = 0; c < 3; ++c) {
+    StringGrid4->SetCell(c, 0, discreteHeader[c]);
+    StringGrid4->SetCell(c, 1, discreteRow[c]);
+  }
+
+  RzComboBox1->SetItemIndex(0);
+  for (Edit* e : {RzEdit27, RzEdit28, RzEdit29}) e->setEnabled(false);
+
+  RzEdit27->SetText("20");
+  RzEdit28->SetText("10");
+  RzEdit29->SetText("15");
+  RzEdit30->SetText(GeneralNumber(3.1));
+  RzEdit2->SetText("20");
+  RzEdit12->SetText("0");
+
+  ShowSourceParams();
+
+  ProjectModified = kFalse;
+  ProjectUntitled = kTrue;
+}
+
+}  // namespace fe::ui

@@ -1,0 +1,55 @@
+#include "qt_dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "widgets/controls.h"
+
+namespace fe::ui {
+
+Answer QtDialogs::Message(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) {
+  QMessageBox box(owner_);
+  box.setWindowTitle(Q(caption));
+  box.setText(Q(text));
+  switch (icon) {
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Error: box.setIcon(QMessageBox::Critical); break;
+    case Icon::None: break;
+  }
+  QMessageBox::StandardButtons set = QMessageBox::Ok;
+  switch (buttons) {
+    case Buttons::Ok: set = QMessageBox::Ok; break;
+    case Buttons::OkCancel: set = QMessageBox::Ok | QMessageBox::Cancel; break;
+    case Buttons::YesNo: set = QMessageBox::Yes | QMessageBox::No; break;
+    case Buttons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+  }
+  box.setStandardButtons(set);
+  switch (box.exec()) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+  }
+}
+
+std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& r) {
+  QString dir = Q(r.InitialDir);
+  if (!r.FileName.empty()) dir += "/" + Q(r.FileName);
+  QString name = QFileDialog::getOpenFileName(owner_, Q(r.Title), dir, Q(r.Filter));
+  if (name.isEmpty()) return std::nullopt;
+  return S(name);
+}
+
+std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& r) {
+  QString dir = Q(r.InitialDir);
+  if (!r.FileName.empty()) dir += "/" + Q(r.FileName);
+  // The program asks its own overwrite question after appending the extension.
+  QString name = QFileDialog::getSaveFileName(owner_, Q(r.Title), dir, Q(r.Filter), nullptr,
+                                              QFileDialog::DontConfirmOverwrite);
+  if (name.isEmpty()) return std::nullopt;
+  return S(name);
+}
+
+}  // namespace fe::ui

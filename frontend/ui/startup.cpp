@@ -1,0 +1,27 @@
+#include "startup.h"
+
+#include <QApplication>
+#include <QFont>
+
+#include "platform/debug_log.h"
+#include "platform/paths.h"
+
+namespace fe::ui {
+
+std::vector<std::string> CommandLineLogEntries(const std::string& exePath, const std::vector<std::string>& args) {
+  if (args.empty() || args[0].empty()) return {"ParamStr(1)= null"};
+  return {"ParamStr(0)=" + exePath, "ParamStr(1)=" + args[0], "ParamStr(2)=" + (args.size() > 1 ? args[1] : "")};
+}
+
+Program::Program(const QStringList& args, Dialogs& dialogs, Shell& shell) {
+  WriteDebugLog("Initialize Over", true);
+  QApplication::setApplicationName("Tolvan3Model");
+  // Chinese text in a face that has every glyph the form shows.
+  QApplication::setFont(QFont("WenQuanYi Micro Hei", 9));
+  form_ = std::make_unique<MainForm>(dialogs, shell, args);  // creates the hidden About box too
+  std::vector<std::string> list;
+  for (const QString& a : args) list.push_back(S(a));
+  for (const auto& entry : CommandLineLogEntries(ExecutablePath(), list)) WriteDebugLog(entry, false);
+}
+
+}  // namespace fe::ui

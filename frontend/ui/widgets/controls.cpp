@@ -1,0 +1,345 @@
+#include "widgets/controls.h"
+
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace fe::ui {
+
+QString Q(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+std::string S(const QString& text) { return text.toUtf8().toStdString(); }
+
+// --- Edit -----------------------------------------------------------------
+
+Edit::Edit(const QString& name, QWidget* parent) : QLineEdit(parent) {
+  setObjectName(name);
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (OnChange) OnChange();
+  });
+}
+
+void Edit::keyPressEvent(QKeyEvent* event) {
+  if (OnKeyPress && !event->text().isEmpty()) {
+    QChar key = event->text().at(0);
+    OnKeyPress(key);
+    if (key.isNull()) {
+      event->accept();
+      return;
+    }
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void Edit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  if (OnEnter && event->reason() != Qt::PopupFocusReason) OnEnter();
+}
+
+void Edit::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  if (OnExit && event->reason() != Qt::PopupFocusReason) OnExit();
+}
+
+// --- RadioButton ------------------------------------------------------------
+
+RadioButton::RadioButton(const QString& name, const QString& caption, QWidget* parent)
+    : QRadioButton(caption, parent) {
+  setObjectName(name);
+  connect(this, &QAbstractButton::clicked, this, [this] {
+    if (OnClick) OnClick();
+  });
+}
+
+void RadioButton::SetChecked(bool checked) {
+  if (checked) {
+    if (isChecked()) return;
+    setChecked(true);
+    if (OnClick) OnClick();
+  } else if (isChecked()) {
+    // An exclusive group keeps its last checked button; leave the group for
+    // a moment so that no button is left checked.
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
+  }
+}
+
+// --- CheckGroup ---------------------------------------------------------------
+
+CheckGroup::CheckGroup(const QString& name, const QString& caption, const QStringList& items, QWidget* parent)
+    : QGroupBox(caption, parent) {
+  setObjectName(name);
+  auto* layout = new QVBoxLayout(this);
+  for (int i = 0; i < items.size(); ++i) {
+    auto* box = new QCheckBox(items[i], this);
+    box->setObjectName(name + "_" + QString::number(i));
+    layout->addWidget(box);
+    items_.push_back(box);
+    connect(box, &QAbstractButton::clicked, this, [this, i] {
+      if (OnChange) OnChange(i);
+    });
+  }
+}
+
+bool CheckGroup::Checked(int index) const { return items_.at(index)->isChecked(); }
+
+void CheckGroup::SetChecked(int index, bool checked) {
+  QCheckBox* box = items_.at(index);
+  if (box->isChecked() == checked) return;
+  box->setChecked(checked);
+  if (OnChange) OnChange(index);
+}
+
+// --- ComboBox -----------------------------------------------------------------
+
+ComboBox::ComboBox(const QString& name, const QStringList& items, bool editable, QWidget* parent)
+    : QComboBox(parent) {
+  setObjectName(name);
+  setEditable(editable);
+  addItems(items);
+  setCurrentIndex(-1);
+  // Only the user's actions run the change handler.
+  connect(this, &QComboBox::activated, this, [this] {
+    if (OnChange) OnChange();
+  });
+  if (editable) {
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+      if (OnChange) OnChange();
+    });
+  }
+}
+
+std::string ComboBox::Text() const {
+  if (isEditable()) return S(lineEdit()->text());
+  if (currentIndex() < 0) return S(placeholderText());
+  return S(currentText());
+}
+
+void ComboBox::SetText(const std::string& text) {
+  QString t = Q(text);
+  if (isEditable()) {
+    lineEdit()->setText(t);
+    return;
+  }
+  int i = findText(t);
+  if (i >= 0) {
+    setCurrentIndex(i);
+  } else {
+    setCurrentIndex(-1);
+    setPlaceholderText(t);
+  }
+}
+
+void ComboBox::focusOutEvent(QFocusEvent* event) {
+  QComboBox::focusOutEvent(event);
+  if (OnExit && event->reason() != Qt::PopupFocusReason) OnExit();
+}
+
+// --- StringGrid -----------------------------------------------------------------
+
+StringGrid::StringGrid(const QString& name, int cols, int rows, QWidget* parent, int fixedRows, int fixedCols)
+    : QTableWidget(rows, cols, parent), fixedRows_(fixedRows), fixedCols_(fixedCols) {
+  setObjectName(name);
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  verticalHeader()->setDefaultSectionSize(22);
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                  QAbstractItemView::AnyKeyPressed);
+  StyleFixedCells();
+  connect(this, &QTableWidget::currentCellChanged, this, &StringGrid::CurrentChanged);
+  connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    if (quiet_ || !OnSetEditText) return;
+    OnSetEditText(item->column(), item->row(), S(item->text()));
+  });
+  if (rows > fixedRows && cols > fixedCols) {
+    quiet_ = true;
+    setCurrentCell(fixedRows, fixedCols);
+    quiet_ = false;
+  }
+}
+
+void StringGrid::StyleFixedCells() {
+  quiet_ = true;
+  const QBrush fixedBrush = palette().button();
+  for (int r = 0; r < rowCount(); ++r) {
+    for (int c = 0; c < columnCount(); ++c) {
+      QTableWidgetItem* it = item(r, c);
+      if (!it) {
+        it = new QTableWidgetItem();
+        setItem(r, c, it);
+      }
+      if (IsFixed(c, r)) {
+        it->setFlags(Qt::ItemIsEnabled);
+        it->setBackground(fixedBrush);
+      } else {
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+        it->setBackground(QBrush());
+      }
+    }
+  }
+  quiet_ = false;
+}
+
+void StringGrid::SetRowCount(int rows) {
+  quiet_ = true;
+  const int col = currentColumn();
+  setRowCount(rows);
+  // A current row beyond the new count moves to the last row.
+  if (currentRow() < 0 && rows > fixedRows_ && col >= fixedCols_) setCurrentCell(rows - 1, col);
+  quiet_ = false;
+  StyleFixedCells();
+  if ((currentRow() < fixedRows_ || currentColumn() < fixedCols_) && rows > fixedRows_ &&
+      columnCount() > fixedCols_) {
+    quiet_ = true;
+    setCurrentCell(fixedRows_, fixedCols_);
+    quiet_ = false;
+  }
+}
+
+void StringGrid::SetColCount(int cols) {
+  quiet_ = true;
+  const int row = currentRow();
+  setColumnCount(cols);
+  if (currentColumn() < 0 && cols > fixedCols_ && row >= fixedRows_) setCurrentCell(row, cols - 1);
+  quiet_ = false;
+  StyleFixedCells();
+  if ((currentRow() < fixedRows_ || currentColumn() < fixedCols_) && rowCount() > fixedRows_ &&
+      cols > fixedCols_) {
+    quiet_ = true;
+    setCurrentCell(fixedRows_, fixedCols_);
+    quiet_ = false;
+  }
+}
+
+void StringGrid::SetFixedRows(int rows) {
+  fixedRows_ = rows;
+  StyleFixedCells();
+}
+
+std::string StringGrid::Cell(int col, int row) const {
+  const QTableWidgetItem* it = item(row, col);
+  return it ? S(it->text()) : std::string();
+}
+
+void StringGrid::SetCell(int col, int row, const std::string& text) {
+  if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount()) return;
+  quiet_ = true;
+  QTableWidgetItem* it = item(row, col);
+  if (!it) {
+    it = new QTableWidgetItem();
+    setItem(row, col, it);
+  }
+  it->setText(Q(text));
+  quiet_ = false;
+}
+
+void StringGrid::SetCurrentCell(int col, int row) {
+  if (row < fixedRows_ || col < fixedCols_ || row >= rowCount() || col >= columnCount()) return;
+  if (row == currentRow() && col == currentColumn()) {
+    // Selecting the current cell again is still a selection.
+    bool can = true;
+    if (OnSelectCell) OnSelectCell(col, row, can);
+    return;
+  }
+  setCurrentCell(row, col);
+}
+
+void StringGrid::CurrentChanged(int row, int col, int oldRow, int oldCol) {
+  if (quiet_ || row < 0 || col < 0) return;
+  bool can = !IsFixed(col, row);
+  if (can && OnSelectCell) OnSelectCell(col, row, can);
+  if (!can) {
+    quiet_ = true;
+    if (oldRow >= 0 && oldCol >= 0) setCurrentCell(oldRow, oldCol);
+    quiet_ = false;
+  }
+}
+
+StringGrid::Rect StringGrid::Selection() const {
+  // The rectangle that holds every selected cell.
+  const auto ranges = selectedRanges();
+  if (!ranges.isEmpty()) {
+    Rect rect{ranges[0].leftColumn(), ranges[0].topRow(), ranges[0].rightColumn(), ranges[0].bottomRow()};
+    for (const auto& r : ranges) {
+      rect.Left = std::min(rect.Left, r.leftColumn());
+      rect.Top = std::min(rect.Top, r.topRow());
+      rect.Right = std::max(rect.Right, r.rightColumn());
+      rect.Bottom = std::max(rect.Bottom, r.bottomRow());
+    }
+    return rect;
+  }
+  return {currentColumn(), currentRow(), currentColumn(), currentRow()};
+}
+
+void StringGrid::mousePressEvent(QMouseEvent* event) {
+  QTableWidget::mousePressEvent(event);
+  if (OnClick) OnClick();
+}
+
+// --- PageControl ------------------------------------------------------------------
+
+PageControl::PageControl(const QString& name, QWidget* parent) : QTabWidget(parent) { setObjectName(name); }
+
+QWidget* PageControl::AddPage(const QString& name, const QString& caption) {
+  auto* page = new QWidget(this);
+  page->setObjectName(name);
+  addTab(page, caption);
+  return page;
+}
+
+}  // namespace fe::ui
+
+namespace fe::ui {
+
+RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStringList& items, QWidget* parent)
+    : QGroupBox(caption, parent) {
+  setObjectName(name);
+  auto* layout = new QVBoxLayout(this);
+  for (int i = 0; i < items.size(); ++i) {
+    auto* b = new QRadioButton(items[i], this);
+    b->setObjectName(name + "_" + QString::number(i));
+    layout->addWidget(b);
+    items_.push_back(b);
+    connect(b, &QAbstractButton::clicked, this, [this] {
+      if (OnClick) OnClick();
+    });
+  }
+  layout->addStretch();
+}
+
+int RadioGroup::ItemIndex() const {
+  for (int i = 0; i < items_.size(); ++i)
+    if (items_[i]->isChecked()) return i;
+  return -1;
+}
+
+void RadioGroup::SetItemIndex(int index) {
+  if (index == ItemIndex()) return;
+  if (index >= 0 && index < items_.size()) {
+    items_[index]->setChecked(true);
+  } else {
+    for (auto* b : items_) {
+      b->setAutoExclusive(false);
+      b->setChecked(false);
+      b->setAutoExclusive(true);
+    }
+  }
+  if (OnClick) OnClick();
+}
+
+Memo::Memo(const QString& name, QWidget* parent) : QPlainTextEdit(parent) { setObjectName(name); }
+
+QStringList Memo::Lines() const {
+  QString t = toPlainText();
+  if (t.isEmpty()) return {};
+  return t.split('\n');
+}
+
+void Memo::SetLines(const QStringList& lines) { setPlainText(lines.join('\n')); }
+
+}  // namespace fe::ui

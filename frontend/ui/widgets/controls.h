@@ -1,0 +1,177 @@
+#pragma once
+// Qt widgets with the control behaviour the form relies on: a change made by
+// program code runs the same handler as a change made by the user, except
+// for combo boxes, whose item index and text can be set quietly.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVector>
+#include <functional>
+#include <string>
+
+namespace fe::ui {
+
+QString Q(const std::string& utf8);
+std::string S(const QString& text);
+
+// A one-line edit. OnChange runs whenever the text changes, typed or set by
+// code (not when it is set to the text it already holds). OnKeyPress sees
+// every typed character before it reaches the text and may drop it by
+// setting it to 0; keys that give no character are not shown to it.
+class Edit : public QLineEdit {
+  Q_OBJECT
+ public:
+  Edit(const QString& name, QWidget* parent);
+  std::string Text() const { return S(text()); }
+  void SetText(const std::string& t) { setText(Q(t)); }
+
+  std::function<void()> OnChange, OnEnter, OnExit;
+  std::function<void(QChar& key)> OnKeyPress;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+};
+
+// A radio button. OnClick runs when the user clicks it and when code checks
+// it while it was unchecked.
+class RadioButton : public QRadioButton {
+  Q_OBJECT
+ public:
+  RadioButton(const QString& name, const QString& caption, QWidget* parent);
+  bool Checked() const { return isChecked(); }
+  // Checking runs OnClick when the state changes; unchecking is quiet and
+  // also works for the last checked button of its group.
+  void SetChecked(bool checked);
+  std::function<void()> OnClick;
+};
+
+// A group box of check items. OnChange(index) runs whenever an item's state
+// changes, by the user or by code.
+class CheckGroup : public QGroupBox {
+  Q_OBJECT
+ public:
+  CheckGroup(const QString& name, const QString& caption, const QStringList& items, QWidget* parent);
+  bool Checked(int index) const;
+  void SetChecked(int index, bool checked);
+  int Count() const { return static_cast<int>(items_.size()); }
+  QCheckBox* Item(int index) const { return items_.at(index); }
+  std::function<void(int index)> OnChange;
+
+ private:
+  QVector<QCheckBox*> items_;
+};
+
+// A combo box. OnChange runs when the user picks an item or types; setting
+// the item index or the text from code runs nothing. OnExit runs when it
+// loses the focus.
+class ComboBox : public QComboBox {
+  Q_OBJECT
+ public:
+  ComboBox(const QString& name, const QStringList& items, bool editable, QWidget* parent);
+  int ItemIndex() const { return currentIndex(); }
+  void SetItemIndex(int index) { setCurrentIndex(index); }
+  // The text shown: the edit's text, the selected item, or with no item the
+  // text shown in its place.
+  std::string Text() const;
+  void SetText(const std::string& text);
+  std::function<void()> OnChange, OnExit;
+
+ protected:
+  void focusOutEvent(QFocusEvent* event) override;
+};
+
+// A string grid: cells addressed (column, row) from 0, with FixedRows rows
+// and FixedCols columns of headers that cannot be edited or selected. The
+// current cell is never a fixed one; the selection is a rectangle.
+class StringGrid : public QTableWidget {
+  Q_OBJECT
+ public:
+  StringGrid(const QString& name, int cols, int rows, QWidget* parent, int fixedRows = 1, int fixedCols = 1);
+
+  struct Rect {
+    int Left, Top, Right, Bottom;
+  };
+
+  int RowCount() const { return rowCount(); }
+  int ColCount() const { return columnCount(); }
+  void SetRowCount(int rows);
+  void SetColCount(int cols);
+  int FixedRows() const { return fixedRows_; }
+  int FixedCols() const { return fixedCols_; }
+  void SetFixedRows(int rows);
+
+  std::string Cell(int col, int row) const;
+  // Writes a cell from code; OnSetEditText does not run.
+  void SetCell(int col, int row, const std::string& text);
+
+  int Row() const { return currentRow(); }
+  int Col() const { return currentColumn(); }
+  // Makes a cell current as a selection by the user does (OnSelectCell runs
+  // and may refuse). Fixed cells and cells outside the grid are refused.
+  void SetCurrentCell(int col, int row);
+  Rect Selection() const;
+
+  // OnSelectCell(col, row, canSelect) runs before a cell becomes current.
+  std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
+  // OnSetEditText(col, row, text) runs when the user has edited a cell in place.
+  std::function<void(int col, int row, const std::string& text)> OnSetEditText;
+  std::function<void()> OnClick;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  void StyleFixedCells();
+  bool IsFixed(int col, int row) const { return row < fixedRows_ || col < fixedCols_; }
+  void CurrentChanged(int row, int col, int oldRow, int oldCol);
+  int fixedRows_, fixedCols_;
+  bool quiet_ = false;
+};
+
+// A page control whose pages can be chosen by index.
+class PageControl : public QTabWidget {
+  Q_OBJECT
+ public:
+  PageControl(const QString& name, QWidget* parent);
+  int ActivePageIndex() const { return currentIndex(); }
+  void SetActivePageIndex(int index) { setCurrentIndex(index); }
+  // Adds a page as a plain widget for absolutely placed children.
+  QWidget* AddPage(const QString& name, const QString& caption);
+};
+
+}  // namespace fe::ui
+
+namespace fe::ui {
+
+// A group box of radio items with one item index (-1: none). OnClick runs
+// when the user picks an item and when code sets another index.
+class RadioGroup : public QGroupBox {
+  Q_OBJECT
+ public:
+  RadioGroup(const QString& name, const QString& caption, const QStringList& items, QWidget* parent);
+  int ItemIndex() const;
+  void SetItemIndex(int index);
+  int Count() const { return static_cast<int>(items_.size()); }
+  std::function<void()> OnClick;
+
+ private:
+  QVector<QRadioButton*> items_;
+};
+
+// A multi-line text box; Lines are its text split at the line ends.
+class Memo : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  Memo(const QString& name, QWidget* parent);
+  QStringList Lines() const;
+  void SetLines(const QStringList& lines);
+};
+
+}  // namespace fe::ui

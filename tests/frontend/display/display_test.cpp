@@ -1,0 +1,139 @@
+// The program on a real X display (run under xvfb-run): the main form
+// appears, and a picture of every page is written to the output folder.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "about_box.h"
+#include "platform/paths.h"
+#include "platform/scripted_dialogs.h"
+#include "startup.h"
+
+namespace fe::testing {
+namespace {
+
+class NoShell : public Shell {
+ public:
+  void OpenDocument(const std::string&) override {}
+};
+
+QString ShotDir() {
+  QString dir = qEnvironmentVariable("SCREENSHOT_DIR", QDir::currentPath() + "/screenshots");
+  QDir().mkpath(dir);
+  return dir;
+}
+
+std::string TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "tolvan3-display-XXXXXX").string();
+  return ::mkdtemp(pattern.data()) ? pattern + "/" : std::string();
+}
+
+// The share of pixels in which two pictures of the same size differ.
+double Difference(const QImage& a, const QImage& b) {
+  if (a.size() != b.size() || a.isNull()) return 0;
+  qint64 differing = 0;
+  for (int y = 0; y < a.height(); y += 2)
+    for (int x = 0; x < a.width(); x += 2)
+      if (a.pixel(x, y) != b.pixel(x, y)) ++differing;
+  return double(differing) / ((a.width() / 2) * (a.height() / 2));
+}
+
+// The number of distinct colours in a sample of the picture: a drawn form has
+// many, an empty window one.
+int Colours(const QImage& img) {
+  QSet<QRgb> seen;
+  for (int y = 0; y < img.height(); y += 3)
+    for (int x = 0; x < img.width(); x += 3) seen.insert(img.pixel(x, y));
+  return seen.size();
+}
+
+TEST(RealDisplay, TheMainFormAppearsAndEveryPageIsPhotographed) {
+  ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "this test needs an X display";
+  std::string dir = TempDir();
+  SetExecutableDirForTesting(dir);
+  ScriptedDialogs dialogs;
+  NoShell shell;
+  ui::Program program({}, dialogs, shell);
+  ui::MainForm& form = program.Form1();
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, 10000)) << "the window did not appear";
+  const QString out = ShotDir();
+  auto shoot = [&](const QString& name) {
+    QTest::qWait(100);
+    QImage img = form.screen()->grabWindow(form.winId()).toImage();
+    ASSERT_FALSE(img.isNull()) << name.toStdString();
+    EXPECT_GE(img.width(), 800);
+    EXPECT_GT(Colours(img), 8) << name.toStdString() << " looks empty";
+    EXPECT_TRUE(img.save(out + "/" + name + ".png")) << name.toStdString();
+  };
+  for (int page = 0; page < form.MainPageControl1->count(); ++page) {
+    form.MainPageControl1->SetActivePageIndex(page);
+    shoot(QString("page%1").arg(page));
+  }
+  form.MainPageControl1->SetActivePageIndex(3);
+  for (int sub = 0; sub < form.RzPageControl1->count(); ++sub) {
+    form.RzPageControl1->SetActivePageIndex(sub);
+    shoot(QString("page3-%1").arg(sub));
+  }
+  form.N6Click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.About(), 10000));
+  QTest::qWait(100);
+  EXPECT_TRUE(form.About()->screen()->grabWindow(form.About()->winId()).save(out + "/about.png"));
+  SetExecutableDirForTesting("");
+  std::filesystem::remove_all(dir);
+}
+
+// The real program, started with no argument and with a project file that
+// does not exist: its window must show up on the screen.
+TEST(RealDisplay, TheProgramStartsWithAndWithoutAProjectFile) {
+  ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "this test needs an X display";
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect area(screen->geometry().center() - QPoint(400, 270), QSize(800, 540));
+  struct Start {
+    QStringList args;
+    int logLines;
+    const char* shot;
+  } starts[] = {{{}, 2, "program-no-argument"}, {{"/no/such/project.tvmd"}, 4, "program-missing-project"}};
+  for (const auto& s : starts) {
+    // A copy of the program in a folder of its own keeps its log apart.
+    std::string dir = TempDir();
+    const std::string exe = dir + "Tolvan3Model";
+    std::filesystem::copy_file(TOLVAN3MODEL_BIN, exe);
+    const QImage before = screen->grabWindow(0).toImage().copy(area);
+    QProcess program;
+    program.start(QString::fromStdString(exe), s.args);
+    ASSERT_TRUE(program.waitForStarted(10000));
+    QElapsedTimer timer;
+    timer.start();
+    QImage now;
+    bool appeared = false;
+    while (!appeared && timer.elapsed() < 20000 && program.state() == QProcess::Running) {
+      QTest::qWait(200);
+      now = screen->grabWindow(0).toImage().copy(area);
+      appeared = Difference(before, now) > 0.5 && Colours(now) > 8;
+    }
+    EXPECT_TRUE(appeared) << s.shot << ": the window did not appear";
+    EXPECT_EQ(program.state(), QProcess::Running) << s.shot << ": the program ended";
+    QTest::qWait(300);
+    screen->grabWindow(0).toImage().copy(area).save(ShotDir() + "/" + s.shot + ".png");
+    program.terminate();
+    if (!program.waitForFinished(5000)) {
+      program.kill();
+      program.waitForFinished(5000);
+    }
+    QFile log(QString::fromStdString(dir + "debug.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << s.shot;
+    EXPECT_EQ(log.readAll().count("\r\n"), s.logLines) << s.shot;
+    std::filesystem::remove_all(dir);
+  }
+}
+
+}  // namespace
+}  // namespace fe::testing

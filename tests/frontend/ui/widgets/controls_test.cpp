@@ -1,0 +1,156 @@
+// The control behaviour the form relies on: code changes run the handlers
+// that user changes run, except for combo boxes.
+#include "widgets/controls.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace fe::ui {
+namespace {
+
+TEST(Edit, ChangeHandlerRunsForCodeAndTypingButNotForTheSameText) {
+  QWidget parent;
+  Edit e("E", &parent);
+  int changes = 0;
+  e.OnChange = [&] { ++changes; };
+  e.SetText("12");
+  EXPECT_EQ(changes, 1);
+  e.SetText("12");
+  EXPECT_EQ(changes, 1);
+  QTest::keyClicks(&e, "3");
+  EXPECT_EQ(e.Text(), "123");
+  EXPECT_EQ(changes, 2);
+}
+
+TEST(Edit, KeyPressCanDropATypedCharacter) {
+  QWidget parent;
+  Edit e("E", &parent);
+  e.OnKeyPress = [](QChar& c) {
+    if (!c.isDigit()) c = QChar();
+  };
+  QTest::keyClicks(&e, "1a2:");
+  EXPECT_EQ(e.Text(), "12");
+  e.SetText("x");  // code is not filtered
+  EXPECT_EQ(e.Text(), "x");
+}
+
+TEST(RadioButton, CheckingFromCodeRunsTheClickOnlyWhenItWasUnchecked) {
+  QWidget parent;
+  RadioButton a("A", "a", &parent), b("B", "b", &parent);
+  int clicksA = 0, clicksB = 0;
+  a.OnClick = [&] { ++clicksA; };
+  b.OnClick = [&] { ++clicksB; };
+  a.SetChecked(true);
+  EXPECT_EQ(clicksA, 1);
+  a.SetChecked(true);
+  EXPECT_EQ(clicksA, 1);
+  b.SetChecked(true);
+  EXPECT_FALSE(a.Checked()) << "one of a group";
+  EXPECT_EQ(clicksB, 1);
+  b.SetChecked(false);
+  EXPECT_FALSE(a.Checked());
+  EXPECT_FALSE(b.Checked()) << "a group can be left with none checked";
+  a.click();  // as the user clicks it
+  EXPECT_EQ(clicksA, 2);
+}
+
+TEST(CheckGroup, ChangeHandlerRunsForEveryChangedItem) {
+  CheckGroup g("G", "g", {"x", "y"}, nullptr);
+  std::vector<int> changed;
+  g.OnChange = [&](int i) { changed.push_back(i); };
+  g.SetChecked(1, true);
+  g.SetChecked(1, true);
+  g.SetChecked(0, false);
+  EXPECT_EQ(changed, std::vector<int>{1});
+  g.Item(0)->click();
+  EXPECT_TRUE(g.Checked(0));
+  EXPECT_EQ(changed, (std::vector<int>{1, 0}));
+}
+
+TEST(ComboBox, CodeRunsNothingTheUserRunsTheChange) {
+  QWidget parent;
+  ComboBox c("C", {"g/s", "kg/h", "t/a"}, true, &parent);
+  int changes = 0;
+  c.OnChange = [&] { ++changes; };
+  c.SetItemIndex(1);
+  c.SetText("mg/s");
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(c.Text(), "mg/s");
+  QTest::keyClicks(c.lineEdit(), "x");
+  EXPECT_EQ(changes, 1);
+  ComboBox fixed("F", {"a", "b"}, false, &parent);
+  fixed.setPlaceholderText("none yet");
+  EXPECT_EQ(fixed.ItemIndex(), -1);
+  EXPECT_EQ(fixed.Text(), "none yet");
+  fixed.SetItemIndex(1);
+  EXPECT_EQ(fixed.Text(), "b");
+}
+
+TEST(StringGrid, FixedCellsAreNeitherEditableNorCurrent) {
+  StringGrid g("G", 3, 3, nullptr);
+  EXPECT_EQ(g.Row(), 1);
+  EXPECT_EQ(g.Col(), 1);
+  g.SetCurrentCell(0, 2);
+  g.SetCurrentCell(2, 0);
+  EXPECT_EQ(g.Row(), 1);
+  EXPECT_EQ(g.Col(), 1);
+  EXPECT_FALSE(g.item(0, 1)->flags() & Qt::ItemIsEditable);
+  EXPECT_FALSE(g.item(2, 0)->flags() & Qt::ItemIsEditable);
+  EXPECT_TRUE(g.item(2, 2)->flags() & Qt::ItemIsEditable);
+  g.SetRowCount(5);
+  EXPECT_FALSE(g.item(4, 0)->flags() & Qt::ItemIsEditable) << "new rows get their fixed cell";
+}
+
+TEST(StringGrid, SelectCellRunsBeforeAndMayRefuse) {
+  StringGrid g("G", 3, 4, nullptr);
+  std::vector<std::pair<int, int>> asked;
+  g.OnSelectCell = [&](int c, int r, bool& can) {
+    asked.push_back({c, r});
+    can = r != 3;
+  };
+  g.SetCurrentCell(2, 2);
+  EXPECT_EQ(g.Row(), 2);
+  g.SetCurrentCell(1, 3);
+  EXPECT_EQ(g.Row(), 2) << "refused";
+  EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{2, 2}, {1, 3}}));
+}
+
+TEST(StringGrid, CodeWritesQuietlyInPlaceEditingReports) {
+  StringGrid g("G", 3, 3, nullptr);
+  std::vector<std::string> edits;
+  g.OnSetEditText = [&](int c, int r, const std::string& t) { edits.push_back(std::to_string(c) + "," + std::to_string(r) + "=" + t); };
+  g.SetCell(1, 1, "a");
+  EXPECT_TRUE(edits.empty());
+  g.item(2, 2)->setText("typed");  // what the in-place editor does on commit
+  EXPECT_EQ(edits, std::vector<std::string>{"2,2=typed"});
+  EXPECT_EQ(g.Cell(2, 2), "typed");
+  EXPECT_EQ(g.Cell(9, 9), "");
+  g.SetColCount(2);
+  EXPECT_EQ(g.Cell(2, 2), "") << "cells beyond the count are gone";
+}
+
+TEST(StringGrid, SelectionIsARectangle) {
+  StringGrid g("G", 5, 5, nullptr);
+  g.clearSelection();
+  g.setRangeSelected(QTableWidgetSelectionRange(1, 2, 3, 4), true);
+  auto s = g.Selection();
+  EXPECT_EQ(s.Left, 2);
+  EXPECT_EQ(s.Top, 1);
+  EXPECT_EQ(s.Right, 4);
+  EXPECT_EQ(s.Bottom, 3);
+}
+
+TEST(RadioGroup, IndexFromCodeRunsTheClick) {
+  RadioGroup g("R", "r", {"a", "b", "c"}, nullptr);
+  int clicks = 0;
+  g.OnClick = [&] { ++clicks; };
+  EXPECT_EQ(g.ItemIndex(), -1);
+  g.SetItemIndex(2);
+  g.SetItemIndex(2);
+  EXPECT_EQ(g.ItemIndex(), 2);
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace fe::ui
