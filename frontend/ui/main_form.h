@@ -169,6 +169,7 @@ class MainForm : public QMainWindow {
   void BuildMenu();
   void ConnectHandlers();
   void AlignResultPages();
+  void AddDistanceRow(StringGrid* grid, int limit, const char* message);
   // Moves the page, current cell and focus to a value that failed the check.
   void ShowCheckFailure(const CheckFailure& failure);
   Source& CurrentSource();

@@ -42,28 +42,21 @@ void MainForm::suiButton3Click() {
   PollutantCount = n;
 }
 
-void MainForm::suiButton5Click() {
-  if (StringGrid3->RowCount() - 1 >= kMaxAutoDistances) {
-    dialogs_.ShowMessage(kTooManyAutoDistances);
+// A distance row n with its number and the height "0"; the distances stay empty.
+void MainForm::AddDistanceRow(StringGrid* grid, int limit, const char* message) {
+  if (grid->RowCount() - 1 >= limit) {
+    dialogs_.ShowMessage(message);
     return;
   }
   ProjectModified = kTrue;
-  const int n = StringGrid3->RowCount();
-  StringGrid3->SetRowCount(n + 1);
-  StringGrid3->SetCell(0, n, std::to_string(n));
-  StringGrid3->SetCell(1, n, "0");
+  const int n = grid->RowCount();
+  grid->SetRowCount(n + 1);
+  grid->SetCell(0, n, std::to_string(n));
+  grid->SetCell(1, n, "0");
 }
 
-void MainForm::suiButton7Click() {
-  if (StringGrid4->RowCount() - 1 >= kMaxDiscreteDistances) {
-    dialogs_.ShowMessage(kTooManyDiscreteDistances);
-    return;
-  }
-  ProjectModified = kTrue;
-  const int n = StringGrid4->RowCount();
-  StringGrid4->SetRowCount(n + 1);
-  StringGrid4->SetCell(0, n, std::to_string(n));
-  StringGrid4->SetCell(1, n, "0");
-}
+void MainForm::suiButton5Click() { AddDistanceRow(StringGrid3, kMaxAutoDistances, kTooManyAutoDistances); }
+
+void MainForm::suiButton7Click() { AddDistanceRow(StringGrid4, kMaxDiscreteDistances, kTooManyDiscreteDistances); }
 
 }  // namespace fe::ui

@@ -14,8 +14,8 @@ Answer ScriptedDialogs::Message(const std::string& text, const std::string& capt
   return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
 }
 
-std::optional<std::string> ScriptedDialogs::OpenFile(const FileDialogRequest& request) {
-  History.push_back({"open", request.Title, request.Filter, Buttons::Ok});
+std::optional<std::string> ScriptedDialogs::FileDialog(const char* kind, const FileDialogRequest& request) {
+  History.push_back({kind, request.Title, request.Filter, Buttons::Ok});
   if (OnShown) OnShown(History.back());
   if (FileNames.empty()) return std::nullopt;
   auto name = FileNames.front();
@@ -23,13 +23,12 @@ std::optional<std::string> ScriptedDialogs::OpenFile(const FileDialogRequest& re
   return name;
 }
 
+std::optional<std::string> ScriptedDialogs::OpenFile(const FileDialogRequest& request) {
+  return FileDialog("open", request);
+}
+
 std::optional<std::string> ScriptedDialogs::SaveFile(const FileDialogRequest& request) {
-  History.push_back({"save", request.Title, request.Filter, Buttons::Ok});
-  if (OnShown) OnShown(History.back());
-  if (FileNames.empty()) return std::nullopt;
-  auto name = FileNames.front();
-  FileNames.pop_front();
-  return name;
+  return FileDialog("save", request);
 }
 
 std::vector<std::string> ScriptedDialogs::MessageTexts() const {

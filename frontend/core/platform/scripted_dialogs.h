@@ -35,6 +35,9 @@ class ScriptedDialogs : public Dialogs {
   void Clear() { History.clear(); }
   // Called with each message when shown (before it is answered).
   std::function<void(const Shown&)> OnShown;
+
+ private:
+  std::optional<std::string> FileDialog(const char* kind, const FileDialogRequest& request);
 };
 
 }  // namespace fe
