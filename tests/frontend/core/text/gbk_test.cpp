@@ -13,10 +13,10 @@ TEST(Gbk, ConvertsChineseTextBothWays) {
 }
 
 TEST(Gbk, KeepsCharactersWhoseSecondByteIsABracketOrBackslash) {
-  // 乗 81 5C, 乕 81 5B, 乗's neighbours: second bytes "\" "[" "]".
+  // 乕 81 5B, 乗 81 5C, 乚 81 5D: second bytes "[", "\\" and "]".
   const std::string gbk = "\x81\x5B\x81\x5C\x81\x5D";
   std::string utf8 = GbkToUtf8(gbk);
-  EXPECT_EQ(utf8.size(), 9u);
+  EXPECT_EQ(utf8, "乕乗乚");
   EXPECT_EQ(Utf8ToGbk(utf8), gbk);
 }
 
