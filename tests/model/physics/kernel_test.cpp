@@ -148,6 +148,24 @@ TEST(Kernel, ElevatedReceptor) {
     EXPECT_NEAR(STKPAR.VVERT, a + b, 1e-6);
 }
 
+// The image series stops after the first pair at or below its tolerance:
+// 5.0E-9 for a ground-level receptor, 1.0E-8 above ground. With HEFF = 3 ZI
+// the first two images lie at the same distance (100 m), so the second pair
+// adds as much as the first, and sigma-z puts that pair between the two
+// tolerances: at ground level the series goes on (2 (T1 + T2) = 2.8127E-8, not
+// 1.4064E-8), above ground it stops after the first (T1 = 7.5753E-9, not
+// 1.5151E-8). The direct terms are below the cut-off. Values from an
+// independent evaluation of the series.
+TEST(Kernel, SeriesTolerances) {
+    struct Case { float zrcpt, sz; const char* vvert; };
+    for (Case c : {Case{0.0f, 16.32f, "2.8127E-8"}, Case{0.5f, 16.05f, "7.5753E-9"}}) {
+        kernel_case(300.0f, 100.0f, c.sz, 100.0f);
+        RECEPT.ZRCPT = c.zrcpt;
+        VTERM();
+        EXPECT_ROUNDS_TO(STKPAR.VVERT, c.vvert) << c.zrcpt;
+    }
+}
+
 TEST(Kernel, AreaVerticalFactor) {
     kernel_case(0.0f, 20.0f, 10.0f, 10000.0f);
     float f = -1.0f;

@@ -7,6 +7,7 @@
 
 #include "digits.h"
 #include "physics/sigmas.h"
+#include "physics/wake.h"
 #include "state.h"
 
 namespace tv {
@@ -28,6 +29,10 @@ TEST(Sigmas, WorkedExampleAt1000mClassD) {
         EXPECT_ROUNDS_TO(DSPSTA.SY, c.sy);
         EXPECT_ROUNDS_TO(DSPSTA.SZ, c.sz);
     }
+    // At 120 m (3 building heights of the wake example) rural class D: 5.4504 m.
+    setting(true, 4);
+    VSIGMA(120.0f);
+    EXPECT_ROUNDS_TO(DSPSTA.SZ, "5.4504");
 }
 
 // A distance on a row bound belongs to the row below it. 100 m and 300 m give
@@ -168,6 +173,13 @@ TEST(Sigmas, SigmaZCap) {
     EXPECT_ROUNDS_TO(DSPSTA.SZ, "13688");
     VLSIGM();
     EXPECT_EQ(DSPSTA.SZ, 5000.0f);
+    // The point-source driver caps it too, after the buoyancy-induced spread.
+    STBCLS.UNSTAB = true;
+    PLMPAR.XFR = 500.0f;
+    PLMPAR.DHFIN = 30.0f;
+    PTSIGM();
+    EXPECT_EQ(DSPSTA.SZ, 5000.0f);
+    EXPECT_ROUNDS_TO(PLMPAR.SGBID, "8.5714");
 }
 
 TEST(Sigmas, BuoyancyInducedSpread) {

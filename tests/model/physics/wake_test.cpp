@@ -212,6 +212,22 @@ TEST(Wake, NearAndFarWakeSigmaY) {
     }
 }
 
+// Sigma-z of the same wake (SZDCY = 1, SZINIT = 1.2 LB = 48 m): just inside
+// 10 LB the near-wake floor 0.7 LB + 0.067 (XD - 3 LB) = 46.693 m; at 10 LB
+// exactly the far-wake form, sigma-z of a virtual source 1468.4 m behind the
+// wake's end, which gives back SZINIT there.
+TEST(Wake, NearAndFarWakeSigmaZ) {
+    struct Case { float xd; const char* sz; const char* xvofz; };
+    for (Case c : {Case{399.0f, "46.693", "1468.4"}, Case{400.0f, "48.000", "1468.4"}}) {
+        low_stack_beside(60.0f);
+        WKSIGZ(c.xd);
+        EXPECT_EQ(DSPSTA.SZDCY, 1.0f) << c.xd;
+        EXPECT_EQ(STKPAR.SZINIT, 48.0f) << c.xd;
+        EXPECT_ROUNDS_TO(PLMPAR.XVOFZ, c.xvofz) << c.xd;
+        EXPECT_ROUNDS_TO(DSPSTA.SZ, c.sz) << c.xd;
+    }
+}
+
 // Regime (b), transitional mode without wake: at XFR the final rise, just
 // below it the transitional rise, which is not above the final rise.
 TEST(Wake, TransitionalModeAtFinalRiseDistance) {
