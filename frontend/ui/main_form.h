@@ -21,6 +21,10 @@
 #include "project/validation.h"
 #include "widgets/controls.h"
 
+namespace fe {
+struct ProjectFileData;
+}
+
 namespace fe::ui {
 
 class AboutBox;
@@ -50,9 +54,18 @@ class MainForm : public QMainWindow {
   void ShowSourceParams();
   bool CheckData();
   void LoadProject(const std::string& fileName);
+  // Writes the project to the file; false when it was refused or failed
+  // (the user has been told why).
+  bool SaveProject(const std::string& fileName);
 
   // --- event handlers ----------------------------------------------------
   void FormShow();
+  void N8Click();  // 新建
+  void N7Click();  // 打开
+  void N3Click();  // 保存
+  void N9Click();  // 另存为
+  void N4Click();  // 退出
+  void FormCloseQuery(bool& canClose);
   void FormResize();
   void N5Click();     // 帮助
   void tvmd1Click();  // 关联'.tvmd'文件
@@ -159,6 +172,7 @@ class MainForm : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -174,6 +188,12 @@ class MainForm : public QMainWindow {
   void ShowCheckFailure(const CheckFailure& failure);
   Source& CurrentSource();
   void SourceEditChanged(Edit* edit, double Source::*field);
+  // The project file commands (main_form_file.cpp).
+  void TakeOverPath(const std::string& path);
+  ProjectFileData GatherProject() const;
+  bool SaveUnderChosenName();
+  bool SaveCommand();
+  bool AskToSave(Buttons buttons, Answer& answer);
 
   Dialogs& dialogs_;
   Shell& shell_;

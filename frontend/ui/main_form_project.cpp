@@ -64,6 +64,11 @@ void MainForm::ConnectHandlers() {
   for (QPushButton* b : {suiButton18, suiButton19, suiButton20, suiButton21})
     connect(b, &QPushButton::clicked, this, [this] { suiButton18Click(); });
 
+  connect(N8, &QAction::triggered, this, [this] { N8Click(); });
+  connect(N7, &QAction::triggered, this, [this] { N7Click(); });
+  connect(N3, &QAction::triggered, this, [this] { N3Click(); });
+  connect(N9, &QAction::triggered, this, [this] { N9Click(); });
+  connect(N4, &QAction::triggered, this, [this] { N4Click(); });
   connect(N5, &QAction::triggered, this, [this] { N5Click(); });
   connect(tvmd1, &QAction::triggered, this, [this] { tvmd1Click(); });
   connect(tvmd2, &QAction::triggered, this, [this] { tvmd2Click(); });
