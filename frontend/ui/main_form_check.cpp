@@ -48,10 +48,11 @@ bool MainForm::CheckData() {
 void MainForm::ShowCheckFailure(const CheckFailure& f) {
   if (f.Page >= 0) MainPageControl1->SetActivePageIndex(f.Page);
   if (!f.Grid.empty()) {
-    auto* grid = findChild<StringGrid*>(Q(f.Grid));
-    const int col = f.Column >= 0 ? f.Column : grid->Col();
-    const int row = f.Row >= 0 ? f.Row : grid->Row();
-    grid->SetCurrentCell(col, row);
+    if (auto* grid = findChild<StringGrid*>(Q(f.Grid))) {
+      const int col = f.Column >= 0 ? f.Column : grid->Col();
+      const int row = f.Row >= 0 ? f.Row : grid->Row();
+      grid->SetCurrentCell(col, row);
+    }
   }
   if (!f.Focus.empty()) {
     auto* control = findChild<QWidget*>(Q(f.Focus));

@@ -33,7 +33,7 @@ void MainForm::FormShow() {
   if (!args_.isEmpty() && !args_.first().isEmpty()) {
     std::error_code ec;
     const std::string name = S(args_.first());
-    if (std::filesystem::is_regular_file(std::filesystem::u8path(name), ec)) LoadProject(name);
+    if (std::filesystem::is_regular_file(std::filesystem::path(name), ec)) LoadProject(name);
   }
 
   const char* healthHeader[] = {"序号", "污染源", "污染源类型", "污染物", "参数A", "参数B", "参数C", "参数D",

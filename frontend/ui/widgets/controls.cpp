@@ -33,14 +33,21 @@ void Edit::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
+// Entering and leaving a control within the form; a window that loses and
+// regains the activation (a message box, another program) or a popup menu
+// does not count, so a handler that shows a message does not run again.
+static bool MovesWithinTheForm(const QFocusEvent* event) {
+  return event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
+}
+
 void Edit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  if (OnEnter && event->reason() != Qt::PopupFocusReason) OnEnter();
+  if (OnEnter && MovesWithinTheForm(event)) OnEnter();
 }
 
 void Edit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  if (OnExit && event->reason() != Qt::PopupFocusReason) OnExit();
+  if (OnExit && MovesWithinTheForm(event)) OnExit();
 }
 
 // --- RadioButton ------------------------------------------------------------
@@ -135,7 +142,7 @@ void ComboBox::SetText(const std::string& text) {
 
 void ComboBox::focusOutEvent(QFocusEvent* event) {
   QComboBox::focusOutEvent(event);
-  if (OnExit && event->reason() != Qt::PopupFocusReason) OnExit();
+  if (OnExit && MovesWithinTheForm(event)) OnExit();
 }
 
 // --- StringGrid -----------------------------------------------------------------

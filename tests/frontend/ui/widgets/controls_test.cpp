@@ -154,3 +154,35 @@ TEST(RadioGroup, IndexFromCodeRunsTheClick) {
 
 }  // namespace
 }  // namespace fe::ui
+
+namespace fe::ui {
+namespace {
+
+// Leaving an edit for another control runs OnExit; a message box taking the
+// window's activation does not, so an exit handler that shows one runs once.
+TEST(Edit, ExitRunsWhenTheFocusMovesWithinTheFormOnly) {
+  QWidget form;
+  Edit a("A", &form), b("B", &form);
+  b.move(0, 40);
+  int exits = 0, enters = 0;
+  a.OnExit = [&] { ++exits; };
+  a.OnEnter = [&] { ++enters; };
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  b.setFocus(Qt::TabFocusReason);
+  a.setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(enters, 1);
+  exits = 0;
+  QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(&a, &away);
+  QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(&a, &back);
+  EXPECT_EQ(exits, 0);
+  EXPECT_EQ(enters, 1);
+  b.setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(exits, 1);
+}
+
+}  // namespace
+}  // namespace fe::ui
