@@ -362,6 +362,12 @@ cases = [
  (1,2,2.0,0.07,60,3,18,440,293,45,50,400,1000,0,0,"class B, buoyancy flux above 55, Schulman-Scire"),
  (0,2,2.0,0.15,20,1,5,300,293,0,0,5000,400,0,0,"urban B, well mixed under the lid"),
  (1,2,3.0,0.07,30,1,10,350,293,0,0,1500,300,0,0,"class B, images of the lid at ground level"),
+ (0,4,2.0,0.25,60,3,15,450,293,0,0,1500,2000,0,0,"urban D, buoyancy flux above 55"),
+ (1,4,3.0,0.15,100,2,20,500,283,50,50,700,10000,0,0,"Huber-Snyder, buoyancy flux above 55, below XFR"),
+ (1,3,4.0,0.10,20,1.5,5,450,293,40,80,2000,1600,0,0,"class C Schulman-Scire, far wake"),
+ (1,5,2.0,0.35,80,1,15,500,293,0,0,1500,2000,0,0,"class E, final rise"),
+ (1,4,4.0,0.15,30,1.5,5,400,273,30,60,5000,10000,0,0,"Schulman-Scire, slow jet, far wake"),
+ (1,6,10.0,0.55,100,3,25,450,273,0,0,300,10000,0,0,"class F at 10 m/s, below XFR"),
 ]
 def run(c):
     rural,k,uref,pexp,hs,ds,vs,ts,ta,hbc,hwc,x,zi,zr,trn,why = c
@@ -384,7 +390,7 @@ def lit(v):
     m, e = float.hex(v).split('p')
     m = m.rstrip('0').rstrip('.')
     return "%sp%sf" % (m, e)
-F="us XFRB XFRM DHFIN H2HB DHX HEFF SY SZ SGBID XVOFY XVOFZ VVERT CRES".split()
+F="us XFRB XFRM DHFIN H2HB ZWKB ZWKM DHX HEFF SY SZ SGBID XVOFY XVOFZ VVERT CRES".split()
 for c in cases:
     s=run(c)
     rural,k,uref,pexp,hs,ds,vs,ts,ta,hbc,hwc,x,zi,zr,trn,why = c
@@ -392,5 +398,5 @@ for c in cases:
     print("    // HEFF %.7g, SY %.7g, SZ %.7g, CRES %.7g" % (s.HEFF, s.SY, s.SZ, s.CRES))
     print("    {\"%s\", %s, %d, %sf, %sf, %sf, %sf, %sf, %sf, %sf, %sf, %sf, %sf, %sf, %sf, %s,\n     {%s,\n      %s}}," % (
         why, "true" if rural else "false", k, *[repr(float(v)) for v in (uref,pexp,hs,ds,vs,ts,ta,hbc,hwc,x,zi,zr)], "true" if trn else "false",
-        ", ".join(lit(v) for v in vals[:7]), ", ".join(lit(v) for v in vals[7:])))
+        ", ".join(lit(v) for v in vals[:8]), ", ".join(lit(v) for v in vals[8:])))
     print(why, "wake", s.WAKE, s.WAKESS, "x<xfr", s.X < s.XFR, "FB", s.FB, "warn", s.warnings, file=sys.stderr)
