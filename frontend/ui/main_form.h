@@ -19,6 +19,7 @@
 #include "platform/shell.h"
 #include "project/project.h"
 #include "project/validation.h"
+#include "run/answers.h"
 #include "widgets/controls.h"
 
 namespace fe {
@@ -57,6 +58,13 @@ class MainForm : public QMainWindow {
   // Writes the project to the file; false when it was refused or failed
   // (the user has been told why).
   bool SaveProject(const std::string& fileName);
+  // Writes the answers file of source `source` and pollutant column
+  // `pollutant` (both from 1) into the model folder. False, with the reason in
+  // error, when the file cannot be written or the model could not take a value.
+  bool WriteAnswers(int source, int pollutant, RunMode mode, std::string* error = nullptr);
+  static std::string AnswersFilePath();
+  // The environment settings of a run as the controls hold them.
+  RunSettings CurrentRunSettings() const;
 
   // --- event handlers ----------------------------------------------------
   void FormShow();
