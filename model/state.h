@@ -150,6 +150,10 @@ struct CHRVAR_t {
                                  Text<2>("NA"), Text<2>("  ")};
     Text<5> URBOPT;
     Text<5> VERSN{"96043"};
+    // --- source dialogues ---
+    Text<80> VELINP;  // exit-velocity answer of a point source, upper-cased
+    Text<80> URBINP;  // urban/rural answer as typed
+    Text<1> URBCHR;   // "U" or "R"
 };
 struct RUNSW_t {
     bool ONEWS = false, ONESTB = false, CTONLY = false, POINT = false, FLARE = false,
@@ -185,6 +189,9 @@ struct STKPAR_t {
     float XSHORE = 0, HS = 0, DS = 0, VS = 0, TS = 0, SYINIT = 0, SZINIT = 0, SIDEL = 0,
           SIDES = 0, ANGLE = 0, HBC = 0, HWC = 0, DECAY = 0, VVERT = 0, WDRAD = 0,
           SINWD = 0, COSWD = 0, CRES = 0;
+    // --- source dialogues: a point source's exit velocity given as a flow ---
+    float FLOWM = 0;  // m3/s ("VM=")
+    float FLOWF = 0;  // actual ft3/min ("VF=")
 };
 
 // Run state of MAIN, kept for the whole process so that every step of the run
