@@ -5,6 +5,7 @@
 #include "dialog/dialog.h"
 #include "dialog/questions.h"
 #include "io/io.h"
+#include "io/upcase.h"
 #include "state.h"
 
 namespace tv {
@@ -36,6 +37,12 @@ void cannot_process() {
                        "15X,'*************************************')");
 }
 
+// Column of the last character that is not a blank, 0 for an all-blank text.
+int last_nonblank(const std::string& s) {
+    const size_t p = s.find_last_not_of(' ');
+    return p == std::string::npos ? 0 : static_cast<int>(p) + 1;
+}
+
 bool flow_given(const char* tag) { return CHRVAR.VELINP.str().compare(0, 3, tag) == 0; }
 
 // Exit velocity, or a volume flow rate from which it follows. False when a
@@ -44,7 +51,7 @@ bool exit_velocity() {
     for (;;) {
         velocity_prompt();
         CHRVAR.VELINP.assign(io::read_line(80).c_str());
-        UPCASE(CHRVAR.VELINP.c.data(), last_nonblank(CHRVAR.VELINP.str()));
+        UPCASE(CHRVAR.VELINP, last_nonblank(CHRVAR.VELINP.str()));
         const std::string line = CHRVAR.VELINP.str();
         const bool vm = flow_given("VM="), vf = flow_given("VF=");
         if (vm || vf) {

@@ -81,6 +81,14 @@ void ask_numbers(const std::function<void()>& prompt, std::initializer_list<NumR
 // Number without retry: an unreadable answer is an input failure.
 void read_numbers_no_retry(std::initializer_list<NumRef> refs);
 
+// The value of one number written without blanks or separators, as the
+// list-directed reading takes it: an integer is an optional sign and digits; a
+// real value an optional sign, digits with at most one point and an optional
+// exponent. False when the text is no such number or is beyond the 32-bit
+// range. Also used for numbers that a question reads from columns of a line.
+bool parse_int(std::string_view t, int32_t& out);
+bool parse_real(std::string_view t, float& out);
+
 // Test seams: read answers from another stream and show the console elsewhere.
 // Null restores standard input / standard output. Resets the console's open
 // line state.

@@ -47,6 +47,8 @@ struct Slot {
     int32_t i = 0;
 };
 
+}  // namespace
+
 // An optional sign and digits.
 bool parse_int(std::string_view t, int32_t& out) {
     size_t p = 0;
@@ -117,6 +119,8 @@ bool parse_real(std::string_view t, float& out) {
     out = v;
     return true;
 }
+
+namespace {
 
 bool parse_value(std::string_view t, Slot& s) {
     if (s.kind == NumRef::Kind::Int) return parse_int(t, s.i);

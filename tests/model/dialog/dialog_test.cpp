@@ -3,6 +3,7 @@
 // hand from the formulas of the dialogues (noted beside each case).
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -79,8 +80,11 @@ TEST(NumberField, FormsOfAFieldReadFromText) {
     for (const auto& c : cases) {
         float v = -7;
         EXPECT_EQ(dialog::read_real_field(c.field, v), c.ok) << c.field;
-        if (c.ok) EXPECT_EQ(v, c.value) << c.field;
-        else EXPECT_EQ(v, -7) << "unchanged on failure: " << c.field;
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << c.field;
+        } else {
+            EXPECT_EQ(v, -7) << "unchanged on failure: " << c.field;
+        }
     }
 }
 
@@ -98,7 +102,9 @@ TEST(NumberField, IntegerFieldOfTheUrbanRuralAnswer) {
     for (const auto& c : cases) {
         int32_t v = 99;
         EXPECT_EQ(dialog::read_int_field(c.field, v), c.ok) << c.field;
-        if (c.ok) EXPECT_EQ(v, c.value) << c.field;
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << c.field;
+        }
     }
 }
 

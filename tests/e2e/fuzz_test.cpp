@@ -1,0 +1,191 @@
+// Random and mutated answers files fed to the real program: whatever the
+// answers, a run ends by itself (a normal stop or the end-of-input status),
+// quickly, with nothing on standard error (where the sanitizer build reports
+// memory and undefined-behaviour faults).
+//
+// The cases come from a fixed seed, so a failure can be replayed by its number;
+// the run is bounded by a case count and a time budget (TOLVAN_FUZZ_CASES,
+// TOLVAN_FUZZ_SECONDS override them) and runs several programs at once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "model_run.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Complete answers for each source type, with the answers of the questions that
+// follow the dialogue (terrain, meteorology, distances, fumigation, hard copy),
+// so that mutations reach every part of the dialogue and what comes after it.
+const std::vector<Lines> kTemplates = {
+    {"FUZZ POINT", "P", "40", "50", "2", "15.0", "400", "293", "0", "R", "N", "N", "Y", "1", "Y",
+     "0", "100   2000", "N", "Y", "0", "500", "0", "N", "N", "N"},
+    {"FUZZ POINT FLOW", "PN 7.0 SS", "1", "10", "0", "VM=20", "300", "290", "1.5", "2", "Y", "30",
+     "20", "50", "N", "N", "2", "4", "N", "N", "N", "N"},
+    {"FUZZ POINT ACFM", "p 12.5", "1", "35", "1.2", "vf=1000", "450", "293", "0", "U", "N", "N",
+     "Y", "3", "5", "2.5", "Y", "10", "50   500", "N", "N", "N"},
+    {"FUZZ FLARE", "F", "5", "20", "1.0E6", "0", "R", "Y", "10", "15", "25", "N", "Y", "1", "Y",
+     "0", "1   1000", "N", "N", "N", "N"},
+    {"FUZZ AREA", "A", "0.002", "5", "100", "1000", "0", "U", "Y", "1", "Y", "10   5000", "Y",
+     "100", "200", "0", "N"},
+    {"FUZZ AREA ANGLE", "A 2.0", "1E-3", "0", "40", "20", "1", "rural", "N", "30", "2", "6", "N",
+     "Y", "50", "0", "N"},
+    {"FUZZ VOLUME", "V", "1", "10", "2.5", "5", "0", "+2", "Y", "1", "Y", "0", "10   5000", "N",
+     "Y", "0", "300", "0", "N", "N"},
+};
+
+const char* const kOddTokens[] = {
+    "1E38",  "3.4028235E38", "-3.4E38", "1E39", "1E-45", "1E-38", "99999999999999999999",
+    "-0",    "0",            "/",       ",",    "3*",    "2*5",   ",,",    "NaN",
+    "Inf",   "1D300",        "-1",      "1e",   ".",     "+",     "1.2.3", "5 g/s",
+    "g/s 5", "1,5",          "VM=",     "VF=",  "VM=-3", "VF=1E38", "VM=1E30", "DEBUG",
+    "PDEP",  " P",           "X",       "7",    "point", "A 2.5.3", "p 0.00005", " Y",
+    "yes",   "no",           "10000",   "-1E30", "2147483648", "0.0000001", "1E-6",
+};
+
+const char* const kLetters[] = {"Y", "N", "y", "n", "U", "R", "u", "r", "1", "2",
+                                "3", "P", "F", "A", "V", "0", ""};
+
+std::string random_token(std::mt19937& g) {
+    auto pick = [&](auto& arr) { return std::string(arr[g() % std::size(arr)]); };
+    switch (g() % 12) {
+    case 0:
+        return std::to_string(static_cast<int>(g() % 4000) - 2000);
+    case 1: {  // any magnitude, either sign
+        std::uniform_real_distribution<double> m(0.1, 10), e(-45, 40);
+        char b[64];
+        std::snprintf(b, sizeof b, "%.*g", static_cast<int>(g() % 9) + 1,
+                      (g() % 4 == 0 ? -1 : 1) * m(g) * std::pow(10.0, std::floor(e(g))));
+        return b;
+    }
+    case 2:
+    case 3:
+        return pick(kOddTokens);
+    case 4:
+    case 5:
+        return pick(kLetters);
+    case 6:
+        return (g() % 2 ? "VM=" : "vf=") + std::to_string(static_cast<int>(g() % 100000) - 100);
+    case 7:  // long line
+        return std::string(80 + g() % 4000, "9 .Ea/,"[g() % 7]);
+    case 8: {  // bytes above 127
+        std::string s(1 + g() % 60, ' ');
+        for (char& c : s) c = static_cast<char>(128 + g() % 128);
+        return s;
+    }
+    case 9: {  // printable junk
+        std::string s(1 + g() % 40, ' ');
+        for (char& c : s) c = static_cast<char>(32 + g() % 95);
+        return s;
+    }
+    case 10: {  // control characters, tabs and stray carriage returns
+        std::string s = std::to_string(g() % 100);
+        const char ctl[] = {'\t', '\r', '\f', '\0', '\x1b', '\b'};
+        s.insert(s.begin() + static_cast<long>(g() % (s.size() + 1)), ctl[g() % 6]);
+        return s;
+    }
+    default:
+        return std::string(g() % 6, ' ');
+    }
+}
+
+std::string make_case(unsigned index) {
+    std::mt19937 g(20261221u + index * 7919u);
+    Lines lines;
+    if (g() % 10 == 0) {  // wholly random
+        const unsigned n = g() % 60;
+        for (unsigned i = 0; i < n; ++i) lines.push_back(random_token(g));
+    } else {
+        lines = kTemplates[g() % kTemplates.size()];
+        const unsigned ops = 1 + g() % 5;
+        for (unsigned k = 0; k < ops && !lines.empty(); ++k) {
+            const size_t at = g() % lines.size();
+            switch (g() % 8) {
+            case 0:
+            case 1:
+                lines[at] = random_token(g);
+                break;
+            case 2:
+                lines.insert(lines.begin() + static_cast<long>(at), random_token(g));
+                break;
+            case 3:
+                lines.erase(lines.begin() + static_cast<long>(at));
+                break;
+            case 4:
+                lines.insert(lines.begin() + static_cast<long>(at), lines[at]);
+                break;
+            case 5:
+                lines[at] += random_token(g);
+                break;
+            case 6:  // missing lines: the input ends early
+                lines.resize(at);
+                break;
+            default:
+                std::swap(lines[at], lines[g() % lines.size()]);
+            }
+        }
+    }
+    const bool crlf = g() % 4 == 0, last_newline = g() % 8 != 0;
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        text += lines[i];
+        if (i + 1 < lines.size() || last_newline) text += crlf ? "\r\n" : "\n";
+    }
+    return text;
+}
+
+unsigned env_or(const char* name, unsigned fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? static_cast<unsigned>(std::strtoul(v, nullptr, 10)) : fallback;
+}
+
+TEST(Fuzz, EveryAnswersFileEndsCleanly) {
+    const unsigned cases = env_or("TOLVAN_FUZZ_CASES", 3000);
+    const unsigned seconds = env_or("TOLVAN_FUZZ_SECONDS", 45);
+    const unsigned workers = std::max(1u, env_or("TOLVAN_FUZZ_JOBS", 4));
+    const auto stop_at = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+
+    std::atomic<unsigned> next{0}, done{0};
+    std::mutex report;
+    std::vector<std::string> failures;
+    auto work = [&] {
+        for (;;) {
+            const unsigned i = next++;
+            if (i >= cases || std::chrono::steady_clock::now() > stop_at) return;
+            const std::string answers = make_case(i);
+            const e2e::Run r = e2e::run_model(answers, 1.0);
+            ++done;
+            const bool ok = !r.timed_out && (r.status == 0 || r.status == 2) && r.errors.empty();
+            if (!ok) {
+                std::lock_guard<std::mutex> lock(report);
+                failures.push_back("case " + std::to_string(i) + ": status " +
+                                   std::to_string(r.status) + (r.timed_out ? " (killed)" : "") +
+                                   "\n  answers: " + e2e::visible(answers.substr(0, 2000)) +
+                                   "\n  stderr: " + r.errors.substr(0, 2000));
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned k = 0; k < workers; ++k) pool.emplace_back(work);
+    for (auto& t : pool) t.join();
+
+    for (const auto& f : failures) ADD_FAILURE() << f;
+    RecordProperty("runs", static_cast<int>(done.load()));
+    std::printf("fuzz: %u answers files run\n", done.load());
+    // A budget so short that hardly anything ran would hide faults.
+    EXPECT_GE(done.load(), std::min(cases, 200u));
+}
+
+}  // namespace
