@@ -1,4 +1,5 @@
 // MAIN: the fixed order of one run of the model.
+#include "dialog/dialog.h"
 #include "drivers/distances.h"
 #include "io/io.h"
 #include "main_steps.h"
@@ -15,13 +16,18 @@ int main() {
     read_title();
     ask_source_type();
 
-    // The source dialogue of the type chosen (PNTINP, FLRINP, AREINP, VOLINP)
-    // runs here; it may end the run early after the complex terrain (CTONLY).
+    // The source dialogue of the type chosen; a point or flare dialogue may end
+    // the run early after the complex terrain (CTONLY).
+    if (RUNSW.POINT) PNTINP();
+    if (RUNSW.FLARE) FLRINP();
+    if (RUNSW.AREA) AREINP();
+    if (RUNSW.VOLUME) VOLINP();
 
     if (!RUNSW.CTONLY) {
         // 2. Simple terrain above stack base.
         ask_simple_terrain();
         // 3. Buoyancy and momentum flux and the flux line.
+        dialog::fluxes();
         // 4. Meteorology choice (IMET) and METINP.
         ask_meteorology(MAINST.IMET);
         // 5. Automated distances (AUTDST) and discrete distances (DSCDST).

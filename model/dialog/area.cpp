@@ -41,8 +41,7 @@ bool area_pass(float& theta) {
     ask(STKPAR.HS, {"ENTER SOURCE RELEASE HEIGHT (M): "}, E);
     if (STKPAR.HS < 0) return restart();
     if (!sides()) return false;
-    ask(SRCPAR.ZFLAG, {"ENTER RECEPTOR HEIGHT ABOVE GROUND (FOR", " FLAGPOLE RECEPTOR) (M): "}, E);
-    if (SRCPAR.ZFLAG < 0) return restart();
+    if (!dialog::receptor_height(E)) return false;
     dialog::urban_rural();
     const char yn = io::ask_yn([] {
         io::write_list(CONSOLE, {"SEARCH THROUGH RANGE OF DIRECTIONS TO FIND", " THE MAXIMUM? "});
@@ -104,19 +103,15 @@ void AREINP() {
     STKPAR.SINWD = r32(std::sin(double(STKPAR.WDRAD)));
     STKPAR.COSWD = r32(std::cos(double(STKPAR.WDRAD)));
 
-    dialog::run_header();
-    io::write(io::REPORT,
-              "(' ',1X,'***  TOLVAN3 MODEL RUN  ***',/,2X,'*** VERSION DATED ',A5,' ***',/,/,"
-              "1X,A79,/,/,1X,'SIMPLE TERRAIN INPUTS:',/,"
-              "1X,'   SOURCE TYPE                 =         AREA',/,"
-              "1X,'   EMISSION RATE (G/(S-M**2))  = ',G16.6,/,"
-              "1X,'   SOURCE HEIGHT (M)           = ',F12.4,/,"
-              "1X,'   LENGTH OF LARGER SIDE (M)   = ',F12.4,/,"
-              "1X,'   LENGTH OF SMALLER SIDE (M)  = ',F12.4,/,"
-              "1X,'   RECEPTOR HEIGHT (M)         = ',F12.4,/,"
-              "1X,'   URBAN/RURAL OPTION          = ',7X,A5)",
-              {CHRVAR.VERSN.str(), CHRVAR.TITLE.str(), SRCPAR.Q, STKPAR.HS, STKPAR.SIDEL,
-               STKPAR.SIDES, SRCPAR.ZFLAG, CHRVAR.URBOPT.str()});
+    dialog::input_block(
+        "1X,'   SOURCE TYPE                 =         AREA',/,"
+        "1X,'   EMISSION RATE (G/(S-M**2))  = ',G16.6,/,"
+        "1X,'   SOURCE HEIGHT (M)           = ',F12.4,/,"
+        "1X,'   LENGTH OF LARGER SIDE (M)   = ',F12.4,/,"
+        "1X,'   LENGTH OF SMALLER SIDE (M)  = ',F12.4,/,"
+        "1X,'   RECEPTOR HEIGHT (M)         = ',F12.4,/,"
+        "1X,'   URBAN/RURAL OPTION          = ',7X,A5)",
+        {SRCPAR.Q, STKPAR.HS, STKPAR.SIDEL, STKPAR.SIDES, SRCPAR.ZFLAG, CHRVAR.URBOPT.str()});
     dialog::run_notes();
     if (AREASW.DIRSRC)
         io::write(io::REPORT, "('    MODEL ESTIMATES DIRECTION TO MAX CONCENTRATION',/)");

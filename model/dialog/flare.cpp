@@ -39,12 +39,10 @@ bool flare_pass() {
     if (FLRPAR.HSTK < 0) return restart();
     ask(FLRPAR.HR, {"ENTER TOTAL HEAT RELEASE RATE (CAL/S):"}, E);
     if (FLRPAR.HR < 0) return restart();
-    ask(SRCPAR.ZFLAG, {"ENTER RECEPTOR HEIGHT ABOVE GROUND (FOR", " FLAGPOLE RECEPTOR) (M): "}, E);
-    if (SRCPAR.ZFLAG < 0) return restart();
+    if (!dialog::receptor_height(E)) return false;
     dialog::urban_rural();
     flare_release();
-    if (!dialog::building(E)) return restart();
-    return true;
+    return dialog::building(E);
 }
 
 }  // namespace
@@ -56,22 +54,19 @@ void FLRINP() {
     // The complex-terrain question and procedure come here; when the user ends
     // the run after it (CTONLY), the dialogue returns before the input block.
 
-    dialog::run_header();
-    io::write(io::REPORT,
-              "(' ',1X,'***  TOLVAN3 MODEL RUN  ***',/,2X,'*** VERSION DATED ',A5,' ***',/,/,"
-              "1X,A79,/,/,1X,'SIMPLE TERRAIN INPUTS:',/,"
-              "1X,'   SOURCE TYPE            =        FLARE',/,"
-              "1X,'   EMISSION RATE (G/S)    = ',G16.6,/,"
-              "1X,'   FLARE STACK HEIGHT (M) = ',F12.4,/,"
-              "1X,'   TOT HEAT RLS (CAL/S)   = ',G16.6,/,"
-              "1X,'   RECEPTOR HEIGHT (M)    = ',F12.4,/,"
-              "1X,'   URBAN/RURAL OPTION     = ',7X,A5,/,"
-              "1X,'   EFF RELEASE HEIGHT (M) = ',F12.4,/,"
-              "1X,'   BUILDING HEIGHT (M)    = ',F12.4,/,"
-              "1X,'   MIN HORIZ BLDG DIM (M) = ',F12.4,/,"
-              "1X,'   MAX HORIZ BLDG DIM (M) = ',F12.4,/)",
-              {CHRVAR.VERSN.str(), CHRVAR.TITLE.str(), SRCPAR.Q, FLRPAR.HSTK, FLRPAR.HR,
-               SRCPAR.ZFLAG, CHRVAR.URBOPT.str(), STKPAR.HS, SRCPAR.HB, SRCPAR.BMIN, SRCPAR.BMAX});
+    dialog::input_block(
+        "1X,'   SOURCE TYPE            =        FLARE',/,"
+        "1X,'   EMISSION RATE (G/S)    = ',G16.6,/,"
+        "1X,'   FLARE STACK HEIGHT (M) = ',F12.4,/,"
+        "1X,'   TOT HEAT RLS (CAL/S)   = ',G16.6,/,"
+        "1X,'   RECEPTOR HEIGHT (M)    = ',F12.4,/,"
+        "1X,'   URBAN/RURAL OPTION     = ',7X,A5,/,"
+        "1X,'   EFF RELEASE HEIGHT (M) = ',F12.4,/,"
+        "1X,'   BUILDING HEIGHT (M)    = ',F12.4,/,"
+        "1X,'   MIN HORIZ BLDG DIM (M) = ',F12.4,/,"
+        "1X,'   MAX HORIZ BLDG DIM (M) = ',F12.4,/)",
+        {SRCPAR.Q, FLRPAR.HSTK, FLRPAR.HR, SRCPAR.ZFLAG, CHRVAR.URBOPT.str(), STKPAR.HS,
+         SRCPAR.HB, SRCPAR.BMIN, SRCPAR.BMAX});
     dialog::run_notes();
 }
 

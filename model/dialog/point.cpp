@@ -98,11 +98,9 @@ bool point_pass() {
     if (STKPAR.TS < 0) return restart();
     ask(METPAR.TA, {"ENTER AMBIENT AIR TEMPERATURE (USE 293 FOR ", "DEFAULT) (K): "}, E);
     if (METPAR.TA < 0) return restart();
-    ask(SRCPAR.ZFLAG, {"ENTER RECEPTOR HEIGHT ABOVE GROUND (FOR", " FLAGPOLE RECEPTOR) (M): "}, E);
-    if (SRCPAR.ZFLAG < 0) return restart();
+    if (!dialog::receptor_height(E)) return false;
     dialog::urban_rural();
-    if (!dialog::building(E)) return restart();
-    return true;
+    return dialog::building(E);
 }
 
 }  // namespace
@@ -114,25 +112,21 @@ void PNTINP() {
     // The complex-terrain question and procedure come here; when the user ends
     // the run after it (CTONLY), the dialogue returns before the input block.
 
-    dialog::run_header();
-    io::write(REPORT,
-              "(' ',1X,'***  TOLVAN3 MODEL RUN  ***',/,2X,'*** VERSION DATED ',A5,' ***',/,/,"
-              "1X,A79,/,/,1X,'SIMPLE TERRAIN INPUTS:',/,"
-              "1X,'   SOURCE TYPE            =        POINT',/,"
-              "1X,'   EMISSION RATE (G/S)    = ',G16.6,/,"
-              "1X,'   STACK HEIGHT (M)       = ',F12.4,/,"
-              "1X,'   STK INSIDE DIAM (M)    = ',F12.4,/,"
-              "1X,'   STK EXIT VELOCITY (M/S)= ',F12.4,/,"
-              "1X,'   STK GAS EXIT TEMP (K)  = ',F12.4,/,"
-              "1X,'   AMBIENT AIR TEMP (K)   = ',F12.4,/,"
-              "1X,'   RECEPTOR HEIGHT (M)    = ',F12.4,/,"
-              "1X,'   URBAN/RURAL OPTION     = ',7X,A5,/,"
-              "1X,'   BUILDING HEIGHT (M)    = ',F12.4,/,"
-              "1X,'   MIN HORIZ BLDG DIM (M) = ',F12.4,/,"
-              "1X,'   MAX HORIZ BLDG DIM (M) = ',F12.4,/)",
-              {CHRVAR.VERSN.str(), CHRVAR.TITLE.str(), SRCPAR.Q, STKPAR.HS, STKPAR.DS, STKPAR.VS,
-               STKPAR.TS, METPAR.TA, SRCPAR.ZFLAG, CHRVAR.URBOPT.str(), SRCPAR.HB, SRCPAR.BMIN,
-               SRCPAR.BMAX});
+    dialog::input_block(
+        "1X,'   SOURCE TYPE            =        POINT',/,"
+        "1X,'   EMISSION RATE (G/S)    = ',G16.6,/,"
+        "1X,'   STACK HEIGHT (M)       = ',F12.4,/,"
+        "1X,'   STK INSIDE DIAM (M)    = ',F12.4,/,"
+        "1X,'   STK EXIT VELOCITY (M/S)= ',F12.4,/,"
+        "1X,'   STK GAS EXIT TEMP (K)  = ',F12.4,/,"
+        "1X,'   AMBIENT AIR TEMP (K)   = ',F12.4,/,"
+        "1X,'   RECEPTOR HEIGHT (M)    = ',F12.4,/,"
+        "1X,'   URBAN/RURAL OPTION     = ',7X,A5,/,"
+        "1X,'   BUILDING HEIGHT (M)    = ',F12.4,/,"
+        "1X,'   MIN HORIZ BLDG DIM (M) = ',F12.4,/,"
+        "1X,'   MAX HORIZ BLDG DIM (M) = ',F12.4,/)",
+        {SRCPAR.Q, STKPAR.HS, STKPAR.DS, STKPAR.VS, STKPAR.TS, METPAR.TA, SRCPAR.ZFLAG,
+         CHRVAR.URBOPT.str(), SRCPAR.HB, SRCPAR.BMIN, SRCPAR.BMAX});
     dialog::run_notes();
     if (flow_given("VM="))
         io::write(REPORT, "(1X,'   STACK EXIT VELOCITY WAS CALCULATED FROM',/,"

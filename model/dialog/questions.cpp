@@ -23,6 +23,11 @@ bool restart() {
     return false;
 }
 
+bool receptor_height(Echo echo) {
+    ask(SRCPAR.ZFLAG, {"ENTER RECEPTOR HEIGHT ABOVE GROUND (FOR", " FLAGPOLE RECEPTOR) (M): "}, echo);
+    return SRCPAR.ZFLAG >= 0 || restart();
+}
+
 void urban_rural() {
     char choice = ' ';
     while (choice == ' ') {
@@ -78,8 +83,14 @@ bool building(Echo echo) {
     return true;
 }
 
-void run_header() {
+void input_block(std::string_view rest_of_format, fmt::Items values) {
     io::write(REPORT, "(70X,A8,/,70X,A8)", {DATTIM.RUNDAT.str(), DATTIM.RUNTIM.str()});
+    std::string format =
+        "(' ',1X,'***  TOLVAN3 MODEL RUN  ***',/,2X,'*** VERSION DATED ',A5,' ***',/,/,"
+        "1X,A79,/,/,1X,'SIMPLE TERRAIN INPUTS:',/,";
+    format += rest_of_format;
+    values.insert(values.begin(), {CHRVAR.VERSN.str(), CHRVAR.TITLE.str()});
+    io::write(REPORT, format, values);
 }
 
 void run_notes() {
@@ -111,24 +122,23 @@ std::string packed(std::string_view field) {
     return s;
 }
 
+// An all-blank field is 0; otherwise the packed field must be one number.
+template <class T, class Parse>
+bool read_field(std::string_view field, T& v, Parse parse) {
+    const std::string s = packed(field);
+    if (!s.empty()) return parse(s, v);
+    v = 0;
+    return true;
+}
+
 }  // namespace
 
 bool read_real_field(std::string_view field, float& v) {
-    const std::string s = packed(field);
-    if (s.empty()) {
-        v = 0;
-        return true;
-    }
-    return io::parse_real(s, v);
+    return read_field(field, v, [](std::string_view s, float& r) { return io::parse_real(s, r); });
 }
 
 bool read_int_field(std::string_view field, int32_t& v) {
-    const std::string s = packed(field);
-    if (s.empty()) {
-        v = 0;
-        return true;
-    }
-    return io::parse_int(s, v);
+    return read_field(field, v, [](std::string_view s, int32_t& r) { return io::parse_int(s, r); });
 }
 
 float sat32(double v) {

@@ -21,6 +21,10 @@ void ask(float& v, const fmt::Items& prompt, Echo echo);
 // with `return restart();`.
 bool restart();
 
+// Receptor (flagpole) height ZFLAG; false when negative (the dialogue starts
+// over, the message written).
+bool receptor_height(Echo echo);
+
 // Urban or rural setting: URBAN/RURAL, URBOPT, URBCHR, IURB.
 void urban_rural();
 
@@ -30,8 +34,10 @@ bool building(Echo echo);
 // The no-building state a dialogue pass starts from.
 void no_building();
 
-// Run date and time above the input block.
-void run_header();
+// The run date and time, then the input block: the heading shared by all
+// source types followed by the rest of the format (the part after
+// "SIMPLE TERRAIN INPUTS:", with its closing parenthesis) and its values.
+void input_block(std::string_view rest_of_format, fmt::Items values);
 // Mixing-height and anemometer-height notes below the input block.
 void run_notes();
 

@@ -22,8 +22,7 @@ bool volume_pass() {
     if (STKPAR.SYINIT < 0) return restart();
     ask(STKPAR.SZINIT, {"ENTER INITIAL VERTICAL DIMENSION OF VOLUME ", "SOURCE (M):"}, E);
     if (STKPAR.SZINIT < 0) return restart();
-    ask(SRCPAR.ZFLAG, {"ENTER RECEPTOR HEIGHT ABOVE GROUND (FOR", " FLAGPOLE RECEPTOR) (M): "}, E);
-    if (SRCPAR.ZFLAG < 0) return restart();
+    if (!dialog::receptor_height(E)) return false;
     dialog::urban_rural();
     return true;
 }
@@ -40,19 +39,15 @@ void VOLINP() {
     while (!volume_pass()) {
     }
 
-    dialog::run_header();
-    io::write(io::REPORT,
-              "(' ',1X,'***  TOLVAN3 MODEL RUN  ***',/,2X,'*** VERSION DATED ',A5,' ***',/,/,"
-              "1X,A79,/,/,1X,'SIMPLE TERRAIN INPUTS:',/,"
-              "1X,'   SOURCE TYPE              =       VOLUME',/,"
-              "1X,'   EMISSION RATE (G/S)      = ',G16.6,/,"
-              "1X,'   SOURCE HEIGHT (M)        = ',F12.4,/,"
-              "1X,'   INIT. LATERAL DIMEN (M)  = ',F12.4,/,"
-              "1X,'   INIT. VERTICAL DIMEN (M) = ',F12.4,/,"
-              "1X,'   RECEPTOR HEIGHT (M)      = ',F12.4,/,"
-              "1X,'   URBAN/RURAL OPTION       = ',7X,A5,/)",
-              {CHRVAR.VERSN.str(), CHRVAR.TITLE.str(), SRCPAR.Q, STKPAR.HS, STKPAR.SYINIT,
-               STKPAR.SZINIT, SRCPAR.ZFLAG, CHRVAR.URBOPT.str()});
+    dialog::input_block(
+        "1X,'   SOURCE TYPE              =       VOLUME',/,"
+        "1X,'   EMISSION RATE (G/S)      = ',G16.6,/,"
+        "1X,'   SOURCE HEIGHT (M)        = ',F12.4,/,"
+        "1X,'   INIT. LATERAL DIMEN (M)  = ',F12.4,/,"
+        "1X,'   INIT. VERTICAL DIMEN (M) = ',F12.4,/,"
+        "1X,'   RECEPTOR HEIGHT (M)      = ',F12.4,/,"
+        "1X,'   URBAN/RURAL OPTION       = ',7X,A5,/)",
+        {SRCPAR.Q, STKPAR.HS, STKPAR.SYINIT, STKPAR.SZINIT, SRCPAR.ZFLAG, CHRVAR.URBOPT.str()});
     dialog::run_notes();
 }
 

@@ -157,7 +157,7 @@ TEST(Fuzz, EveryAnswersFileEndsCleanly) {
     const unsigned workers = std::max(1u, env_or("TOLVAN_FUZZ_JOBS", 4));
     const auto stop_at = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
 
-    std::atomic<unsigned> next{0}, done{0};
+    std::atomic<unsigned> next{0}, done{0}, stopped{0};
     std::mutex report;
     std::vector<std::string> failures;
     auto work = [&] {
@@ -167,6 +167,7 @@ TEST(Fuzz, EveryAnswersFileEndsCleanly) {
             const std::string answers = make_case(i);
             const e2e::Run r = e2e::run_model(answers, 1.0);
             ++done;
+            if (r.status == 0) ++stopped;
             const bool ok = !r.timed_out && (r.status == 0 || r.status == 2) && r.errors.empty();
             if (!ok) {
                 std::lock_guard<std::mutex> lock(report);
@@ -183,7 +184,8 @@ TEST(Fuzz, EveryAnswersFileEndsCleanly) {
 
     for (const auto& f : failures) ADD_FAILURE() << f;
     RecordProperty("runs", static_cast<int>(done.load()));
-    std::printf("fuzz: %u answers files run\n", done.load());
+    std::printf("fuzz: %u answers files run, %u to a normal stop, the others to the end of input\n",
+                done.load(), stopped.load());
     // A budget so short that hardly anything ran would hide faults.
     EXPECT_GE(done.load(), std::min(cases, 200u));
 }

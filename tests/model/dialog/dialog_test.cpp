@@ -256,6 +256,11 @@ TEST_F(Dialog, BuildingAndRestart) {
     EXPECT_EQ(SRCPAR.BMIN, 0.0f);
     EXPECT_EQ(SRCPAR.BDIAG, 0.0f);
     EXPECT_EQ(o.echo.size(), 11u + 9u);
+    // One START OVER message for the one restart.
+    const std::string msg = "START OVER.";
+    const size_t first = o.console.find(msg);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(o.console.find(msg, first + 1), std::string::npos);
 }
 
 // Emission rate 0 is echoed and starts over for every source type; so is "/"
