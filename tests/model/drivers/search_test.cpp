@@ -248,3 +248,48 @@ TEST_F(Search, KskipClearedBeforeFirstWalkStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the real physics (the class D point source of the plume-rise examples
+// at 5 m/s), the search lands on the distance that a scan of every metre
+// finds, the concentration there being the largest of the scan.
+TEST(SearchWithPhysics, AgreesWithAScanOfEveryMetre) {
+    tv::reset_state();
+    tv::RUNSW.POINT = true;
+    tv::OPTSW.RURAL = true;
+    tv::OPTSW.FLAT = true;
+    tv::SRCPAR.Q = 1.0f;
+    tv::STKPAR.HS = 50.0f;
+    tv::STKPAR.DS = 2.0f;
+    tv::STKPAR.VS = 15.0f;
+    tv::STKPAR.TS = 400.0f;
+    tv::METPAR.TA = 293.0f;
+    tv::METPAR.HANE = tv::METPAR.ZREF = 10.0f;
+    tv::PLMPAR.FB = tv::r32(9.80616f * 15.0 * 2.0 * 2.0 * (400.0 - 293.0) / (4.0 * 400.0));
+    tv::PLMPAR.FM = tv::r32(293.0 * 15.0 * 15.0 * 2.0 * 2.0 / (4.0 * 400.0));
+    tv::METPAR.NSTAB = 1;
+    tv::ARRAYS.KST[1] = 4;
+    tv::RUNSW.ONESTB = tv::RUNSW.ONEWS = true;
+    tv::METPAR.UINP = 5.0f;
+
+    float best_x = 0, best_c = -1;
+    for (int x = 1000; x <= 6000; ++x) {
+        tv::RECEPT.X = static_cast<float>(x);
+        tv::MAXMET();
+        if (tv::MAXREC.RECCON.RCONC > best_c) {
+            best_c = tv::MAXREC.RECCON.RCONC;
+            best_x = static_cast<float>(x);
+        }
+    }
+    // The table's maximum as the automated rows up to 2000 m leave it.
+    tv::RECEPT.X = 2000.0f;
+    tv::MAXMET();
+    tv::MAXREC.TABCON = tv::MAXREC.RECCON;
+    float xmaxc = 2000.0f, xmin = 100.0f, cmaxi = 0, xmaxi = 0;
+    tv::XMXCON(xmaxc, cmaxi, xmaxi, xmin);
+    EXPECT_EQ(xmaxi, best_x);
+    EXPECT_EQ(cmaxi, best_c);
+}
+
+}  // namespace
