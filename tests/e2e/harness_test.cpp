@@ -15,6 +15,14 @@ TEST(Harness, MasksOnlyTheRunDateAndTimeLines) {
                                              "1a/21/26\r\n");
 }
 
+// The printed copy shows the same lines from column 2, padded to column 80.
+TEST(Harness, MasksTheRunDateAndTimeOfThePrintedCopy) {
+    const std::string pad(69, ' ');
+    const std::string text = pad + "12/21/26  \r\n" + pad + "09:41:07  \r\n" + pad + "09:41:07 x\r\n";
+    EXPECT_EQ(e2e::mask_date_time(text),
+              pad + "MM/DD/YY  \r\n" + pad + "HH:MM:SS  \r\n" + pad + "09:41:07 x\r\n");
+}
+
 TEST(Harness, NamesTheFirstDifferingLine) {
     EXPECT_EQ(e2e::first_difference("a\nb\n", "a\nb\n"), "");
     const std::string d = e2e::first_difference("a\r\nbc\r\n", "a\r\nbd\r\n");

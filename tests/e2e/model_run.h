@@ -159,8 +159,14 @@ inline std::string mask_date_time(std::string text) {
         if (end == std::string::npos) end = text.size();
         size_t len = end - start;
         if (len > 0 && text[end - 1] == '\r') --len;
-        if (len == 78 && text.compare(start, 70, std::string(70, ' ')) == 0) {
-            const size_t at = start + 70;
+        // The report's line (70 blanks and the text), or the same line in the
+        // printed copy, which drops column 1 and pads to column 80.
+        size_t at = std::string::npos;
+        if (len == 78 && text.compare(start, 70, std::string(70, ' ')) == 0) at = start + 70;
+        if (len == 79 && text.compare(start, 69, std::string(69, ' ')) == 0 &&
+            text.compare(start + 77, 2, "  ") == 0)
+            at = start + 69;
+        if (at != std::string::npos) {
             if (matches(at, '/')) text.replace(at, 8, "MM/DD/YY");
             else if (matches(at, ':')) text.replace(at, 8, "HH:MM:SS");
         }

@@ -219,3 +219,41 @@ TEST(VolumeReference, FullMeteorologyAndTerrain) {
 }
 
 }  // namespace
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// Every row of the volume-source fixture (class F at 2 m/s; passes at terrain
+// heights 0, 5, 10 and 30 m, the last cut to the 20 m release height), the
+// rows of the searched maxima included, is put together again from the second
+// computation in the row layout and must equal the report's line.
+TEST(VolumeReference, EveryRowOfTheTerrainFixture) {
+    std::ifstream f(std::string(E2E_FIXTURES) + "/drv_volume_rural_terrain_passes/TOLVAN.OUT",
+                    std::ios::binary);
+    ASSERT_TRUE(f) << "fixture report missing";
+    std::string line;
+    float zt = -1;
+    int rows = 0;
+    while (std::getline(f, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind(" *** TERRAIN HEIGHT OF ", 0) == 0) {
+            zt = std::stof(line.substr(23, 5));
+            if (zt > 20.0f) zt = 20.0f;
+            continue;
+        }
+        if (line.size() != 78 || line.substr(76) != "NO") continue;
+        const float x = std::stof(line.substr(1, 7));
+        const Ref r = volume(6, 2.0f, x, 20.0f, zt, 10.0f, 5.0f, 10.0f);
+        const auto expected = tv::fmt::format(
+            "(1X,F7.0,2X,G10.4,4X,I1,4X,F4.1,3X,F4.1,1X,F7.1,3(1X,F7.2),4X,A2)",
+            {x, r.conc, int32_t{6}, 2.0f, r.us, r.zi, tv::r32(20.0 - zt), r.sy, r.sz, "NO"});
+        ASSERT_EQ(expected.size(), 1u);
+        EXPECT_EQ(line, expected[0]);
+        ++rows;
+    }
+    EXPECT_GT(rows, 90);
+}
+
+}  // namespace
