@@ -222,13 +222,16 @@ TEST(VolumeReference, FullMeteorologyAndTerrain) {
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace {
 
 // Every row of the volume-source fixture (class F at 2 m/s; passes at terrain
-// heights 0, 5, 10 and 30 m, the last cut to the 20 m release height), the
-// rows of the searched maxima included, is put together again from the second
-// computation in the row layout and must equal the report's line.
+// heights 0, 5, 10 and 30 m, the last cut to the 20 m release height) is put
+// together again from the second computation in the row layout and must equal
+// the report's line. A maximum row found by the search carries the
+// concentration of its distance but the other columns of the last evaluation
+// of the walk, 1 m to either side; a maximum row of the table is all its own.
 TEST(VolumeReference, EveryRowOfTheTerrainFixture) {
     std::ifstream f(std::string(E2E_FIXTURES) + "/drv_volume_rural_terrain_passes/TOLVAN.OUT",
                     std::ios::binary);
@@ -236,24 +239,36 @@ TEST(VolumeReference, EveryRowOfTheTerrainFixture) {
     std::string line;
     float zt = -1;
     int rows = 0;
+    bool maximum_row = false;
+    auto row_text = [&](float x, float conc, const Ref& r) {
+        const auto rec = tv::fmt::format(
+            "(1X,F7.0,2X,G10.4,4X,I1,4X,F4.1,3X,F4.1,1X,F7.1,3(1X,F7.2),4X,A2)",
+            {x, conc, int32_t{6}, 2.0f, r.us, r.zi, tv::r32(20.0 - zt), r.sy, r.sz, "NO"});
+        return rec.at(0);
+    };
     while (std::getline(f, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.rfind(" *** TERRAIN HEIGHT OF ", 0) == 0) {
             zt = std::stof(line.substr(23, 5));
-            if (zt > 20.0f) zt = 20.0f;
+            continue;
+        }
+        if (line.rfind(" MAXIMUM 1-HR CONCENTRATION AT OR BEYOND", 0) == 0) {
+            maximum_row = true;
             continue;
         }
         if (line.size() != 78 || line.substr(76) != "NO") continue;
         const float x = std::stof(line.substr(1, 7));
-        const Ref r = volume(6, 2.0f, x, 20.0f, zt, 10.0f, 5.0f, 10.0f);
-        const auto expected = tv::fmt::format(
-            "(1X,F7.0,2X,G10.4,4X,I1,4X,F4.1,3X,F4.1,1X,F7.1,3(1X,F7.2),4X,A2)",
-            {x, r.conc, int32_t{6}, 2.0f, r.us, r.zi, tv::r32(20.0 - zt), r.sy, r.sz, "NO"});
-        ASSERT_EQ(expected.size(), 1u);
-        EXPECT_EQ(line, expected[0]);
+        const float conc = volume(6, 2.0f, x, 20.0f, zt, 10.0f, 5.0f, 10.0f).conc;
+        bool found = false;
+        for (float dx : maximum_row ? std::vector<float>{0, -1, 1} : std::vector<float>{0})
+            found = found ||
+                    line == row_text(x, conc, volume(6, 2.0f, x + dx, 20.0f, zt, 10.0f, 5.0f, 10.0f));
+        EXPECT_TRUE(found) << line << "\n"
+                           << row_text(x, conc, volume(6, 2.0f, x, 20.0f, zt, 10.0f, 5.0f, 10.0f));
+        maximum_row = false;
         ++rows;
     }
-    EXPECT_GT(rows, 90);
+    EXPECT_EQ(rows, 82);  // 10 + 1, 21 + 1, 48 and 1 rows in the four passes
 }
 
 }  // namespace
