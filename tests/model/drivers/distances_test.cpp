@@ -12,6 +12,7 @@
 #include "drivers/distances.h"
 #include "drivers/maxmet.h"
 #include "drivers/search.h"
+#include "../procedures/report_capture.h"
 #include "io/io.h"
 #include "state.h"
 
@@ -38,18 +39,7 @@ void synthetic() {
     tv::SRCHST.KSKIP1 = r.RKST;
 }
 
-std::vector<std::string> lines(const std::string& text, const char* end = "\r\n") {
-    std::vector<std::string> v;
-    size_t p = 0;
-    const std::string e(end);
-    while (p < text.size()) {
-        size_t q = text.find(e, p);
-        if (q == std::string::npos) q = text.size();
-        v.push_back(text.substr(p, q - p));
-        p = q + e.size();
-    }
-    return v;
-}
+using tv::test::records;
 
 // List-directed echo records: a blank, then the value right-justified in 15
 // columns (a real) or 11 columns (an integer).
@@ -184,7 +174,7 @@ TEST_F(Tables, AutomatedPassReportLayout) {
         "  DWASH=SS MEANS SCHULMAN-SCIRE DOWNWASH USED",
         "  DWASH=NA MEANS DOWNWASH NOT APPLICABLE, X<3*LB",
     };
-    EXPECT_EQ(lines(report_.str()), expected);
+    EXPECT_EQ(records(report_.str()), expected);
     EXPECT_EQ(point_row("   100.", " 837.0    ").size(), 78u);
     EXPECT_EQ(CMAXST, 1000.0f);
     EXPECT_EQ(XMAXST, 263.0f);
@@ -208,7 +198,7 @@ TEST_F(Tables, AllZeroTableAndAreaLayout) {
     tv::RUNSW.POINT = false;
     tv::RUNSW.AREA = true;
     automated("500 600\n");
-    const std::vector<std::string> rep = lines(report_.str());
+    const std::vector<std::string> rep = records(report_.str());
     // The area header, the row at 500 m and the maximum row from TABCON.
     EXPECT_EQ(rep[7], "   DIST     CONC             U10M   USTK  MIX HT   PLUME  MAX DIR");
     EXPECT_EQ(rep[8], "    (M)   (UG/M**3)   STAB  (M/S)  (M/S)    (M)   HT (M)   (DEG)");
@@ -225,7 +215,7 @@ TEST_F(Tables, AllZeroTableAndAreaLayout) {
 
 TEST_F(Tables, AllZeroPointTableMaximumRowHasBlankLabel) {
     automated("500 600\n");
-    const std::vector<std::string> rep = lines(report_.str());
+    const std::vector<std::string> rep = records(report_.str());
     EXPECT_EQ(rep[14], std::string(" ") + "     1." + "  " + " .0000    " + "    0" + "      .0" +
                            "     .0" + "      .0" + "     .00" + "     .00" + "     .00" + "      ");
 }
@@ -255,7 +245,7 @@ TEST_F(Tables, AutomatedPassesWithTerrain) {
     const std::vector<std::string> echo = {
         ld("10.000000"),  "   100.00,  200.00", "Y", ld("10.000000"), "   200.00,  300.00",
         "y",              ld("100.000000"),      "   300.00,  400.00", "N"};
-    EXPECT_EQ(lines(echo_.str()), echo);
+    EXPECT_EQ(records(echo_.str()), echo);
     EXPECT_EQ(count(report_.str(), " *** TERRAIN HEIGHT OF  100. M ABOVE STACK BASE"), 1u);
     EXPECT_EQ(count(report_.str(), "DWASH=NO MEANS"), 1u);  // legend after the last pass
 }
@@ -281,7 +271,7 @@ TEST_F(Tables, DiscreteDistances) {
     EXPECT_EQ(XMAXST, 500.0f);
     EXPECT_EQ(NTER, 30);
     EXPECT_EQ(tv::TERSUM.TXMAX[30], 0.0f);
-    const std::vector<std::string> echo = lines(echo_.str());
+    const std::vector<std::string> echo = records(echo_.str());
     ASSERT_EQ(echo.size(), 31u);
     EXPECT_EQ(echo[0], ld("100.000000"));
     EXPECT_EQ(echo[29], ld("100000.000000"));
@@ -322,7 +312,7 @@ TEST_F(Tables, DwashLegendPerTable) {
     answers("Y\n100 100\n\nY\n300\n0\n");
     tv::ask_distances(NTER, CMAXST, XMAXST, TMAXST);
     EXPECT_EQ(count(report_.str(), "DWASH=NA MEANS"), 2u);
-    EXPECT_EQ(lines(echo_.str()),
+    EXPECT_EQ(records(echo_.str()),
               (std::vector<std::string>{"Y", "   100.00,  100.00", "Y", ld("300.000000"),
                                         ld("0.000000E+00")}));
 }
@@ -361,8 +351,8 @@ TEST_F(Tables, MeteorologyChoices) {
         EXPECT_EQ(tv::RUNSW.ONESTB, c.onestb);
         EXPECT_EQ(tv::RUNSW.ONEWS, c.onews);
         EXPECT_EQ(tv::METPAR.UINP, c.uinp);
-        EXPECT_EQ(lines(report_.str()), c.report) << c.answers;
-        EXPECT_EQ(lines(echo_.str()), c.echo) << c.answers;
+        EXPECT_EQ(records(report_.str()), c.report) << c.answers;
+        EXPECT_EQ(records(echo_.str()), c.echo) << c.answers;
         if (c.message) {
             EXPECT_EQ(count(console_.str(), c.message), 1u);
         }
@@ -403,7 +393,7 @@ TEST_F(Tables, LowAreaSourceClasses) {
         std::vector<int32_t> got(tv::ARRAYS.KST.begin() + 1,
                                  tv::ARRAYS.KST.begin() + 1 + tv::METPAR.NSTAB);
         EXPECT_EQ(got, c.classes) << c.hs;
-        EXPECT_EQ(lines(report_.str()), std::vector<std::string>{" *** FULL METEOROLOGY ***"});
+        EXPECT_EQ(records(report_.str()), std::vector<std::string>{" *** FULL METEOROLOGY ***"});
     }
 }
 

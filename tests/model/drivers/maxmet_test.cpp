@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "../physics/reference_stack.h"
 #include "drivers/maxmet.h"
 #include "state.h"
 
@@ -25,22 +26,13 @@ void one_class(int k, float u = 0.0f) {
     tv::METPAR.UINP = u > 0.0f ? u : 1.0f;
 }
 
-// A rural 30 m stack, 1.5 m wide, 10 m/s, 400 K in 293 K air, 100 g/s; no
-// building. The fluxes are those the main program derives after the dialogue.
+// The stack of the plume-rise examples (50 m, 2 m, 15 m/s, 400 K in 293 K
+// air), rural, flat terrain, no building, 100 g/s; all six classes.
 void point_source() {
-    tv::reset_state();
+    tv::test::reference_stack();
     tv::RUNSW.POINT = true;
-    tv::OPTSW.RURAL = true;
-    tv::OPTSW.FLAT = true;
     tv::SRCPAR.Q = 100.0f;
-    tv::STKPAR.HS = 30.0f;
-    tv::STKPAR.DS = 1.5f;
-    tv::STKPAR.VS = 10.0f;
-    tv::STKPAR.TS = 400.0f;
-    tv::METPAR.TA = 293.0f;
-    tv::METPAR.HANE = tv::METPAR.ZREF = 10.0f;
-    tv::PLMPAR.FB = tv::r32(9.80616 * 10.0 * 1.5 * 1.5 * (400.0 - 293.0) / (4.0 * 400.0));
-    tv::PLMPAR.FM = tv::r32(293.0 * 10.0 * 10.0 * 1.5 * 1.5 / (4.0 * 400.0));
+    tv::METPAR.HANE = 10.0f;
     tv::METPAR.UINP = 1.0f;
     full_classes();
 }
@@ -194,6 +186,8 @@ TEST(Maxmet, MixingHeights) {
 TEST(Maxmet, CasesNotComputed) {
     point_source();
     tv::STKPAR.HS = 20.0f;
+    tv::STKPAR.VS = 5.0f;  // a slow exit: the wake applies at every speed
+    tv::test::set_fluxes();
     tv::SRCPAR.HB = 20.0f;
     tv::SRCPAR.BMIN = tv::SRCPAR.BMAX = 30.0f;
     tv::SRCPAR.BDIAG = tv::r32(std::sqrt(30.0 * 30.0 * 2.0));

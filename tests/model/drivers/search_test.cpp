@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "../physics/reference_stack.h"
 #include "drivers/maxmet.h"
 #include "drivers/search.h"
 #include "io/io.h"
@@ -255,19 +256,10 @@ namespace {
 // at 5 m/s), the search lands on the distance that a scan of every metre
 // finds, the concentration there being the largest of the scan.
 TEST(SearchWithPhysics, AgreesWithAScanOfEveryMetre) {
-    tv::reset_state();
+    tv::test::reference_stack();
     tv::RUNSW.POINT = true;
-    tv::OPTSW.RURAL = true;
-    tv::OPTSW.FLAT = true;
     tv::SRCPAR.Q = 1.0f;
-    tv::STKPAR.HS = 50.0f;
-    tv::STKPAR.DS = 2.0f;
-    tv::STKPAR.VS = 15.0f;
-    tv::STKPAR.TS = 400.0f;
-    tv::METPAR.TA = 293.0f;
-    tv::METPAR.HANE = tv::METPAR.ZREF = 10.0f;
-    tv::PLMPAR.FB = tv::r32(9.80616f * 15.0 * 2.0 * 2.0 * (400.0 - 293.0) / (4.0 * 400.0));
-    tv::PLMPAR.FM = tv::r32(293.0 * 15.0 * 15.0 * 2.0 * 2.0 / (4.0 * 400.0));
+    tv::METPAR.HANE = 10.0f;
     tv::METPAR.NSTAB = 1;
     tv::ARRAYS.KST[1] = 4;
     tv::RUNSW.ONESTB = tv::RUNSW.ONEWS = true;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../procedures/report_capture.h"
 #include "io/io.h"
 #include "state.h"
 #include "summary/summary.h"
@@ -21,17 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> v;
-    size_t p = 0;
-    while (p < text.size()) {
-        size_t q = text.find("\r\n", p);
-        if (q == std::string::npos) q = text.size();
-        v.push_back(text.substr(p, q - p));
-        p = q + 2;
-    }
-    return v;
-}
+using tv::test::records;
 
 std::string slurp(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
@@ -89,13 +80,13 @@ TEST_F(Summary, TerrainRowsInEntryOrder) {
     expected.push_back(b8 + "   20." + b7 + "   250." + b9 + "--");
     expected.push_back(b8 + "   20." + b7 + "   400." + b9 + "--");
     expected.push_back(b8 + "   30." + b7 + " 99999." + b9 + "--");
-    EXPECT_EQ(lines(report_.str()), expected);
+    EXPECT_EQ(records(report_.str()), expected);
     EXPECT_EQ(console_.str(), "");  // report only
 }
 
 TEST_F(Summary, TerrainHeaderAloneWithoutEntries) {
     tv::terrain_summary();
-    EXPECT_EQ(lines(report_.str()), kTerrainHeader);
+    EXPECT_EQ(records(report_.str()), kTerrainHeader);
 }
 
 const std::vector<std::string> kResultHead = {
@@ -126,7 +117,7 @@ std::vector<std::string> summary_of(const std::vector<std::string>& rows) {
 TEST_F(Summary, NothingPositiveGivesHeaderAndReminderOnly) {
     tv::ARRAYS.CAVCON[2] = 5.0f;  // entries 2 and 4 do not decide
     tv::result_summary();
-    EXPECT_EQ(lines(report_.str()), summary_of({}));
+    EXPECT_EQ(records(report_.str()), summary_of({}));
 }
 
 TEST_F(Summary, RowsOfEveryProcedure) {
@@ -163,7 +154,7 @@ TEST_F(Summary, RowsOfEveryProcedure) {
         "",
         " SHORELINE FUMI" + b5 + " 12.35    " + b3 + "   800." + b7 + "--",
     };
-    EXPECT_EQ(lines(report_.str()), summary_of(rows));
+    EXPECT_EQ(records(report_.str()), summary_of(rows));
     // The console has the same records (column 1 not shown).
     EXPECT_NE(console_.str().find("BLDG. CAVITY-2"), std::string::npos);
 }
@@ -193,7 +184,7 @@ TEST_F(Summary, NonRegulatoryCavityFourCases) {
         b47 + "--" + "  stack nearer dnwind face)",
         "  ",
     };
-    EXPECT_EQ(lines(report_.str()), summary_of(rows));
+    EXPECT_EQ(records(report_.str()), summary_of(rows));
 }
 
 // The hard copy goes to the print command `lp` when an absolute PATH folder
