@@ -212,3 +212,64 @@ TEST(Maxmet, CasesNotComputed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rural area source 300 x 60 m at 3 m, one class at a time.
+void area_source(int k, bool search, float angle = 0.0f) {
+    tv::reset_state();
+    tv::RUNSW.AREA = true;
+    tv::OPTSW.RURAL = true;
+    tv::OPTSW.FLAT = true;
+    tv::SRCPAR.Q = 1.0E-4f;
+    tv::STKPAR.HS = 3.0f;
+    tv::STKPAR.SIDEL = 300.0f;
+    tv::STKPAR.SIDES = 60.0f;
+    tv::DIRAXS.ASPECT = 5.0f;
+    tv::AREASW.NEWASP = true;
+    tv::AREASW.DIRSRC = search;
+    tv::STKPAR.ANGLE = angle;
+    tv::STKPAR.VS = tv::STKPAR.DS = 1.0E-5f;
+    tv::STKPAR.TS = tv::METPAR.TA = 293.0f;
+    tv::METPAR.HANE = tv::METPAR.ZREF = 10.0f;
+    tv::METPAR.UINP = 1.0f;
+    tv::METPAR.NSTAB = 1;
+    tv::ARRAYS.KST[1] = k;
+    tv::AREAWK.NVERT = 4;
+    tv::STKPAR.WDRAD = tv::r32(270.0f * double(0.01745329f));
+    tv::STKPAR.SINWD = tv::r32(std::sin(double(tv::STKPAR.WDRAD)));
+    tv::STKPAR.COSWD = tv::r32(std::cos(double(tv::STKPAR.WDRAD)));
+    tv::area_rectangle(angle);
+}
+
+// The direction search keeps the best whole degree: no fixed direction from 0
+// to 45 degrees gives more, and the vertices are left turned by the kept
+// direction.
+TEST(Maxmet, AreaDirectionSearch) {
+    int turned = 0;
+    for (int k : {1, 4, 6})
+        for (float x : {100.0f, 400.0f, 1500.0f}) {
+            area_source(k, true);
+            tv::RECEPT.X = x;
+            tv::MAXMET();
+            const tv::ResultRecord found = tv::MAXREC.RECCON;
+            const auto xv = tv::AREAXY.XVERT, yv = tv::AREAXY.YVERT;
+            float best = -1;
+            for (int d = 0; d <= 45; ++d) {
+                area_source(k, false, float(d));
+                tv::RECEPT.X = x;
+                tv::MAXMET();
+                best = std::max(best, tv::MAXREC.RECCON.RCONC);
+                EXPECT_EQ(tv::MAXREC.RECCON.RDIR, float(d));
+            }
+            EXPECT_EQ(found.RCONC, best) << "class " << k << " at " << x;
+            EXPECT_EQ(found.RDIR, std::floor(found.RDIR));
+            tv::area_rectangle(found.RDIR);
+            EXPECT_EQ(xv, tv::AREAXY.XVERT);
+            EXPECT_EQ(yv, tv::AREAXY.YVERT);
+            if (found.RDIR != 0.0f) ++turned;
+        }
+    EXPECT_GT(turned, 0) << "no case kept a turned rectangle";
+}
+
+}  // namespace
