@@ -5,6 +5,7 @@
 #include <string>
 
 #include "io/io.h"
+#include "procedures/common.h"
 #include "state.h"
 #include "summary/printer.h"
 
@@ -14,11 +15,6 @@ namespace {
 
 using io::CONSOLE;
 using io::REPORT;
-
-void both(const char* format, const fmt::Items& items = {}) {
-    io::write(CONSOLE, format, items);
-    io::write(REPORT, format, items);
-}
 
 void blank_line_both() {
     io::write_list(CONSOLE, {" "});
