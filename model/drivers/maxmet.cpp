@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialog/dialog.h"
 #include "physics/area_directions.h"
 #include "physics/area_integration.h"
 #include "physics/kernel.h"
@@ -99,19 +100,7 @@ ResultRecord none_record() {
 }
 
 void area_rectangle(float D) {
-    const float theta = r32(-D * double(0.0174532924f));
-    const double c = r32(std::cos(double(theta)));
-    const double s = r32(std::sin(double(theta)));
-    const double L2 = STKPAR.SIDEL / 2.0, W2 = STKPAR.SIDES / 2.0;
-    // Corners (-L/2,-W/2), (-L/2,W/2), (L/2,W/2), (L/2,-W/2) turned by theta.
-    const double cx[4] = {-L2, -L2, L2, L2};
-    const double cy[4] = {-W2, W2, W2, -W2};
-    for (int v = 0; v < 4; ++v) {
-        AREAXY.XVERT[v + 1] = r32((cx[v] * c - cy[v] * s) / 1000.0f);
-        AREAXY.YVERT[v + 1] = r32((cx[v] * s + cy[v] * c) / 1000.0f);
-    }
-    AREAXY.XVERT[5] = AREAXY.XVERT[1];
-    AREAXY.YVERT[5] = AREAXY.YVERT[1];
+    dialog::area_rectangle(r32(-D * double(0.0174532924f)));
 }
 
 void MAXMET() {
