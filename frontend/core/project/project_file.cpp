@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "text/gbk.h"
@@ -230,6 +231,9 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
             return false;
         }
     }
+    // The new file keeps the access rights of the one it replaces.
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0) ::chmod(temp.c_str(), old.st_mode & 07777);
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
         std::remove(temp.c_str());
         return false;

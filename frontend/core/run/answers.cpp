@@ -200,6 +200,22 @@ float Rate(Writer& w, const Source& src, const std::string& rateText, const RunS
     return stored;
 }
 
+// The first answers of the area and volume dialogues, the same in both runs.
+void AreaHead(Writer& w, const Source& src, const std::string& rateText, const RunSettings& s) {
+    w.Line("A");
+    Rate(w, src, rateText, s, true);
+    w.Number(src.AreaHeight, "面源高度");
+    AreaSides(w, src);
+}
+
+void VolumeHead(Writer& w, const Source& src, const std::string& rateText, const RunSettings& s) {
+    w.Line("V");
+    Rate(w, src, rateText, s, false);
+    w.Number(src.VolumeHeight, "体源高度");
+    w.Number(src.SigmaY0, "初始横向扩散参数σy0");
+    w.Number(src.SigmaZ0, "初始垂直扩散参数σz0");
+}
+
 void ProtectionTail(Writer& w) {
     w.Line("1");
     w.Line("Y");
@@ -244,23 +260,18 @@ Answers BuildAnswers(const Source& src, const std::string& pollutantName, const 
     w.Line("TOLVAN3 Input File for " + src.Name + "_" + pollutantName + "_" + type);
 
     if (mode == RunMode::Protection) {
+        // Fixed settings in place of the environment: receptor at the
+        // ground, urban, and for a volume source flat terrain.
         if (type == kAreaSource) {
-            w.Line("A");
-            Rate(w, src, rateText, s, true);
-            w.Number(src.AreaHeight, "面源高度");
-            AreaSides(w, src);
+            AreaHead(w, src, rateText, s);
             w.Line("0");
             w.Line("U");
-            w.Line("Y");
+            w.Line("Y");  // search through the range of wind directions
         } else if (type == kVolumeSource) {
-            w.Line("V");
-            Rate(w, src, rateText, s, false);
-            w.Number(src.VolumeHeight, "体源高度");
-            w.Number(src.SigmaY0, "初始横向扩散参数σy0");
-            w.Number(src.SigmaZ0, "初始垂直扩散参数σz0");
+            VolumeHead(w, src, rateText, s);
             w.Line("0");
             w.Line("U");
-            w.Line("N");
+            w.Line("N");  // no terrain above the stack base
         } else {
             return Answers{{}, "只有面源和体源可以计算大气环境防护距离！"};
         }
@@ -298,10 +309,7 @@ Answers BuildAnswers(const Source& src, const std::string& pollutantName, const 
         if (s.Rural && split >= 10.0f) w.Line("N");
         w.Line("N");
     } else if (type == kAreaSource) {
-        w.Line("A");
-        Rate(w, src, rateText, s, true);
-        w.Number(src.AreaHeight, "面源高度");
-        AreaSides(w, src);
+        AreaHead(w, src, rateText, s);
         w.Typed(s.ReceptorHeight, "预测点离地高度");
         UrbanRural(w, s);
         w.Line("Y");  // search through the range of wind directions
@@ -310,11 +318,7 @@ Answers BuildAnswers(const Source& src, const std::string& pollutantName, const 
         AreaDiscrete(w, s, discretes);
         w.Line("N");
     } else if (type == kVolumeSource) {
-        w.Line("V");
-        Rate(w, src, rateText, s, false);
-        w.Number(src.VolumeHeight, "体源高度");
-        w.Number(src.SigmaY0, "初始横向扩散参数σy0");
-        w.Number(src.SigmaZ0, "初始垂直扩散参数σz0");
+        VolumeHead(w, src, rateText, s);
         w.Typed(s.ReceptorHeight, "预测点离地高度");
         UrbanRural(w, s);
         w.Line("Y");  // simple terrain with terrain above the stack base

@@ -297,6 +297,10 @@ TEST(ProjectFile, ReplaceFileKeepsTheOldFileWhenWritingFails) {
     ASSERT_TRUE(ReplaceFile(path, "old"));
     ASSERT_TRUE(ReplaceFile(path, "new"));
     EXPECT_EQ(ReadFileBytes(path), std::optional<std::string>("new"));
+    fsys::permissions(path, fsys::perms::owner_read | fsys::perms::owner_write);
+    ASSERT_TRUE(ReplaceFile(path, "new"));
+    EXPECT_EQ(fsys::status(path).permissions() & fsys::perms::all,
+              fsys::perms::owner_read | fsys::perms::owner_write);
 
     // The new file cannot be made beside the old one: the old one stays whole.
     fsys::create_directory(path + ".saving~" + std::to_string(::getpid()));
