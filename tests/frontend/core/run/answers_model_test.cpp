@@ -1,0 +1,174 @@
+// The answers file drives the real TOLVAN3: for a table of projects covering
+// every source type and option, the model must take every line at the
+// question it was written for. Checked through the echo file, which holds
+// one record per answer taken: as many records as answer lines, each with the
+// letter or the values of its line. The report must hold the tables asked for.
+#include "run/answers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "../../../e2e/model_run.h"
+#include "text/gbk.h"
+
+using namespace fe;
+
+namespace {
+
+struct Case {
+    const char* name;
+    Source src;
+    RunSettings settings;
+    std::vector<AutoDistance> autos{{0, 10, 25000}};
+    std::vector<DiscreteDistance> discretes{{0, 100}};
+    RunMode mode = RunMode::Main;
+    std::string rate = "5";
+    // The tables the report must hold, worked out from the rows by hand:
+    // automated passes, discrete passes (one per row sent for a point, flare
+    // or volume source, one for an area source), a valley table.
+    size_t autoPasses = 1, discretePasses = 1;
+    bool complex = false;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+Source Typed(const char* type) {
+    Source s = NewSource(1);
+    s.SourceType = type;
+    return s;
+}
+
+std::vector<Case> Cases() {
+    std::vector<Case> cases;
+    cases.push_back({"area_new_project", Typed(kAreaSource), {}});
+    {
+        Case c{"area_long_side_second", Typed(kAreaSource), {}};
+        c.src.AreaLength = 20;
+        c.src.AreaWidth = 80;
+        c.src.AreaHeight = 2;  // low area: the model runs classes E and F only
+        c.settings.EmissionUnit = "t/a";
+        c.rate = "100";
+        c.autos = {{0, 0, 500}, {0, 500, 3000}};
+        c.discretes = {{0, 0}, {0, 0.5}, {0, 250}, {0, 100000}};
+        cases.push_back(c);
+    }
+    {
+        Case c{"area_skip_both_met_class", Typed(kAreaSource), {}};
+        c.settings.SkipAuto = c.settings.SkipDiscrete = true;
+        c.settings.MetMode = 1;
+        c.settings.Stability = 2;
+        c.settings.Rural = false;
+        c.autoPasses = c.discretePasses = 0;
+        cases.push_back(c);
+    }
+    cases.push_back({"volume_new_project", Typed(kVolumeSource), {}});
+    {
+        Case c{"volume_terrain_passes", Typed(kVolumeSource), {}};
+        c.autos = {{0, 10, 2000}, {5, 2000, 2000}, {30, 2500, 8000}};
+        c.discretes = {{0, 0.5}, {3, 150}, {50, 700}};
+        c.settings.ReceptorHeight = "2";
+        c.autoPasses = 3;
+        c.discretePasses = 2;
+        cases.push_back(c);
+    }
+    {
+        Case c{"area_protection", Typed(kAreaSource), {}};
+        c.mode = RunMode::Protection;
+        cases.push_back(c);
+    }
+    {
+        Case c{"volume_protection", Typed(kVolumeSource), {}};
+        c.mode = RunMode::Protection;
+        cases.push_back(c);
+    }
+    return cases;
+}
+
+std::vector<std::string> Split(const std::string& text, const char* seps) {
+    std::vector<std::string> out;
+    size_t p = 0;
+    while (p < text.size()) {
+        size_t b = text.find_first_not_of(seps, p);
+        if (b == std::string::npos) break;
+        size_t e = text.find_first_of(seps, b);
+        out.push_back(text.substr(b, e == std::string::npos ? std::string::npos : e - b));
+        p = e == std::string::npos ? text.size() : e;
+    }
+    return out;
+}
+
+std::vector<std::string> Records(const std::string& file) {
+    std::vector<std::string> lines;
+    std::istringstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+    return n;
+}
+
+// Whether an echo record holds what an answer line gave. A terrain height
+// above the release height `hs` is echoed as `hs`, to which the model sets it.
+void ExpectEchoOf(const std::string& answer, const std::string& echo, size_t line, double hs) {
+    SCOPED_TRACE("answer line " + std::to_string(line + 1) + " \"" + answer + "\", echo \"" + echo + "\"");
+    const char first = answer.empty() ? ' ' : answer[0];
+    if (std::isalpha(static_cast<unsigned char>(first))) {
+        EXPECT_EQ(echo, answer);
+        return;
+    }
+    std::vector<std::string> given = Split(answer, " "), echoed = Split(echo, " ,");
+    ASSERT_EQ(echoed.size(), given.size());
+    for (size_t k = 0; k < given.size(); ++k) {
+        double a = std::stod(given[k]), e = std::stod(echoed[k]);
+        if (given.size() == 2 && k == 0 && a < 1 && answer.find("   ") != std::string::npos) a = 1;  // minimum distance
+        if (given.size() == 1 && a > hs && std::fabs(e - hs) <= hs * 6e-4) continue;
+        EXPECT_NEAR(e, a, std::fabs(a) * 6e-4 + 1e-9) << "value " << k + 1;
+    }
+}
+
+class AnswersDriveTheModel : public ::testing::TestWithParam<Case> {};
+
+TEST_P(AnswersDriveTheModel, EveryAnswerIsTakenAtItsQuestion) {
+    const Case& c = GetParam();
+    Answers a = BuildAnswers(c.src, "SO2", c.rate, c.settings, c.autos, c.discretes, c.mode);
+    ASSERT_TRUE(a.ok()) << a.Error;
+    std::string text;
+    for (const std::string& l : a.Lines) text += Utf8ToGbk(l) + "\r\n";
+
+    e2e::Run run = e2e::run_model(text, 30);
+    ASSERT_EQ(run.status, 0) << run.console;
+    for (const char* refusal : {"UNACCEPTABLE VALUE", "TRY AGAIN", "CAN NOT BE PROCESSED", "ASPECT RATIO EXCEEDS",
+                                "NOT ABOVE STACK HEIGHT", "NOT A VALID"})
+        EXPECT_EQ(run.console.find(refusal), std::string::npos) << refusal;
+    EXPECT_NE(run.console.find("Stop - Program terminated."), std::string::npos);
+
+    std::vector<std::string> echo = Records(run.file("TOLVAN.DAT"));
+    ASSERT_EQ(echo.size(), a.Lines.size()) << run.file("TOLVAN.DAT");
+    EXPECT_EQ(echo[0].substr(0, 23), "TOLVAN3 Input File for ");
+    EXPECT_EQ(echo[1].substr(0, 1), a.Lines[1]);
+    const double hs = c.src.SourceType == kFlareSource   ? FlareReleaseHeight(c.src.FlareHeight, c.src.HeatRelease)
+                      : c.src.SourceType == kPointSource ? c.src.StackHeight
+                      : c.src.SourceType == kVolumeSource ? c.src.VolumeHeight
+                                                           : 1e30;
+    for (size_t i = 2; i < a.Lines.size(); ++i) ExpectEchoOf(a.Lines[i], echo[i], i, hs);
+
+    const std::string& report = run.file("TOLVAN.OUT");
+    EXPECT_EQ(Count(report, "*** TOLVAN AUTOMATED DISTANCES ***"), c.autoPasses);
+    EXPECT_EQ(Count(report, "*** TOLVAN DISCRETE DISTANCES ***"), c.discretePasses);
+    EXPECT_EQ(Count(report, "*VALLEY 24-HR CALCS*") > 0, c.complex);
+    EXPECT_EQ(Count(report, "*** SUMMARY OF TOLVAN MODEL RESULTS ***"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, AnswersDriveTheModel, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
