@@ -74,6 +74,29 @@ std::vector<Case> Cases() {
         cases.push_back(c);
     }
     {
+        Case c{"volume_urban_class_and_speed", Typed(kVolumeSource), {}};
+        c.settings.Rural = false;
+        c.settings.MetMode = 2;
+        c.settings.Stability = 5;
+        c.settings.WindSpeed10m = "4";
+        c.settings.ReceptorHeight = "1.5";
+        c.settings.SkipDiscrete = true;
+        c.src.SigmaY0 = 0;  // a point-like volume
+        c.discretePasses = 0;
+        cases.push_back(c);
+    }
+    {
+        Case c{"area_urban_receptor_class_and_speed", Typed(kAreaSource), {}};
+        c.settings.Rural = false;
+        c.settings.MetMode = 2;
+        c.settings.Stability = 1;
+        c.settings.WindSpeed10m = "5";
+        c.settings.ReceptorHeight = "1.5";
+        c.settings.SkipAuto = true;
+        c.autoPasses = 0;
+        cases.push_back(c);
+    }
+    {
         Case c{"area_protection", Typed(kAreaSource), {}};
         c.mode = RunMode::Protection;
         cases.push_back(c);
