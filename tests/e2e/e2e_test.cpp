@@ -7,7 +7,6 @@
 // the fixture lacks is a failure too. note.txt says what was checked by hand.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,7 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::set<std::string> kFixtureOnly = {"answers.inp", "console.txt", "status", "note.txt"};
+const std::set<std::string> kFixtureOnly = {"answers.inp", "console.txt", "status", "note.txt",
+                                             "no-replay.txt"};
 
 class Fixture : public ::testing::TestWithParam<std::string> {};
 
@@ -51,14 +51,8 @@ TEST_P(Fixture, OutputsMatch) {
         EXPECT_TRUE(expected_files.count(name)) << "unexpected file " << name << " was written";
 }
 
-std::string test_name(const ::testing::TestParamInfo<std::string>& info) {
-    std::string n = info.param;
-    for (char& c : n)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return n;
-}
-
-INSTANTIATE_TEST_SUITE_P(E2E, Fixture, ::testing::ValuesIn(kFixtureNames), test_name);
+INSTANTIATE_TEST_SUITE_P(E2E, Fixture, ::testing::ValuesIn(kFixtureNames),
+                         e2e::fixture_test_name);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Fixture);
 
 }  // namespace

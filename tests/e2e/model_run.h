@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -211,6 +212,14 @@ inline std::string first_difference(const std::string& expected, const std::stri
       << " expected / " << actual.size() << " actual)\n  expected: " << line_at(expected)
       << "\n  actual:   " << line_at(actual);
     return m.str();
+}
+
+// A gtest name for a fixture folder's name.
+inline std::string fixture_test_name(const ::testing::TestParamInfo<std::string>& info) {
+    std::string n = info.param;
+    for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
 }
 
 }  // namespace e2e
