@@ -158,6 +158,7 @@ TEST(Fuzz, EveryAnswersFileEndsCleanly) {
     const auto stop_at = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
 
     std::atomic<unsigned> next{0}, done{0}, stopped{0};
+    std::atomic<long> slowest{0};  // ms
     std::mutex report;
     std::vector<std::string> failures;
     auto work = [&] {
@@ -165,7 +166,13 @@ TEST(Fuzz, EveryAnswersFileEndsCleanly) {
             const unsigned i = next++;
             if (i >= cases || std::chrono::steady_clock::now() > stop_at) return;
             const std::string answers = make_case(i);
+            const auto t0 = std::chrono::steady_clock::now();
             const e2e::Run r = e2e::run_model(answers, 1.0);
+            const long ms = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                  std::chrono::steady_clock::now() - t0)
+                                                  .count());
+            for (long seen = slowest.load(); ms > seen && !slowest.compare_exchange_weak(seen, ms);) {
+            }
             ++done;
             if (r.status == 0) ++stopped;
             const bool ok = !r.timed_out && (r.status == 0 || r.status == 2) && r.errors.empty();
@@ -184,8 +191,9 @@ TEST(Fuzz, EveryAnswersFileEndsCleanly) {
 
     for (const auto& f : failures) ADD_FAILURE() << f;
     RecordProperty("runs", static_cast<int>(done.load()));
-    std::printf("fuzz: %u answers files run, %u to a normal stop, the others to the end of input\n",
-                done.load(), stopped.load());
+    std::printf("fuzz: %u answers files run, %u to a normal stop, the others to the end of input;"
+                " slowest run %ld ms\n",
+                done.load(), stopped.load(), slowest.load());
     // A budget so short that hardly anything ran would hide faults.
     EXPECT_GE(done.load(), std::min(cases, 200u));
 }
