@@ -11,7 +11,9 @@ Answer ScriptedDialogs::Message(const std::string& text, const std::string& capt
     Answers.pop_front();
     return a;
   }
-  return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+  // Closing the box unanswered: OK for a plain message, No where there is no Cancel.
+  if (buttons == Buttons::Ok) return Answer::Ok;
+  return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
 }
 
 std::optional<std::string> ScriptedDialogs::FileDialog(const char* kind, const FileDialogRequest& request) {

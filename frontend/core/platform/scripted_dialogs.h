@@ -24,8 +24,9 @@ class ScriptedDialogs : public Dialogs {
   std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
   std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
 
-  // Answers to give, in order. A message with no answer queued gets Ok for an
-  // OK box and Cancel otherwise; a file dialog with none queued is cancelled.
+  // Answers to give, in order. A message with no answer queued gets what
+  // closing the box gives: Ok for an OK box, No for Yes/No, else Cancel; a
+  // file dialog with none queued is cancelled.
   std::deque<Answer> Answers;
   std::deque<std::optional<std::string>> FileNames;
 
