@@ -7,6 +7,7 @@
 
 #include "../physics/reference_stack.h"
 #include "drivers/maxmet.h"
+#include "sources.h"
 #include "state.h"
 
 namespace {
@@ -39,18 +40,7 @@ void point_source() {
 
 // A rural volume source released at 20 m, 10 m wide and 5 m high, 10 g/s.
 void volume_source() {
-    tv::reset_state();
-    tv::RUNSW.VOLUME = true;
-    tv::OPTSW.RURAL = true;
-    tv::OPTSW.FLAT = true;
-    tv::SRCPAR.Q = 10.0f;
-    tv::STKPAR.HS = 20.0f;
-    tv::STKPAR.SYINIT = 10.0f;
-    tv::STKPAR.SZINIT = 5.0f;
-    tv::STKPAR.VS = tv::STKPAR.DS = 1.0E-5f;
-    tv::STKPAR.TS = tv::METPAR.TA = 293.0f;
-    tv::METPAR.HANE = tv::METPAR.ZREF = 10.0f;
-    tv::METPAR.UINP = 1.0f;
+    tv::test::volume_source(20.0f, 10.0f, 5.0f, 10.0f);
     full_classes();
 }
 
@@ -229,10 +219,7 @@ void area_source(int k, bool search, float angle = 0.0f) {
     tv::AREASW.NEWASP = true;
     tv::AREASW.DIRSRC = search;
     tv::STKPAR.ANGLE = angle;
-    tv::STKPAR.VS = tv::STKPAR.DS = 1.0E-5f;
-    tv::STKPAR.TS = tv::METPAR.TA = 293.0f;
-    tv::METPAR.HANE = tv::METPAR.ZREF = 10.0f;
-    tv::METPAR.UINP = 1.0f;
+    tv::test::quiet_release();
     tv::METPAR.NSTAB = 1;
     tv::ARRAYS.KST[1] = k;
     tv::AREAWK.NVERT = 4;

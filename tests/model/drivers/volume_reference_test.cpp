@@ -11,6 +11,7 @@
 
 #include "drivers/maxmet.h"
 #include "format/format.h"
+#include "sources.h"
 #include "state.h"
 
 namespace {
@@ -136,19 +137,6 @@ Ref volume(int k, float uref, float x, float hs, float zt, float syinit, float s
     return r;
 }
 
-void setup_volume(float hs, float syinit, float szinit, float q) {
-    tv::reset_state();
-    tv::RUNSW.VOLUME = true;
-    tv::OPTSW.RURAL = true;
-    tv::OPTSW.FLAT = true;
-    tv::SRCPAR.Q = q;
-    tv::STKPAR.HS = hs;
-    tv::STKPAR.SYINIT = syinit;
-    tv::STKPAR.SZINIT = szinit;
-    tv::STKPAR.VS = tv::STKPAR.DS = 1.0E-5f;
-    tv::STKPAR.TS = tv::METPAR.TA = 293.0f;
-    tv::METPAR.HANE = tv::METPAR.ZREF = 10.0f;
-}
 
 // Every class at one speed over distances from 50 m to 60 km, several sources:
 // the record matches the second computation, and so do the printed fields.
@@ -163,7 +151,7 @@ TEST(VolumeReference, SingleCases) {
             for (float u : {1.0f, 2.5f})
                 for (float x : xs) {
                     if (double(x) - 2.15f * double(s.syinit) < 0.99f) continue;
-                    setup_volume(s.hs, s.syinit, s.szinit, s.q);
+                    tv::test::volume_source(s.hs, s.syinit, s.szinit, s.q);
                     tv::METPAR.NSTAB = 1;
                     tv::ARRAYS.KST[1] = k;
                     tv::RUNSW.ONEWS = true;
@@ -190,7 +178,7 @@ TEST(VolumeReference, SingleCases) {
 TEST(VolumeReference, FullMeteorologyAndTerrain) {
     for (float zt : {0.0f, 15.0f})
         for (float x : {100.0f, 500.0f, 2000.0f, 10000.0f}) {
-            setup_volume(20, 10, 5, 10);
+            tv::test::volume_source(20, 10, 5, 10);
             if (zt > 0) {
                 tv::OPTSW.FLAT = false;
                 tv::OPTSW.ELEV = true;

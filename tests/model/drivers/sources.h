@@ -1,0 +1,31 @@
+// Sources set up as their dialogues leave them, for the meteorology-loop tests.
+#pragma once
+
+#include "state.h"
+
+namespace tv::test {
+
+// Area and volume sources release without exit velocity or buoyancy; the
+// anemometer stands at 10 m.
+inline void quiet_release() {
+    STKPAR.VS = STKPAR.DS = 1.0E-5f;
+    STKPAR.TS = METPAR.TA = 293.0f;
+    METPAR.HANE = METPAR.ZREF = 10.0f;
+    METPAR.UINP = 1.0f;
+}
+
+// A rural volume source on flat terrain: release height, initial lateral and
+// vertical dimensions (m), emission rate (g/s).
+inline void volume_source(float hs, float syinit, float szinit, float q) {
+    reset_state();
+    RUNSW.VOLUME = true;
+    OPTSW.RURAL = true;
+    OPTSW.FLAT = true;
+    SRCPAR.Q = q;
+    STKPAR.HS = hs;
+    STKPAR.SYINIT = syinit;
+    STKPAR.SZINIT = szinit;
+    quiet_release();
+}
+
+}  // namespace tv::test
