@@ -165,6 +165,7 @@ void MainForm::BuildParameterPage(QWidget* page) {
   StringGrid3 = new StringGrid("StringGrid3", 4, 2, RzGroupBox8);
   StringGrid3->setGeometry(8, 22, 294, 146);
   StringGrid3->setColumnWidth(0, 40);
+  for (int c = 1; c <= 3; ++c) StringGrid3->setColumnWidth(c, 80);
   suiButton5 = Button("suiButton5", "增加", RzGroupBox8, 310, 30, 58);
   suiButton6 = Button("suiButton6", "删除", RzGroupBox8, 310, 66, 58);
 

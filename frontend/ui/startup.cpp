@@ -16,8 +16,12 @@ std::vector<std::string> CommandLineLogEntries(const std::string& exePath, const
 Program::Program(const QStringList& args, Dialogs& dialogs, Shell& shell) {
   WriteDebugLog("Initialize Over", true);
   QApplication::setApplicationName("Tolvan3Model");
-  // Chinese text in a face that has every glyph the form shows.
-  QApplication::setFont(QFont("WenQuanYi Micro Hei", 9));
+  // Chinese text from WenQuanYi Micro Hei; Latin letters and signs first from
+  // DejaVu Sans, because the Chinese face draws "℃" as an empty glyph.
+  QFont font;
+  font.setFamilies({"DejaVu Sans", "WenQuanYi Micro Hei"});
+  font.setPointSize(9);
+  QApplication::setFont(font);
   form_ = std::make_unique<MainForm>(dialogs, shell, args);  // creates the hidden About box too
   std::vector<std::string> list;
   for (const QString& a : args) list.push_back(S(a));
