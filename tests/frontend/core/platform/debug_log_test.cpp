@@ -1,11 +1,9 @@
 #include "platform/debug_log.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <regex>
 
+#include "platform/other_process_lock.h"
 #include "platform/test_folder.h"
 #include "text/gbk.h"
 
@@ -47,32 +45,13 @@ TEST(DebugLog, AnEntryIsDroppedWhileAnotherProgramHoldsTheLog) {
   const std::string log = dir / "debug.log";
   WriteDebugLogTo(log, "first", true);
   const std::string before = ReadFile(log);
-  int ready[2], release[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  ASSERT_EQ(::pipe(release), 0);
-  pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    int fd = ::open(log.c_str(), O_RDWR);
-    struct flock l {};
-    l.l_type = F_WRLCK;
-    l.l_whence = SEEK_SET;
-    ::fcntl(fd, F_SETLK, &l);
-    char c = 1;
-    (void)!::write(ready[1], &c, 1);
-    (void)!::read(release[0], &c, 1);
-    ::_exit(0);
-  }
-  char c;
-  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  testing::OtherProcessLock lock(log, testing::OtherProcessLock::Record);
+  ASSERT_TRUE(lock.Held());
   WriteDebugLogTo(log, "lost", false);
   EXPECT_EQ(ReadFile(log), before);
-  (void)!::write(release[1], &c, 1);
-  int status;
-  ::waitpid(child, &status, 0);
+  lock.Release();
   WriteDebugLogTo(log, "kept", false);
   EXPECT_NE(ReadFile(log).find(" kept\r\n"), std::string::npos);
-  for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
 #include "platform/file_in_use.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/other_process_lock.h"
 #include "platform/test_folder.h"
 
 namespace fe {
@@ -39,35 +37,12 @@ TEST(IsFileInUse, FileLockedByAnotherProcessIsInUse) {
   TestFolder dir;
   const std::string path = dir / "locked.out";
   testing::WriteFile(path, "x");
-  for (bool recordLock : {true, false}) {
-    int ready[2], release[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      int fd = ::open(path.c_str(), O_RDWR);
-      if (recordLock) {
-        struct flock l {};
-        l.l_type = F_WRLCK;
-        l.l_whence = SEEK_SET;
-        ::fcntl(fd, F_SETLK, &l);
-      } else {
-        ::flock(fd, LOCK_EX);
-      }
-      char c = 1;
-      (void)!::write(ready[1], &c, 1);
-      (void)!::read(release[0], &c, 1);
-      ::_exit(0);
-    }
-    char c;
-    ASSERT_EQ(::read(ready[0], &c, 1), 1);
-    EXPECT_TRUE(IsFileInUse(path)) << (recordLock ? "record lock" : "whole-file lock");
-    (void)!::write(release[1], &c, 1);
-    int status;
-    ::waitpid(child, &status, 0);
+  for (auto kind : {testing::OtherProcessLock::Record, testing::OtherProcessLock::WholeFile}) {
+    testing::OtherProcessLock lock(path, kind);
+    ASSERT_TRUE(lock.Held());
+    EXPECT_TRUE(IsFileInUse(path)) << (kind == testing::OtherProcessLock::Record ? "record lock" : "whole-file lock");
+    lock.Release();
     EXPECT_FALSE(IsFileInUse(path)) << "after the lock is released";
-    for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
   }
 }
 
