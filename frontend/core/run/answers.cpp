@@ -196,7 +196,7 @@ float Rate(Writer& w, const Source& src, const std::string& rateText, const RunS
     double q = RateInGramsPerSecond(rateText, s.EmissionUnit);
     if (area) q = q / (src.AreaLength * src.AreaWidth);
     float stored = w.Number(q, "排放速率");
-    if (!(stored > 0)) w.Refuse("排放速率过小，模型无法接受！");
+    if (!(stored > 0)) w.Refuse("排放速率必须大于0，且不能小到模型读作0！");
     return stored;
 }
 
