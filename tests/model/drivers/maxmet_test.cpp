@@ -260,3 +260,53 @@ TEST(Maxmet, AreaDirectionSearch) {
 }
 
 }  // namespace
+
+namespace {
+
+// A wake at some speeds only, with the receptor closer than 3 LB: the 50 m
+// stack of the examples beside a building 30 m high and 20 x 20 m (LB, the
+// smaller of the height and the diagonal, is 28.3 m; 3 LB = 84.9 m). At low
+// speeds the momentum rise lifts the plume out of the wake's reach (the plume
+// at twice the building height stands above HB + 2 LB), so those cases are
+// computed; at higher speeds the wake applies and, at 80 m, nothing is
+// computed ("NA"). The record over all classes and speeds is the largest
+// computed case, found again here one case at a time, and never a case "NA".
+TEST(Maxmet, NotApplicableCasesNeverReplaceAComputedOne) {
+    auto building = [] {
+        point_source();
+        tv::SRCPAR.HB = 30.0f;
+        tv::SRCPAR.BMIN = tv::SRCPAR.BMAX = 20.0f;
+        tv::SRCPAR.BDIAG = tv::r32(std::sqrt(20.0 * 20.0 * 2.0));
+    };
+    const float speeds[] = {1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f, 4.5f,
+                            5.0f, 8.0f, 10.0f, 15.0f, 20.0f};
+    const int nws[] = {0, 5, 9, 11, 13, 9, 7};
+    float best = -1.0f;
+    int computed = 0, not_applicable = 0;
+    for (int k = 1; k <= 6; ++k)
+        for (int j = 0; j < nws[k]; ++j) {
+            building();
+            one_class(k, speeds[j]);
+            const tv::ResultRecord r = at(80.0f);
+            if (r.RIDW == 4) {
+                ++not_applicable;
+                EXPECT_EQ(r.RCONC, 0.0f);
+            } else {
+                ++computed;
+                EXPECT_EQ(r.RIDW, 1) << "class " << k << " at " << speeds[j] << " m/s";
+                best = std::max(best, r.RCONC);
+            }
+        }
+    ASSERT_GT(computed, 0) << "the case needs speeds without a wake";
+    ASSERT_GT(not_applicable, 0) << "the case needs speeds with a wake";
+
+    building();
+    const tv::ResultRecord all = at(80.0f);
+    EXPECT_EQ(all.RIDW, 1);
+    EXPECT_GE(all.RKST, 1);
+    EXPECT_EQ(all.RCONC, best);
+    EXPECT_GT(all.RCONC, 0.0f);
+    EXPECT_EQ(tv::SRCHST.KSKIP1, all.RKST);
+}
+
+}  // namespace

@@ -285,3 +285,36 @@ TEST(SearchWithPhysics, AgreesWithAScanOfEveryMetre) {
 }
 
 }  // namespace
+
+namespace {
+
+// The 1 m floor of XMXCON. A table maximum at 1 m (XMIN 1 m) with a profile
+// falling with distance: the 19 coarse points below 1 m are evaluated at 1 m,
+// none beats the table, the walk starts outward (the start is XMIN) with +10 m,
+// falls at 11 m, turns back by 1 m and rises all the way to 1 m, where it ends
+// with the step still in use. Then a start at 2.25 m (coarse factor -0.55 of a
+// table maximum at 5 m; 1.9999999 m of factor -0.60 lies below XMIN = 2 m):
+// the first step toward the source, -10 m, is raised to 1 m, rises there and
+// ends the walk below XMIN, so the table's maximum is the result.
+TEST_F(Search, PointWalkTowardTheSourceEndsAtOneMetre) {
+    g_conc = [](float x) { return 1000.0f - x; };
+    Result r = run(false, 1.0f, 1.0f);
+    ASSERT_EQ(g_xs.size(), 25u + 11u);
+    for (size_t k = 0; k < 19; ++k) EXPECT_EQ(g_xs[k], 1.0f) << "coarse point " << k;
+    EXPECT_EQ(walk(25), cat({{11}, seq(10, 1, -1)}));
+    EXPECT_EQ(r.cmaxi, 999.0f);
+    EXPECT_EQ(r.xmaxi, 1.0f);
+    EXPECT_EQ(tv::SRCHST.DELX, -1.0f);
+
+    SetUp();
+    g_conc = [](float x) { return 1000.0f - x; };
+    r = run(false, 5.0f, 2.0f);
+    EXPECT_EQ(g_xs[0], 1.0f);  // 0.25 m raised to 1 m, evaluated, below XMIN
+    EXPECT_EQ(walk(25), std::vector<float>{1.0f});
+    EXPECT_EQ(r.cmaxi, 995.0f);
+    EXPECT_EQ(r.xmaxi, 5.0f);
+    EXPECT_EQ(r.rkst, 3);
+    EXPECT_EQ(tv::SRCHST.DELX, -10.0f);
+}
+
+}  // namespace
