@@ -6,6 +6,7 @@
 #include "dialog/questions.h"
 #include "io/io.h"
 #include "io/upcase.h"
+#include "procedures/complex_terrain.h"
 #include "state.h"
 
 namespace tv {
@@ -109,8 +110,9 @@ void PNTINP() {
     RUNSW.CTONLY = false;
     while (!point_pass()) {
     }
-    // The complex-terrain question and procedure come here; when the user ends
-    // the run after it (CTONLY), the dialogue returns before the input block.
+    // When the user ends the run after the complex-terrain procedure, the
+    // dialogue has nothing more to write.
+    if (complex_terrain_question()) return;
 
     dialog::input_block(
         "1X,'   SOURCE TYPE            =        POINT',/,"
