@@ -103,7 +103,9 @@ TEST_P(RegulatoryCavityCases, ReportLines) {
     const std::string note =
         " CAVITY CONC NOT CALCULATED FOR CRIT WS > 20.0 M/S.  CONC SET = 0.0";
     EXPECT_EQ(lines.back() == note, c.note) << c.what;
-    if (c.note) EXPECT_EQ(lines[lines.size() - 2], "") << c.what;
+    if (c.note) {
+        EXPECT_EQ(lines[lines.size() - 2], "") << c.what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
