@@ -1,6 +1,7 @@
 // The source dialogues driven through the real reading forms, with the echo
 // file, the report and the console captured. Expected values are worked out by
-// hand from the formulas of the dialogues (noted beside each case).
+// hand from the formulas of the dialogues (noted beside each case). Point and
+// flare answers end with the building letter and the complex-terrain letter.
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -148,13 +149,13 @@ TEST_F(Dialog, UrbanRuralForms) {
 // receptor, rural, no building. FB = 9.80616*15*4*107/1600 = 39.347, FM =
 // 293*225*4/1600 = 164.8125 (a tie at the third decimal, printed 164.813).
 TEST_F(Dialog, PointMainPathAndFluxes) {
-    Output o = run("40\n50\n2\n15.0\n400\n293\n0\nR\nN\n", [] {
+    Output o = run("40\n50\n2\n15.0\n400\n293\n0\nR\nN\nN\n", [] {
         PNTINP();
         dialog::fluxes();
     });
     EXPECT_EQ(o.echo, (std::vector<std::string>{
                           "   40.0000    ", "   50.0000    ", "   2.00000    ", "   15.0000    ",
-                          "   400.000    ", "   293.000    ", "   .000000    ", "R", "N"}));
+                          "   400.000    ", "   293.000    ", "   .000000    ", "R", "N", "N"}));
     EXPECT_FLOAT_EQ(PLMPAR.FB, 39.347217f);
     EXPECT_EQ(PLMPAR.FM, 164.8125f);
     ASSERT_GE(o.report.size(), 4u);
@@ -193,7 +194,7 @@ TEST_F(Dialog, ExitVelocityFromFlowRate) {
     };
     for (const auto& c : cases) {
         SetUp();
-        Output o = run(std::string("1\n10\n") + c.ds + "\n" + c.answer + "\n400\n293\n0\nU\nN\n",
+        Output o = run(std::string("1\n10\n") + c.ds + "\n" + c.answer + "\n400\n293\n0\nU\nN\nN\n",
                        [] { PNTINP(); });
         std::string echo = c.echo;
         echo.resize(80, ' ');
@@ -206,7 +207,7 @@ TEST_F(Dialog, ExitVelocityFromFlowRate) {
 }
 
 TEST_F(Dialog, FlowNoteBelowThePointBlock) {
-    Output o = run("1\n10\n2\nvm=20\n400\n293\n0\nU\nN\n", [] { PNTINP(); });
+    Output o = run("1\n10\n2\nvm=20\n400\n293\n0\nU\nN\nN\n", [] { PNTINP(); });
     ASSERT_GE(o.report.size(), 2u);
     EXPECT_EQ(o.report[o.report.size() - 2], "    STACK EXIT VELOCITY WAS CALCULATED FROM");
     EXPECT_EQ(o.report.back(), "    VOLUME FLOW RATE =   20.000000     (M**3/S) ");
@@ -217,13 +218,13 @@ TEST_F(Dialog, FlowNoteBelowThePointBlock) {
 // restarts from the emission rate without an echo.
 TEST_F(Dialog, VelocityRefusalsAndNegativeFlow) {
     Output o = run("1\n10\n2\n15 m/s\nVM=abc\nVM=-3\n"
-                   "2\n20\n3\n-4\n400\n293\n0\nU\nN\n",
+                   "2\n20\n3\n-4\n400\n293\n0\nU\nN\nN\n",
                    [] { PNTINP(); });
     EXPECT_EQ(o.echo, (std::vector<std::string>{
                           "   1.00000    ", "   10.0000    ", "   2.00000    ",  // first pass
                           "   2.00000    ", "   20.0000    ", "   3.00000    ",  // second pass
                           "  -4.00000    ", "   400.000    ", "   293.000    ", "   .000000    ",
-                          "U", "N"}));
+                          "U", "N", "N"}));
     size_t boxes = 0;
     for (size_t p = 0; (p = o.console.find("THE OPTION CAN NOT BE PROCESSED", p)) != std::string::npos;
          ++p)
@@ -250,12 +251,12 @@ TEST_F(Dialog, BuildingAndRestart) {
 
     SetUp();
     Output o = run("1\n10\n1\n5\n400\n293\n0\nU\nY\n30\n-1\n"
-                   "1\n10\n1\n5\n400\n293\n0\nU\nN\n",
+                   "1\n10\n1\n5\n400\n293\n0\nU\nN\nN\n",
                    [] { PNTINP(); });
     EXPECT_EQ(SRCPAR.HB, 0.0f);
     EXPECT_EQ(SRCPAR.BMIN, 0.0f);
     EXPECT_EQ(SRCPAR.BDIAG, 0.0f);
-    EXPECT_EQ(o.echo.size(), 11u + 9u);
+    EXPECT_EQ(o.echo.size(), 11u + 10u);  // the second pass ends with the complex-terrain "N"
     // One START OVER message for the one restart.
     const std::string msg = "START OVER.";
     const size_t first = o.console.find(msg);
@@ -266,7 +267,7 @@ TEST_F(Dialog, BuildingAndRestart) {
 // Emission rate 0 is echoed and starts over for every source type; so is "/"
 // in a first pass, which leaves the rate at 0.
 TEST_F(Dialog, ZeroRateStartsOver) {
-    const char* tails[] = {"10\n2\n15\n400\n293\n0\nU\nN\n", "10\n0\n0\nU\nN\n",
+    const char* tails[] = {"10\n2\n15\n400\n293\n0\nU\nN\nN\n", "10\n0\n0\nU\nN\nN\n",
                            "2\n20\n10\n0\nU\nY\n", "2\n1\n1\n0\nU\n"};
     void (*routines[])() = {PNTINP, FLRINP, AREINP, VOLINP};
     for (int k = 0; k < 4; ++k) {
@@ -285,7 +286,7 @@ TEST_F(Dialog, ZeroRateStartsOver) {
 // Heat release 1.0E6 cal/s: DS = 9.88E-4 * (450000)^0.5 = 0.66277 m,
 // HS = HSTK + 4.56E-3 * (1.0E6)^0.478 = HSTK + 3.3648 m.
 TEST_F(Dialog, FlareReleaseFromHeat) {
-    Output o = run("1\n20\n1.0E6\n0\nR\nN\n", [] { FLRINP(); });
+    Output o = run("1\n20\n1.0E6\n0\nR\nN\nN\n", [] { FLRINP(); });
     EXPECT_NEAR(STKPAR.DS, 9.88E-4 * std::sqrt(450000.0), 1e-6);
     EXPECT_NEAR(STKPAR.HS, 20 + 4.56E-3 * std::pow(1.0E6, 0.478), 1e-5);
     EXPECT_EQ(STKPAR.VS, 20.0f);
@@ -294,10 +295,10 @@ TEST_F(Dialog, FlareReleaseFromHeat) {
     EXPECT_NE(o.console.find("EFFECTIVE RELEASE HEIGHT =      23.36"), std::string::npos)
         << o.console;
     EXPECT_EQ(o.echo, (std::vector<std::string>{"   1.000    ", "   20.00    ", "   .1000E+07",
-                                                "   .0000    ", "R", "N"}));
+                                                "   .0000    ", "R", "N", "N"}));
 
     SetUp();
-    run("1\n20\n0\n0\nR\nN\n", [] { FLRINP(); });
+    run("1\n20\n0\n0\nR\nN\nN\n", [] { FLRINP(); });
     EXPECT_EQ(STKPAR.DS, 1.0E-5f);
     EXPECT_EQ(STKPAR.HS, 20.0f);
 }
@@ -354,7 +355,7 @@ TEST_F(Dialog, AreaGeometry) {
 
 // The gas is colder than the air: TS is raised to TA and there is no buoyancy.
 TEST_F(Dialog, ColdGasHasNoBuoyancy) {
-    Output o = run("1\n10\n2\n15\n290\n300\n0\nU\nN\n", [] {
+    Output o = run("1\n10\n2\n15\n290\n300\n0\nU\nN\nN\n", [] {
         PNTINP();
         dialog::fluxes();
     });
