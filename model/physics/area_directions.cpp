@@ -70,6 +70,18 @@ constexpr std::array<Known, 15> kKnown = {{
 //  - rural D, the last column above the known 0 at row 19, and the far row
 //    from column 15 (aspect 3.5 and more at 20 half lengths or more: 0-2, and 0
 //    at aspect 9 and more).
+//
+// The square column (aspect 1.0) holds 45 in most rows: 29 rows of urban A/B
+// and 52 of rural F and urban E/F are known; the other tables take counts
+// between the two. Column 2 alternates down the rows, so the groups of the
+// square column hold 0 and 45 whatever column 1 holds, except next to the
+// entries of column 2 that are known or chosen: below the second row of rural
+// A and F and below row 30 of rural D column 1 holds 0, so that those groups
+// stay wide. The other entries that are not 45 are a run of far rows just
+// before the last; the last row stays 45, since its group is only (56, 1) and
+// (56, 2), and (56, 2) is 0.
+constexpr std::array<int32_t, 11> kSquare45 = {0, 33, 37, 41, 45, 49, 52, 29, 37, 45, 52};
+
 constexpr std::array<int32_t, 12321> build_angtab() {
     std::array<int32_t, 12321> a{};
     auto alternate = [](int32_t i, int32_t phase) { return (i + phase) % 2 == 1 ? 45 : 0; };
@@ -82,6 +94,17 @@ constexpr std::array<int32_t, 12321> build_angtab() {
     for (int32_t r = 1; r <= 18; ++r) a[entry_number(4, r, kAngCols)] = alternate(r, 1);
     for (int32_t c = 15; c <= 21; ++c) a[entry_number(4, kAngRows, c)] = alternate(c, 1);
     for (int32_t t = 1; t <= kAngTables; ++t) a[entry_number(t, kAngRows, kAngCols)] = 0;
+    for (int32_t t = 1; t <= kAngTables; ++t) {
+        const int32_t kept_open = t == 1 || t == 6 ? 3 : t == 4 ? 31 : 0;
+        int32_t others = kAngRows - kSquare45[t] - (kept_open > 0 ? 1 : 0);
+        for (int32_t r = 1; r <= kAngRows; ++r) a[entry_number(t, r, 1)] = 45;
+        if (kept_open > 0) a[entry_number(t, kept_open, 1)] = 0;
+        for (int32_t r = kAngRows - 1; others > 0; --r) {
+            if (r == kept_open) continue;
+            a[entry_number(t, r, 1)] = 0;
+            --others;
+        }
+    }
     auto put_row = [&a](int32_t t, int32_t r, const Row& row) {
         for (int32_t c = 1; c <= kAngCols; ++c) a[entry_number(t, r, c)] = row[c - 1];
     };

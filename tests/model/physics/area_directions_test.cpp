@@ -115,6 +115,24 @@ TEST(AreaDirections, TableLayout) {
             }
 }
 
+// Column 1 (a square area) holds 45 in most rows: 29 rows in table 7 (urban A
+// and B), 52 in tables 6 and 10 (rural F, urban E and F), between the two in
+// the other tables.
+TEST(AreaDirections, SquareColumnHolds45InMostRows) {
+    for (int32_t t = 1; t <= 10; ++t) {
+        int32_t n = 0;
+        for (int32_t r = 1; r <= 56; ++r) n += ANGENT(t, r, 1) == 45;
+        if (t == 7) {
+            EXPECT_EQ(n, 29) << t;
+        } else if (t == 6 || t == 10) {
+            EXPECT_EQ(n, 52) << t;
+        } else {
+            EXPECT_GT(n, 29) << t;
+            EXPECT_LT(n, 52) << t;
+        }
+    }
+}
+
 TEST(AreaDirections, Axes) {
     EXPECT_EQ(DIRAXS.ASPAXS[1], 1.0f);
     EXPECT_EQ(DIRAXS.ASPAXS[11], 2.0f);
