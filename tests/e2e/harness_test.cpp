@@ -2,9 +2,15 @@
 // a difference, and a bounded run of the real program.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
+
 #include "model_run.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(Harness, MasksOnlyTheRunDateAndTimeLines) {
     const std::string pad(70, ' ');
@@ -35,6 +41,29 @@ TEST(Harness, RunsTheProgramInAFreshFolderWithinItsTimeLimit) {
     const e2e::Run r = e2e::run_model("");
     EXPECT_FALSE(r.timed_out);
     EXPECT_GE(r.status, 0);
+}
+
+// A fixture's hard copy must not depend on the machine: a print command `lp`
+// on the PATH of whoever runs the tests would take the copy (and print it)
+// instead of the file PRN that the fixtures expect. The run gets a PATH
+// without one.
+TEST(Harness, HardCopyOfARunNeverReachesAPrintCommandOfTheMachine) {
+    e2e::TempDir bin;
+    const fs::path lp = bin.path() / "lp";
+    const fs::path took = bin.path() / "printed";
+    e2e::write_file(lp, "#!/bin/sh\n/bin/cat > '" + took.string() + "'\n");
+    ::chmod(lp.c_str(), 0755);
+    const char* old = std::getenv("PATH");
+    const std::string old_path = old ? old : "";
+    ::setenv("PATH", (bin.path().string() + ":" + old_path).c_str(), 1);
+    const std::string answers =
+        e2e::read_file(fs::path(E2E_FIXTURES) / "drv_point_urban_full_both_tables" / "answers.inp");
+    const e2e::Run r = e2e::run_model(answers);
+    ::setenv("PATH", old_path.c_str(), 1);
+    ASSERT_FALSE(answers.empty());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.has("PRN"));
+    EXPECT_FALSE(fs::exists(took));
 }
 
 }  // namespace

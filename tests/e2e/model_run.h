@@ -26,6 +26,9 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
+
+extern char** environ;
 
 namespace e2e {
 
@@ -92,6 +95,19 @@ inline Run run_model(std::string_view answers,
                    err = tmp.path() / "stderr.txt";
     write_file(in, answers);
 
+    // The program's environment, with a PATH that holds no print command: a
+    // hard copy then always goes to the file PRN, whatever the machine has.
+    const fs::path no_commands = tmp.path() / "bin";
+    fs::create_directory(no_commands);
+    std::vector<std::string> env_text;
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).substr(0, 5) != "PATH=") env_text.emplace_back(*e);
+    env_text.push_back("PATH=" + no_commands.string());
+    std::vector<char*> envp;
+    for (std::string& e : env_text) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    char* argv[] = {const_cast<char*>(TOLVAN3_BIN), nullptr};
+
     Run r;
     const pid_t pid = fork();
     if (pid < 0) {
@@ -106,7 +122,7 @@ inline Run run_model(std::string_view answers,
         dup2(fi, 0);
         dup2(fo, 1);
         dup2(fe, 2);
-        execl(TOLVAN3_BIN, TOLVAN3_BIN, static_cast<char*>(nullptr));
+        execve(TOLVAN3_BIN, argv, envp.data());
         _exit(127);
     }
     const auto deadline = std::chrono::steady_clock::now() +
