@@ -83,11 +83,14 @@ bool building(Echo echo) {
     return true;
 }
 
-void input_block(std::string_view rest_of_format, fmt::Items values) {
+void input_block(std::string_view rest_of_format, fmt::Items values,
+                 std::string_view inputs_title) {
     io::write(REPORT, "(70X,A8,/,70X,A8)", {DATTIM.RUNDAT.str(), DATTIM.RUNTIM.str()});
     std::string format =
         "(' ',1X,'***  TOLVAN3 MODEL RUN  ***',/,2X,'*** VERSION DATED ',A5,' ***',/,/,"
-        "1X,A79,/,/,1X,'SIMPLE TERRAIN INPUTS:',/,";
+        "1X,A79,/,/,1X,'";
+    format += inputs_title;
+    format += "',/,";
     format += rest_of_format;
     values.insert(values.begin(), {CHRVAR.VERSN.str(), CHRVAR.TITLE.str()});
     io::write(REPORT, format, values);

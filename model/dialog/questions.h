@@ -35,9 +35,11 @@ bool building(Echo echo);
 void no_building();
 
 // The run date and time, then the input block: the heading shared by all
-// source types followed by the rest of the format (the part after
-// "SIMPLE TERRAIN INPUTS:", with its closing parenthesis) and its values.
-void input_block(std::string_view rest_of_format, fmt::Items values);
+// source types followed by the rest of the format (the part after the inputs
+// title, with its closing parenthesis) and its values. The complex-terrain
+// procedure writes its own block under "COMPLEX TERRAIN INPUTS:".
+void input_block(std::string_view rest_of_format, fmt::Items values,
+                 std::string_view inputs_title = "SIMPLE TERRAIN INPUTS:");
 // Mixing-height and anemometer-height notes below the input block.
 void run_notes();
 

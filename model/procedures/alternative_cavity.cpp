@@ -1,6 +1,7 @@
 #include "procedures/alternative_cavity.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "io/io.h"
@@ -97,6 +98,20 @@ void configuration(int k, const char* title1, const char* title2, float W, float
     CAVITY2(IOUNIT.IPRT, IOUNIT.IOUT, XSTK, STKPAR.HS, STKPAR.VS, STKPAR.DS, STKPAR.TS,
             METPAR.TA, SRCPAR.Q, SRCPAR.HB, W, XL, MAINST.PRTALL, ARRAYS.CAVCON[k],
             ARRAYS.CAVLEN[k]);
+}
+
+// One orientation of the building: the stack nearer the upwind face into slot
+// k, nearer the downwind face into slot k + 1. A stack at the centre (x/L 0)
+// has one position only; its slot k + 1 repeats slot k.
+void orientation(int k, const std::array<const char*, 4>& titles, float W, float XL, float xl) {
+    const float upwind = r32((0.5 - xl) * XL);
+    configuration(k, titles[0], titles[1], W, XL, upwind);
+    if (xl != 0.0f) {
+        configuration(k + 1, titles[2], titles[3], W, XL, r32(double(XL) - upwind));
+    } else {
+        ARRAYS.CAVCON[k + 1] = ARRAYS.CAVCON[k];
+        ARRAYS.CAVLEN[k + 1] = ARRAYS.CAVLEN[k];
+    }
 }
 
 }  // namespace
@@ -248,29 +263,14 @@ void alternative_cavity() {
         io::normal_stop();
     }
 
-    const float BMIN = SRCPAR.BMIN, BMAX = SRCPAR.BMAX;
-    auto& C = ARRAYS.CAVCON;
-    auto& L = ARRAYS.CAVLEN;
-    const float up1 = r32((0.5 - MAINST.XSSTK) * BMIN);
-    configuration(1, "1)  SHORTER Side ALONG flow, STACK nearer ", "UPWIND edge of building", BMAX,
-                  BMIN, up1);
-    if (MAINST.XSSTK != 0.0f) {
-        configuration(2, "2)  SHORTER Side ALONG flow, STACK ", "nearer DOWNWIND edge of building",
-                      BMAX, BMIN, r32(double(BMIN) - up1));
-    } else {
-        C[2] = C[1];
-        L[2] = L[1];
-    }
-    const float up3 = r32((0.5 - MAINST.XLSTK) * BMAX);
-    configuration(3, "3)  LONGER Side ALONG flow, STACK nearer ", "UPWIND edge of building", BMIN,
-                  BMAX, up3);
-    if (MAINST.XLSTK != 0.0f) {
-        configuration(4, "4)  LONGER Side ALONG flow, STACK nearer", " DOWNWIND edge of building",
-                      BMIN, BMAX, r32(double(BMAX) - up3));
-    } else {
-        C[4] = C[3];
-        L[4] = L[3];
-    }
+    orientation(1,
+                {"1)  SHORTER Side ALONG flow, STACK nearer ", "UPWIND edge of building",
+                 "2)  SHORTER Side ALONG flow, STACK ", "nearer DOWNWIND edge of building"},
+                SRCPAR.BMAX, SRCPAR.BMIN, MAINST.XSSTK);
+    orientation(3,
+                {"3)  LONGER Side ALONG flow, STACK nearer ", "UPWIND edge of building",
+                 "4)  LONGER Side ALONG flow, STACK nearer", " DOWNWIND edge of building"},
+                SRCPAR.BMIN, SRCPAR.BMAX, MAINST.XLSTK);
 
     io::write_list(REPORT);
     asterisks(REPORT);

@@ -56,35 +56,31 @@ void restore_building(const Saved& s) {
 }
 
 void input_block() {
-    io::write(REPORT, "(70X,A8,/,70X,A8)", {DATTIM.RUNDAT.str(), DATTIM.RUNTIM.str()});
+    constexpr const char* TITLE = "COMPLEX TERRAIN INPUTS:";
     if (RUNSW.FLARE)
-        io::write(REPORT,
-                  "(' ',1X,'***  TOLVAN3 MODEL RUN  ***',/,2X,'*** VERSION DATED ',A5,' ***',/,/,"
-                  "1X,A79,/,/,1X,'COMPLEX TERRAIN INPUTS:',/,"
-                  "1X,'   SOURCE TYPE            =        FLARE',/,"
-                  "1X,'   EMISSION RATE (G/S)    = ',G16.6,/,"
-                  "1X,'   FLARE STACK HEIGHT (M) = ',F12.4,/,"
-                  "1X,'   TOT HEAT RLS (CAL/S)   = ',G16.6,/,"
-                  "1X,'   RECEPTOR HEIGHT (M)    = ',F12.4,/,"
-                  "1X,'   URBAN/RURAL OPTION     = ',7X,A5,/,"
-                  "1X,'   EFF RELEASE HEIGHT (M) = ',F12.4,/)",
-                  {CHRVAR.VERSN.str(), CHRVAR.TITLE.str(), SRCPAR.Q, FLRPAR.HSTK, FLRPAR.HR,
-                   SRCPAR.ZFLAG, CHRVAR.URBOPT.str(), STKPAR.HS});
+        dialog::input_block("1X,'   SOURCE TYPE            =        FLARE',/,"
+                            "1X,'   EMISSION RATE (G/S)    = ',G16.6,/,"
+                            "1X,'   FLARE STACK HEIGHT (M) = ',F12.4,/,"
+                            "1X,'   TOT HEAT RLS (CAL/S)   = ',G16.6,/,"
+                            "1X,'   RECEPTOR HEIGHT (M)    = ',F12.4,/,"
+                            "1X,'   URBAN/RURAL OPTION     = ',7X,A5,/,"
+                            "1X,'   EFF RELEASE HEIGHT (M) = ',F12.4,/)",
+                            {SRCPAR.Q, FLRPAR.HSTK, FLRPAR.HR, SRCPAR.ZFLAG, CHRVAR.URBOPT.str(),
+                             STKPAR.HS},
+                            TITLE);
     else
-        io::write(REPORT,
-                  "(' ',1X,'***  TOLVAN3 MODEL RUN  ***',/,2X,'*** VERSION DATED ',A5,' ***',/,/,"
-                  "1X,A79,/,/,1X,'COMPLEX TERRAIN INPUTS:',/,"
-                  "1X,'   SOURCE TYPE            =        POINT',/,"
-                  "1X,'   EMISSION RATE (G/S)    = ',G16.6,/,"
-                  "1X,'   STACK HT (M)           = ',F12.4,/,"
-                  "1X,'   STACK DIAMETER (M)     = ',F12.4,/,"
-                  "1X,'   STACK VELOCITY (M/S)   = ',F12.4,/,"
-                  "1X,'   STACK GAS TEMP (K)     = ',F12.4,/,"
-                  "1X,'   AMBIENT AIR TEMP (K)   = ',F12.4,/,"
-                  "1X,'   RECEPTOR HEIGHT (M)    = ',F12.4,/,"
-                  "1X,'   URBAN/RURAL OPTION     = ',7X,A5,/)",
-                  {CHRVAR.VERSN.str(), CHRVAR.TITLE.str(), SRCPAR.Q, STKPAR.HS, STKPAR.DS,
-                   STKPAR.VS, STKPAR.TS, METPAR.TA, SRCPAR.ZFLAG, CHRVAR.URBOPT.str()});
+        dialog::input_block("1X,'   SOURCE TYPE            =        POINT',/,"
+                            "1X,'   EMISSION RATE (G/S)    = ',G16.6,/,"
+                            "1X,'   STACK HT (M)           = ',F12.4,/,"
+                            "1X,'   STACK DIAMETER (M)     = ',F12.4,/,"
+                            "1X,'   STACK VELOCITY (M/S)   = ',F12.4,/,"
+                            "1X,'   STACK GAS TEMP (K)     = ',F12.4,/,"
+                            "1X,'   AMBIENT AIR TEMP (K)   = ',F12.4,/,"
+                            "1X,'   RECEPTOR HEIGHT (M)    = ',F12.4,/,"
+                            "1X,'   URBAN/RURAL OPTION     = ',7X,A5,/)",
+                            {SRCPAR.Q, STKPAR.HS, STKPAR.DS, STKPAR.VS, STKPAR.TS, METPAR.TA,
+                             SRCPAR.ZFLAG, CHRVAR.URBOPT.str()},
+                            TITLE);
     dialog::run_notes();
 }
 
