@@ -130,9 +130,11 @@ void SIDZRO(int32_t sign, float u1, float u2, float tol, float& root) {
             }
             if (p > 0) q = -q;
             p = std::fabs(p);
-            const float min1 = r32(3.0 * xm * q - std::fabs(double(tol1) * q));
-            const float min2 = r32(std::fabs(double(e) * q));
-            if (2.0 * p < std::min(min1, min2)) {
+            // The two bounds of the interpolation step are compared as
+            // evaluated, not stored.
+            const double bound1 = 3.0 * xm * q - std::fabs(double(tol1) * q);
+            const double bound2 = std::fabs(double(e) * q);
+            if (2.0 * p < std::min(bound1, bound2)) {
                 e = d;
                 d = r32(double(p) / q);
             } else {
