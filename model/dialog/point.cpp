@@ -65,8 +65,9 @@ bool exit_velocity() {
             if (flow < 0) return false;
             io::write(ECHO, "(A80)", {line});
             // A stack diameter of 0 would divide by zero: the diameter floor
-            // that the calculations apply anyway is used here already.
-            const double ds = std::max(STKPAR.DS, 1.0E-5f);
+            // that the calculations apply anyway is used here already. A
+            // diameter above 0, however small, is divided by as given.
+            const double ds = STKPAR.DS > 0.0f ? STKPAR.DS : 1.0E-5f;
             if (vm)
                 STKPAR.VS = dialog::sat32(4 * double(flow) / (ds * ds * double(3.141593f)));
             else

@@ -206,6 +206,31 @@ TEST_F(Dialog, ExitVelocityFromFlowRate) {
     }
 }
 
+// Only a diameter of exactly 0 is replaced by the floor for the division; a
+// diameter that is small but positive is divided by as given (the floor raises
+// it only after the input block). By hand, with DS = 5.0E-6 m:
+// VM=1E-9: 4.0E-9 / (2.5E-11 * 3.141593) = 50.92958 m/s;
+// VF=1E-7: 1.0E-7 * 0.028316848 / (2.5E-11 * 47.123894) = 2.403608 m/s.
+TEST_F(Dialog, FlowRateThroughAVeryNarrowStack) {
+    struct Case {
+        const char* answer;
+        const char* block;  // the exit-velocity line of the input block
+        double vs;
+    } cases[] = {
+        {"VM=1E-9", "    STK EXIT VELOCITY (M/S)=      50.9296", 50.92958},
+        {"VF=1E-7", "    STK EXIT VELOCITY (M/S)=       2.4036", 2.403608},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Output o = run(std::string("1\n10\n5.0E-6\n") + c.answer + "\n400\n293\n0\nU\nN\nN\n",
+                       [] { PNTINP(); });
+        ASSERT_GE(o.report.size(), 13u) << c.answer;
+        EXPECT_EQ(o.report[12], c.block) << c.answer;
+        EXPECT_NEAR(STKPAR.VS, c.vs, c.vs * 1e-6) << c.answer;
+        EXPECT_EQ(STKPAR.DS, 1.0E-5f) << "floor after the block: " << c.answer;
+    }
+}
+
 TEST_F(Dialog, FlowNoteBelowThePointBlock) {
     Output o = run("1\n10\n2\nvm=20\n400\n293\n0\nU\nN\nN\n", [] { PNTINP(); });
     ASSERT_GE(o.report.size(), 2u);
