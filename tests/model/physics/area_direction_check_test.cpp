@@ -32,10 +32,15 @@ struct Cell {
 };
 
 TEST(AreaDirectionCheck, ChosenCellsKeepTheMaximum) {
-    // Loss bounds: far away every direction gives the same value within the
-    // integration's own accuracy (1.0E-4); the one cell near the centre of a
+    // Loss bounds, for the sizes and heights checked here: far away the
+    // directions differ by less than 5.0E-4; the one cell near the centre of a
     // nearly square area misses 40-45 degrees, which a small raised area prefers
-    // by a quarter of a per cent.
+    // by a quarter of a per cent here. Beyond these cases the losses grow: up to
+    // 6 % in that cell for a 50 m area released at 30 m (its other free choice,
+    // a range of 34-45, misses the directions below 34 by up to 2 %, about as
+    // often), and a few per cent in the far cells for sides of 20-30 m, where a
+    // side shorter than 1.0E-4 km in u, which the integration drops, makes the
+    // concentration jump from one direction to the next.
     const Cell cells[] = {
         {1, 1, 2, 3e-3},    {1, 55, 22, 5e-4},  {10, 55, 22, 5e-4}, {4, 28, 22, 5e-4},
         {4, 56, 12, 5e-4},  {4, 56, 14, 5e-4},  {4, 56, 21, 5e-4},  {1, 56, 22, 5e-4},
