@@ -42,6 +42,68 @@ Source Typed(const char* type) {
 
 std::vector<Case> Cases() {
     std::vector<Case> cases;
+    cases.push_back({"point_new_project", Typed(kPointSource), {}});
+    {
+        Case c{"point_urban_downwash_complex", Typed(kPointSource), {}};
+        c.settings.Rural = false;
+        c.settings.Downwash = 1;
+        c.settings.BuildingHeight = "25";
+        c.settings.BuildingMinDim = "30";  // larger than the maximum: the model swaps
+        c.settings.BuildingMaxDim = "12.5";
+        c.settings.ReceptorHeight = " 1.5";
+        c.autos = {{0, 10, 1000}, {10, 1000, 5000}, {60, 5000, 20000}};  // 60 m above the stack: set to it
+        c.discretes = {{0, 100}, {60, 800}, {20, 300}, {0, 0.5}, {41, 3000}, {0, 100000}};
+        c.autoPasses = 3;
+        c.discretePasses = 3;  // 100, 300 and 100000 m; 800 and 3000 m are complex rows
+        c.complex = true;
+        cases.push_back(c);
+    }
+    {
+        Case c{"point_met_class_and_speed", Typed(kPointSource), {}};
+        c.settings.MetMode = 2;
+        c.settings.Stability = 3;
+        c.settings.WindSpeed10m = "2.5";
+        c.settings.AmbientTemp = "35";
+        c.src.GasTemp = 20;  // gas cooler than the air: buoyancy set to 0
+        c.src.StackHeight = 9.99;  // no fumigation question
+        c.settings.SkipAuto = true;
+        c.autoPasses = 0;
+        cases.push_back(c);
+    }
+    {
+        Case c{"point_class_only_skip_discrete", Typed(kPointSource), {}};
+        c.settings.MetMode = 1;
+        c.settings.Stability = 5;
+        c.settings.SkipDiscrete = true;
+        c.settings.EmissionUnit = "kg/h";
+        c.rate = "36";
+        c.discretes = {{60, 800}};
+        c.discretePasses = 0;
+        cases.push_back(c);
+    }
+    {
+        Case c{"flare_split_at_release_height", Typed(kFlareSource), {}};
+        // Rows at the release height and one 32-bit step above it: with a
+        // split one step off, the model refuses the first as "not above the
+        // stack height" (tried: the test then fails).
+        float hs = FlareReleaseHeight(80, 10000);
+        c.discretes = {{80.2, 500}, {81, 700}, {double(hs), 900}, {double(std::nextafter(hs, 1e3f)), 1100}};
+        c.autos = {{0, 100, 3000}, {90, 3000, 10000}};
+        c.autoPasses = 2;
+        c.discretePasses = 2;  // 80.2 m and the release height itself
+        c.complex = true;      // 81 m and the next 32-bit height above it
+        cases.push_back(c);
+    }
+    {
+        Case c{"flare_low_urban", Typed(kFlareSource), {}};
+        c.src.FlareHeight = 9.5;
+        c.settings.Rural = false;
+        c.settings.Downwash = 1;
+        c.settings.MetMode = 2;
+        c.settings.Stability = 0;
+        c.settings.WindSpeed10m = "3";
+        cases.push_back(c);
+    }
     cases.push_back({"area_new_project", Typed(kAreaSource), {}});
     {
         Case c{"area_long_side_second", Typed(kAreaSource), {}};
