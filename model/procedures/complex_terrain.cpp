@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "dialog/questions.h"
 #include "drivers/maxmet.h"
@@ -20,20 +21,19 @@ using io::CONSOLE;
 using io::ECHO;
 using io::REPORT;
 
-constexpr const char* TABLE_HEADER_10M =
-    "(26X,'*VALLEY 24-HR CALCS*',3X,'**SIMPLE TERRAIN 24-HR',' CALCS**',/,1X,' TERR',9X,"
-    "'MAX 24-HR',14X,'PLUME HT',13X,'PLUME HT',/,3X,'HT',4X,'DIST',2X,'  CONC',8X,'CONC',4X,"
-    "'ABOVE STK',4X,'CONC',4X,'ABOVE STK',4X,'U10M',1X,'USTK',/,2X,'(M)',4X,'(M)',3X,"
-    "'(UG/M**3)',3X,'(UG/M**3)',2X,'BASE (M)',2X,'(UG/M**3)',2X,'HGT (M)',2X,'SC',3X,'(M/S)',/,"
-    "1X,'-----',1X,'-------',1X,'----------',2X,'----------',2X,'------',3X,'----------',2X,"
-    "'------',2X,'--',1X,'----',1X,'----')";
-constexpr const char* TABLE_HEADER_HANE =
-    "(26X,'*VALLEY 24-HR CALCS*',3X,'**SIMPLE TERRAIN 24-HR',' CALCS**',/,1X,' TERR',9X,"
-    "'MAX 24-HR',14X,'PLUME HT',13X,'PLUME HT',/,3X,'HT',4X,'DIST',2X,'  CONC',8X,'CONC',4X,"
-    "'ABOVE STK',4X,'CONC',4X,'ABOVE STK',3X,'UHANE',1X,'USTK',/,2X,'(M)',4X,'(M)',3X,"
-    "'(UG/M**3)',3X,'(UG/M**3)',2X,'BASE (M)',2X,'(UG/M**3)',2X,'HGT (M)',2X,'SC',3X,'(M/S)',/,"
-    "1X,'-----',1X,'-------',1X,'----------',2X,'----------',2X,'------',3X,'----------',2X,"
-    "'------',2X,'--',1X,'----',1X,'----')";
+// Header of the valley table; its speed column is "U10M" with the regulatory
+// anemometer height and "UHANE" with any other.
+std::string table_header() {
+    const char* speed = METPAR.HANE == 10.0f ? "4X,'U10M'" : "3X,'UHANE'";
+    return std::string("(26X,'*VALLEY 24-HR CALCS*',3X,'**SIMPLE TERRAIN 24-HR',' CALCS**',/,"
+                       "1X,' TERR',9X,'MAX 24-HR',14X,'PLUME HT',13X,'PLUME HT',/,3X,'HT',4X,"
+                       "'DIST',2X,'  CONC',8X,'CONC',4X,'ABOVE STK',4X,'CONC',4X,'ABOVE STK',") +
+           speed +
+           ",1X,'USTK',/,2X,'(M)',4X,'(M)',3X,'(UG/M**3)',3X,'(UG/M**3)',2X,'BASE (M)',2X,"
+           "'(UG/M**3)',2X,'HGT (M)',2X,'SC',3X,'(M/S)',/,1X,'-----',1X,'-------',1X,"
+           "'----------',2X,'----------',2X,'------',3X,'----------',2X,'------',2X,'--',1X,"
+           "'----',1X,'----')";
+}
 
 // The building and the receptor height are not part of the complex-terrain
 // calculation; they come back only when the run goes on with simple terrain.
@@ -212,11 +212,10 @@ void pair_table() {
             CTRES.XCT = X;
             CTRES.HTCT = ZT;
         }
-        const char* header = METPAR.HANE == 10.0f ? TABLE_HEADER_10M : TABLE_HEADER_HANE;
         if (rows == 1)
-            both(header);
+            both(table_header().c_str());
         else if (rows == 6 || rows == 11 || rows == 16)
-            io::write(CONSOLE, header);
+            io::write(CONSOLE, table_header());
         both("(1X,F5.0,1X,F7.0,1X,2(G10.4,2X),F6.1,3X,G10.4,2X,F6.1,3X,I1,1X,F4.1,1X,F4.1)",
              {ZT, X, best, row.CV, row.HE, row.CS, row.RHE, row.RKST, row.RUREF, row.RUSTK});
         OPTSW.ELEV = false;
