@@ -159,6 +159,18 @@ std::vector<Case> Cases() {
         cases.push_back(c);
     }
     {
+        // The limits of the distance tables: 50 passes and 400 distances; the
+        // model's terrain summary keeps only 50 entries but takes them all.
+        Case c{"volume_table_limits", Typed(kVolumeSource), {}};
+        c.autos.clear();
+        for (int r = 0; r < 50; ++r) c.autos.push_back({r * 0.2, 100.0 + r * 100, 150.0 + r * 100});
+        c.discretes.clear();
+        for (int r = 0; r < 400; ++r) c.discretes.push_back({r < 200 ? 0.0 : 20.0, 50.0 + r * 25});
+        c.autoPasses = 50;
+        c.discretePasses = 400;
+        cases.push_back(c);
+    }
+    {
         Case c{"area_protection", Typed(kAreaSource), {}};
         c.mode = RunMode::Protection;
         cases.push_back(c);
