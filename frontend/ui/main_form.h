@@ -63,8 +63,8 @@ class MainForm : public QMainWindow {
   // error, when the file cannot be written or the model could not take a value.
   bool WriteAnswers(int source, int pollutant, RunMode mode, std::string* error = nullptr);
   static std::string AnswersFilePath();
-  // The environment settings of a run as the controls hold them.
-  RunSettings CurrentRunSettings() const;
+  // The environment settings as the controls hold them.
+  Environment CurrentEnvironment() const;
 
   // --- event handlers ----------------------------------------------------
   void FormShow();

@@ -8,22 +8,25 @@ namespace fe::ui {
 
 std::string MainForm::AnswersFilePath() { return ExecutableDir() + "TOLVAN3/TOLVAN3.Inp"; }
 
-RunSettings MainForm::CurrentRunSettings() const {
-    RunSettings s;
-    s.Rural = RzRadioButton3->Checked();
-    s.AmbientTemp = RzEdit2->Text();
-    s.ReceptorHeight = RzEdit12->Text();
-    s.Downwash = RzComboBox1->ItemIndex();
-    s.BuildingHeight = RzEdit27->Text();
-    s.BuildingMinDim = RzEdit28->Text();
-    s.BuildingMaxDim = RzEdit29->Text();
-    s.MetMode = RzComboBox3->ItemIndex();
-    s.Stability = RzComboBox4->ItemIndex();
-    s.WindSpeed10m = RzEdit23->Text();
-    s.SkipAuto = RzCheckGroup1->Checked(0);
-    s.SkipDiscrete = RzCheckGroup1->Checked(1);
-    s.EmissionUnit = ComboBox9->Text();
-    return s;
+Environment MainForm::CurrentEnvironment() const {
+    Environment e;
+    e.EmissionUnit = ComboBox9->Text();
+    e.Rural = RzRadioButton3->Checked();
+    e.AmbientTemp = RzEdit2->Text();
+    e.ReceptorHeight = RzEdit12->Text();
+    e.AnemometerHeight = RzEdit6->Text();
+    e.Downwash = RzComboBox1->ItemIndex();
+    e.BuildingHeight = RzEdit27->Text();
+    e.BuildingMinDim = RzEdit28->Text();
+    e.BuildingMaxDim = RzEdit29->Text();
+    e.MixingHeightMethod = RzComboBox2->ItemIndex();
+    e.MetMode = RzComboBox3->ItemIndex();
+    e.Stability = RzComboBox4->ItemIndex();
+    e.WindSpeed10m = RzEdit23->Text();
+    e.MeanWindSpeed5y = RzEdit30->Text();
+    e.SkipAuto = RzCheckGroup1->Checked(0);
+    e.SkipDiscrete = RzCheckGroup1->Checked(1);
+    return e;
 }
 
 bool MainForm::WriteAnswers(int source, int pollutant, RunMode mode, std::string* error) {
@@ -34,7 +37,7 @@ bool MainForm::WriteAnswers(int source, int pollutant, RunMode mode, std::string
         discretes.push_back(DiscreteDistances[r]);
 
     Answers answers = BuildAnswers(Sources[source], StringGrid2->Cell(pollutant, 1),
-                                   StringGrid2->Cell(pollutant, source + 2), CurrentRunSettings(), autos,
+                                   StringGrid2->Cell(pollutant, source + 2), CurrentEnvironment(), autos,
                                    discretes, mode);
     if (!answers.ok()) {
         if (error) *error = answers.Error;

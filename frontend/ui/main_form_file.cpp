@@ -38,22 +38,7 @@ void MainForm::TakeOverPath(const std::string& path) {
 ProjectFileData MainForm::GatherProject() const {
     ProjectFileData d;
     d.ProjectName = RzEdit1->Text();
-    d.EmissionUnit = ComboBox9->Text();
-    d.Rural = RzRadioButton3->Checked();
-    d.AmbientTemp = RzEdit2->Text();
-    d.ReceptorHeight = RzEdit12->Text();
-    d.AnemometerHeight = RzEdit6->Text();
-    d.Downwash = RzComboBox1->ItemIndex();
-    d.BuildingHeight = RzEdit27->Text();
-    d.BuildingMinDim = RzEdit28->Text();
-    d.BuildingMaxDim = RzEdit29->Text();
-    d.MixingHeightMethod = RzComboBox2->ItemIndex();
-    d.MetMode = RzComboBox3->ItemIndex();
-    d.Stability = RzComboBox4->ItemIndex();
-    d.WindSpeed10m = RzEdit23->Text();
-    d.MeanWindSpeed5y = RzEdit30->Text();
-    d.SkipAuto = RzCheckGroup1->Checked(0);
-    d.SkipDiscrete = RzCheckGroup1->Checked(1);
+    d.Env = CurrentEnvironment();
     for (int n = 1; n <= SourceCount; ++n) d.Sources.push_back(Sources[n]);
     d.AngleAuto = RzRadioButton1->Checked();
     for (int c = 1; c <= PollutantCount; ++c) {
@@ -172,25 +157,25 @@ void MainForm::LoadProject(const std::string& fileName) {
         const ProjectFileData d = ParseProject(bytes, standards);
 
         RzEdit1->SetText(d.ProjectName);
-        ComboBox9->SetText(d.EmissionUnit);
-        (d.Rural ? RzRadioButton3 : RzRadioButton4)->SetChecked(true);
-        RzEdit2->SetText(d.AmbientTemp);
-        RzEdit12->SetText(d.ReceptorHeight);
-        RzEdit6->SetText(d.AnemometerHeight);
-        RzComboBox1->SetItemIndex(d.Downwash);
-        for (Edit* e : {RzEdit27, RzEdit28, RzEdit29}) e->setEnabled(d.Downwash == 1);
-        RzEdit27->SetText(d.BuildingHeight);
-        RzEdit28->SetText(d.BuildingMinDim);
-        RzEdit29->SetText(d.BuildingMaxDim);
-        RzComboBox2->SetItemIndex(d.MixingHeightMethod);
-        RzComboBox3->SetItemIndex(d.MetMode);
-        RzComboBox4->SetItemIndex(d.Stability);
-        RzEdit23->SetText(d.WindSpeed10m);
-        RzComboBox4->setEnabled(d.MetMode == 1 || d.MetMode == 2);
-        RzEdit23->setEnabled(d.MetMode == 2);
-        RzEdit30->SetText(d.MeanWindSpeed5y);
-        RzCheckGroup1->SetChecked(0, d.SkipAuto);
-        RzCheckGroup1->SetChecked(1, d.SkipDiscrete);
+        ComboBox9->SetText(d.Env.EmissionUnit);
+        (d.Env.Rural ? RzRadioButton3 : RzRadioButton4)->SetChecked(true);
+        RzEdit2->SetText(d.Env.AmbientTemp);
+        RzEdit12->SetText(d.Env.ReceptorHeight);
+        RzEdit6->SetText(d.Env.AnemometerHeight);
+        RzComboBox1->SetItemIndex(d.Env.Downwash);
+        for (Edit* e : {RzEdit27, RzEdit28, RzEdit29}) e->setEnabled(d.Env.Downwash == 1);
+        RzEdit27->SetText(d.Env.BuildingHeight);
+        RzEdit28->SetText(d.Env.BuildingMinDim);
+        RzEdit29->SetText(d.Env.BuildingMaxDim);
+        RzComboBox2->SetItemIndex(d.Env.MixingHeightMethod);
+        RzComboBox3->SetItemIndex(d.Env.MetMode);
+        RzComboBox4->SetItemIndex(d.Env.Stability);
+        RzEdit23->SetText(d.Env.WindSpeed10m);
+        RzComboBox4->setEnabled(d.Env.MetMode == 1 || d.Env.MetMode == 2);
+        RzEdit23->setEnabled(d.Env.MetMode == 2);
+        RzEdit30->SetText(d.Env.MeanWindSpeed5y);
+        RzCheckGroup1->SetChecked(0, d.Env.SkipAuto);
+        RzCheckGroup1->SetChecked(1, d.Env.SkipDiscrete);
 
         SourceCount = int(d.Sources.size());
         PollutantCount = int(d.Pollutants.size());

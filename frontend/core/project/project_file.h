@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "project/environment.h"
 #include "project/project.h"
 
 namespace fe {
@@ -29,21 +30,10 @@ struct DiscreteDistanceRow {
     std::string Height, Distance;  // the cells of StringGrid4, as typed
 };
 
-// Everything a project file holds; the member values are the defaults of the
-// keys when they are read.
+// Everything a project file holds.
 struct ProjectFileData {
     std::string ProjectName = "新建项目";
-    std::string EmissionUnit = "g/s";
-    bool Rural = true;
-    std::string AmbientTemp = "20";
-    std::string ReceptorHeight = "0";
-    std::string AnemometerHeight = "10";
-    int Downwash = 0;  // item index -1, 0, 1
-    std::string BuildingHeight = "20", BuildingMinDim = "10", BuildingMaxDim = "15";
-    int MixingHeightMethod = 0, MetMode = 0, Stability = 0;  // item indices, -1 none
-    std::string WindSpeed10m = "2";
-    std::string MeanWindSpeed5y = "3.1";
-    bool SkipAuto = false, SkipDiscrete = false;
+    Environment Env;
     std::vector<Source> Sources;  // slots 1..SourceCount
     bool AngleAuto = true;        // the radio "自动" (angle search of the shown source)
     std::vector<PollutantColumn> Pollutants;

@@ -71,9 +71,9 @@ std::string RangeLine(double min, double max, const char* gap) {
     return GeneralNumber(min) + gap + GeneralNumber(max);
 }
 
-void UrbanRural(Writer& w, const RunSettings& s) { w.Line(s.Rural ? "R" : "U"); }
+void UrbanRural(Writer& w, const Environment& s) { w.Line(s.Rural ? "R" : "U"); }
 
-void Downwash(Writer& w, const RunSettings& s) {
+void Downwash(Writer& w, const Environment& s) {
     if (s.Downwash != 1) {
         w.Line("N");
         return;
@@ -84,7 +84,7 @@ void Downwash(Writer& w, const RunSettings& s) {
     w.Typed(s.BuildingMaxDim, "建筑物最远距离");
 }
 
-void Meteorology(Writer& w, const RunSettings& s) {
+void Meteorology(Writer& w, const Environment& s) {
     if (s.MetMode != 1 && s.MetMode != 2) {
         w.Line("1");
         return;
@@ -98,7 +98,7 @@ void Meteorology(Writer& w, const RunSettings& s) {
 // Point, flare and volume sources: one pass per automated row, each with its
 // terrain height (the model asks it, since the terrain question was answered
 // "Y").
-void AutoPasses(Writer& w, const RunSettings& s, std::span<const AutoDistance> autos) {
+void AutoPasses(Writer& w, const Environment& s, std::span<const AutoDistance> autos) {
     if (!s.SkipAuto) {
         for (const AutoDistance& a : autos) {
             w.Line("Y");
@@ -110,7 +110,7 @@ void AutoPasses(Writer& w, const RunSettings& s, std::span<const AutoDistance> a
 }
 
 // Area sources: flat terrain, a single pass over the whole range.
-void AreaAuto(Writer& w, const RunSettings& s, std::span<const AutoDistance> autos) {
+void AreaAuto(Writer& w, const Environment& s, std::span<const AutoDistance> autos) {
     if (s.SkipAuto || autos.empty()) {
         w.Line("N");
         return;
@@ -129,7 +129,7 @@ float Stored(double v) {
 // Point and flare sources: the rows above the release height go to the
 // complex-terrain procedure, which ends its list at a height or distance below
 // 1 m and refuses a height not above the release height.
-void ComplexRows(Writer& w, const RunSettings& s, std::span<const DiscreteDistance> rows,
+void ComplexRows(Writer& w, const Environment& s, std::span<const DiscreteDistance> rows,
                  float split) {
     std::vector<std::string> pairs;
     if (!s.SkipDiscrete) {
@@ -152,7 +152,7 @@ void ComplexRows(Writer& w, const RunSettings& s, std::span<const DiscreteDistan
 // One discrete pass per row (terrain height, distance, the closing 0); a
 // distance below 1 m would end the pass, so such rows are left out. With
 // `split` only the rows at or below it are sent (point and flare sources).
-void DiscretePasses(Writer& w, const RunSettings& s, std::span<const DiscreteDistance> rows,
+void DiscretePasses(Writer& w, const Environment& s, std::span<const DiscreteDistance> rows,
                     bool useSplit, float split) {
     if (!s.SkipDiscrete) {
         for (const DiscreteDistance& d : rows) {
@@ -170,7 +170,7 @@ void DiscretePasses(Writer& w, const RunSettings& s, std::span<const DiscreteDis
 }
 
 // Area sources: one pass; the model ends it at a distance of 0 or below.
-void AreaDiscrete(Writer& w, const RunSettings& s, std::span<const DiscreteDistance> rows) {
+void AreaDiscrete(Writer& w, const Environment& s, std::span<const DiscreteDistance> rows) {
     if (s.SkipDiscrete) {
         w.Line("N");
         return;
@@ -191,7 +191,7 @@ void AreaSides(Writer& w, const Source& src) {
         w.Refuse("面源长度与宽度比不得大于10！");
 }
 
-float Rate(Writer& w, const Source& src, const std::string& rateText, const RunSettings& s,
+float Rate(Writer& w, const Source& src, const std::string& rateText, const Environment& s,
            bool area) {
     double q = RateInGramsPerSecond(rateText, s.EmissionUnit);
     if (area) q = q / (src.AreaLength * src.AreaWidth);
@@ -201,14 +201,14 @@ float Rate(Writer& w, const Source& src, const std::string& rateText, const RunS
 }
 
 // The first answers of the area and volume dialogues, the same in both runs.
-void AreaHead(Writer& w, const Source& src, const std::string& rateText, const RunSettings& s) {
+void AreaHead(Writer& w, const Source& src, const std::string& rateText, const Environment& s) {
     w.Line("A");
     Rate(w, src, rateText, s, true);
     w.Number(src.AreaHeight, "面源高度");
     AreaSides(w, src);
 }
 
-void VolumeHead(Writer& w, const Source& src, const std::string& rateText, const RunSettings& s) {
+void VolumeHead(Writer& w, const Source& src, const std::string& rateText, const Environment& s) {
     w.Line("V");
     Rate(w, src, rateText, s, false);
     w.Number(src.VolumeHeight, "体源高度");
@@ -253,7 +253,7 @@ float FlareReleaseHeight(double flareHeight, double heatRelease) {
 bool ModelValue(double value, float& stored) { return ModelReads(GeneralNumber(value), stored); }
 
 Answers BuildAnswers(const Source& src, const std::string& pollutantName, const std::string& rateText,
-                     const RunSettings& s, std::span<const AutoDistance> autos,
+                     const Environment& s, std::span<const AutoDistance> autos,
                      std::span<const DiscreteDistance> discretes, RunMode mode) {
     Writer w;
     const std::string& type = src.SourceType;

@@ -13,26 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "project/environment.h"
 #include "project/project.h"
 
 namespace fe {
 
 enum class RunMode { Main, Protection };
-
-// The environment settings that reach the model, as the form's controls hold
-// them: edits as typed text, combo boxes as item index (-1 none selected).
-struct RunSettings {
-    bool Rural = true;
-    std::string AmbientTemp = "20";
-    std::string ReceptorHeight = "0";
-    int Downwash = 0;
-    std::string BuildingHeight = "20", BuildingMinDim = "10", BuildingMaxDim = "15";
-    int MetMode = -1;
-    int Stability = 0;
-    std::string WindSpeed10m = "2";
-    bool SkipAuto = false, SkipDiscrete = false;
-    std::string EmissionUnit = "g/s";
-};
 
 // The discrete distances of the protection run: 10 to 100 m by 10, then 150 to
 // 5000 m by 50 (108 distances).
@@ -60,7 +46,7 @@ struct Answers {
 // The answers of one run of source `source` for one pollutant. The distance
 // tables are those that validation filled (every data row of the grids).
 Answers BuildAnswers(const Source& source, const std::string& pollutantName,
-                     const std::string& rateText, const RunSettings& settings,
+                     const std::string& rateText, const Environment& settings,
                      std::span<const AutoDistance> autos,
                      std::span<const DiscreteDistance> discretes, RunMode mode);
 

@@ -19,7 +19,7 @@ namespace {
 // The project that a new project and an untouched meteorology box give.
 ProjectFileData NewProjectData() {
     ProjectFileData d;
-    d.MetMode = -1;
+    d.Env.MetMode = -1;
     d.Sources = {NewSource(1)};
     d.Pollutants = {{"SO2", "0.5", {"5"}}};
     d.AutoRows = {{"0", "10", "25000"}};
@@ -41,22 +41,22 @@ std::string CrLf(const std::string& utf8Lines) {
 ProjectFileData RichProject() {
     ProjectFileData d;
     d.ProjectName = "乕乗乚 测试[项目]";
-    d.EmissionUnit = "t/a";
-    d.Rural = false;
-    d.AmbientTemp = "-12.5";
-    d.ReceptorHeight = "1.5";
-    d.AnemometerHeight = "7";
-    d.Downwash = 1;
-    d.BuildingHeight = "25";
-    d.BuildingMinDim = "12";
-    d.BuildingMaxDim = "30";
-    d.MixingHeightMethod = 1;
-    d.MetMode = 2;
-    d.Stability = 4;
-    d.WindSpeed10m = "3.5";
-    d.MeanWindSpeed5y = "2.7";
-    d.SkipAuto = true;
-    d.SkipDiscrete = true;
+    d.Env.EmissionUnit = "t/a";
+    d.Env.Rural = false;
+    d.Env.AmbientTemp = "-12.5";
+    d.Env.ReceptorHeight = "1.5";
+    d.Env.AnemometerHeight = "7";
+    d.Env.Downwash = 1;
+    d.Env.BuildingHeight = "25";
+    d.Env.BuildingMinDim = "12";
+    d.Env.BuildingMaxDim = "30";
+    d.Env.MixingHeightMethod = 1;
+    d.Env.MetMode = 2;
+    d.Env.Stability = 4;
+    d.Env.WindSpeed10m = "3.5";
+    d.Env.MeanWindSpeed5y = "2.7";
+    d.Env.SkipAuto = true;
+    d.Env.SkipDiscrete = true;
     d.AngleAuto = false;
     const char* types[] = {kPointSource, kAreaSource, kVolumeSource, kFlareSource};
     for (int i = 0; i < 4; ++i) {
@@ -155,7 +155,7 @@ TEST(ProjectFile, NewProjectBytes) {
     EXPECT_EQ(SerializeProject(NewProjectData()), expected);
 
     ProjectFileData back = ParseProject(expected, {});
-    EXPECT_EQ(back.MetMode, -1);  // outside the list: no item
+    EXPECT_EQ(back.Env.MetMode, -1);  // outside the list: no item
     EXPECT_EQ(back.Sources, NewProjectData().Sources);
     EXPECT_EQ(SerializeProject(back), expected);
 }
@@ -169,18 +169,18 @@ TEST(ProjectFile, RoundTripIsByteIdenticalAndKeepsEveryValue) {
     EXPECT_EQ(SerializeProject(back), first);
 
     EXPECT_EQ(back.ProjectName, d.ProjectName);
-    EXPECT_EQ(back.EmissionUnit, "t/a");
-    EXPECT_FALSE(back.Rural);
-    EXPECT_EQ(back.AmbientTemp, "-12.5");
-    EXPECT_EQ(back.AnemometerHeight, "7");
-    EXPECT_EQ(back.Downwash, 1);
-    EXPECT_EQ(back.MixingHeightMethod, 1);
-    EXPECT_EQ(back.MetMode, 2);
-    EXPECT_EQ(back.Stability, 4);
-    EXPECT_EQ(back.WindSpeed10m, "3.5");
-    EXPECT_EQ(back.MeanWindSpeed5y, "2.7");
-    EXPECT_TRUE(back.SkipAuto);
-    EXPECT_TRUE(back.SkipDiscrete);
+    EXPECT_EQ(back.Env.EmissionUnit, "t/a");
+    EXPECT_FALSE(back.Env.Rural);
+    EXPECT_EQ(back.Env.AmbientTemp, "-12.5");
+    EXPECT_EQ(back.Env.AnemometerHeight, "7");
+    EXPECT_EQ(back.Env.Downwash, 1);
+    EXPECT_EQ(back.Env.MixingHeightMethod, 1);
+    EXPECT_EQ(back.Env.MetMode, 2);
+    EXPECT_EQ(back.Env.Stability, 4);
+    EXPECT_EQ(back.Env.WindSpeed10m, "3.5");
+    EXPECT_EQ(back.Env.MeanWindSpeed5y, "2.7");
+    EXPECT_TRUE(back.Env.SkipAuto);
+    EXPECT_TRUE(back.Env.SkipDiscrete);
     EXPECT_FALSE(back.AngleAuto);
     // Numbers are kept to 15 significant digits: 1/3 comes back as
     // 0.333333333333333, which the edits show as before and which is written
@@ -203,9 +203,9 @@ TEST(ProjectFile, RoundTripIsByteIdenticalAndKeepsEveryValue) {
 TEST(ProjectFile, MissingGeneralSectionGivesTheDefaults) {
     ProjectFileData d = ParseProject("", {"0.7"});
     EXPECT_EQ(d.ProjectName, "新建项目");
-    EXPECT_EQ(d.EmissionUnit, "g/s");
-    EXPECT_TRUE(d.Rural);
-    EXPECT_EQ(d.MetMode, 0);
+    EXPECT_EQ(d.Env.EmissionUnit, "g/s");
+    EXPECT_TRUE(d.Env.Rural);
+    EXPECT_EQ(d.Env.MetMode, 0);
     ASSERT_EQ(d.Sources.size(), 1u);
     EXPECT_EQ(d.Sources[0].Name, "新建项目");
     EXPECT_EQ(d.Sources[0].SourceType, "点源");
@@ -250,13 +250,13 @@ TEST(ProjectFile, HandWrittenFileWithOddValues) {
         "EmissionRate2=7\n");
     ProjectFileData d = ParseProject(text, {});
     EXPECT_EQ(d.ProjectName, "手写");
-    EXPECT_EQ(d.EmissionUnit, "kg/h");
-    EXPECT_FALSE(d.Rural);
-    EXPECT_EQ(d.Downwash, 0);
-    EXPECT_EQ(d.MetMode, -1);
-    EXPECT_EQ(d.Stability, 5);
-    EXPECT_EQ(d.MixingHeightMethod, -1);
-    EXPECT_TRUE(d.SkipAuto);
+    EXPECT_EQ(d.Env.EmissionUnit, "kg/h");
+    EXPECT_FALSE(d.Env.Rural);
+    EXPECT_EQ(d.Env.Downwash, 0);
+    EXPECT_EQ(d.Env.MetMode, -1);
+    EXPECT_EQ(d.Env.Stability, 5);
+    EXPECT_EQ(d.Env.MixingHeightMethod, -1);
+    EXPECT_TRUE(d.Env.SkipAuto);
     ASSERT_EQ(d.Sources.size(), 3u);
     EXPECT_EQ(d.Sources[0].Name, "甲");
     EXPECT_EQ(d.Sources[0].SourceType, "面源");
@@ -282,8 +282,8 @@ TEST(ProjectFile, HandWrittenFileWithOddValues) {
     };
     for (const Case& c : cases) {
         ProjectFileData e = ParseProject(c.text, {});
-        EXPECT_EQ(e.EmissionUnit, c.unit) << c.text;
-        EXPECT_EQ(e.Rural, c.rural) << c.text;
+        EXPECT_EQ(e.Env.EmissionUnit, c.unit) << c.text;
+        EXPECT_EQ(e.Env.Rural, c.rural) << c.text;
     }
     EXPECT_EQ(ParseProject("[general]\nNSource=80\n", {}).Sources.size(), 50u);
     EXPECT_EQ(ParseProject("[general]\nNPollutant=25\n", {}).Pollutants.size(), 20u);

@@ -20,7 +20,7 @@ namespace {
 struct Case {
     const char* name;
     Source src;
-    RunSettings settings;
+    Environment settings;
     std::vector<AutoDistance> autos{{0, 10, 25000}};
     std::vector<DiscreteDistance> discretes{{0, 100}};
     RunMode mode = RunMode::Main;

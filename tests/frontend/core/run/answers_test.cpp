@@ -22,7 +22,7 @@ struct Project {
     Source src = NewSource(1);
     std::string pollutant = "SO2";
     std::string rate = "5";
-    RunSettings settings;
+    Environment settings;
     std::vector<AutoDistance> autos{{0, 10, 25000}};
     std::vector<DiscreteDistance> discretes{{0, 100}};
 
