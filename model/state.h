@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <cfloat>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,16 @@ namespace tv {
 
 // Round a double expression to the 32-bit value that is stored.
 inline float r32(double v) { return static_cast<float>(v); }
+
+// Round to 32 bits where an absurd answer (an emission rate near the 32-bit
+// limit, say) could carry the value beyond the 32-bit range: such a value keeps
+// the largest finite 32-bit value of its sign instead of becoming infinite.
+// Values within the range round exactly as r32 does.
+inline float sat32(double v) {
+    if (v > double(FLT_MAX)) return FLT_MAX;
+    if (v < -double(FLT_MAX)) return -FLT_MAX;
+    return static_cast<float>(v);
+}
 
 // Fixed-length blank-padded text, as the model's character variables are.
 template <int N>

@@ -28,7 +28,7 @@ void flare_release() {
     const double hr = FLRPAR.HR;
     STKPAR.DS = r32(double(9.88E-4f) * std::pow(double(0.45f) * hr, double(0.5f)));
     STKPAR.DS = std::max(STKPAR.DS, 1.0E-5f);
-    STKPAR.HS = dialog::sat32(double(FLRPAR.HSTK) + double(4.56E-3f) * std::pow(hr, double(0.478f)));
+    STKPAR.HS = sat32(double(FLRPAR.HSTK) + double(4.56E-3f) * std::pow(hr, double(0.478f)));
     io::write_list(io::CONSOLE, {"EFFECTIVE RELEASE HEIGHT =", STKPAR.HS});
 }
 

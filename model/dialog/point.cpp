@@ -69,9 +69,9 @@ bool exit_velocity() {
             // diameter above 0, however small, is divided by as given.
             const double ds = STKPAR.DS > 0.0f ? STKPAR.DS : 1.0E-5f;
             if (vm)
-                STKPAR.VS = dialog::sat32(4 * double(flow) / (ds * ds * double(3.141593f)));
+                STKPAR.VS = sat32(4 * double(flow) / (ds * ds * double(3.141593f)));
             else
-                STKPAR.VS = dialog::sat32(double(flow) * double(0.028316848f) /
+                STKPAR.VS = sat32(double(flow) * double(0.028316848f) /
                                           (ds * ds * double(47.123894f)));
             return true;
         }

@@ -1,6 +1,5 @@
 #include "dialog/questions.h"
 
-#include <cfloat>
 #include <cmath>
 #include <string>
 
@@ -142,12 +141,6 @@ bool read_real_field(std::string_view field, float& v) {
 
 bool read_int_field(std::string_view field, int32_t& v) {
     return read_field(field, v, [](std::string_view s, int32_t& r) { return io::parse_int(s, r); });
-}
-
-float sat32(double v) {
-    if (v > FLT_MAX) return FLT_MAX;
-    if (v < -FLT_MAX) return -FLT_MAX;
-    return static_cast<float>(v);
 }
 
 }  // namespace tv::dialog

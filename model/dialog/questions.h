@@ -52,8 +52,4 @@ bool read_real_field(std::string_view field, float& v);
 // field is 0. False otherwise, also beyond the 32-bit integer range.
 bool read_int_field(std::string_view field, int32_t& v);
 
-// Rounds to 32 bits; a value beyond the 32-bit range keeps the largest 32-bit
-// value of its sign instead of becoming infinite.
-float sat32(double v);
-
 }  // namespace tv::dialog

@@ -179,7 +179,7 @@ void MAXMET() {
 
             mixing_height();
             if (PLMPAR.HEFF < 1.0E-10f) PLMPAR.HEFF = 0.0f;
-            DSPSTA.QFAC = r32(SRCPAR.Q * double(1.0E6f));
+            DSPSTA.QFAC = sat32(SRCPAR.Q * double(1.0E6f));
             RECEPT.ZRCPT = SRCPAR.ZFLAG;
             OPTSW.LCONC = true;
 

@@ -401,7 +401,7 @@ void ARCONC() {
             }
         }
     }
-    STKPAR.CRES = r32(std::fabs(double(sum)) * DSPSTA.QFAC / DSPSTA.US);
+    STKPAR.CRES = sat32(std::fabs(double(sum)) * DSPSTA.QFAC / DSPSTA.US);
 }
 
 }  // namespace tv

@@ -94,7 +94,7 @@ void PTCONC() {
         k.CRES = 0.0f;
         return;
     }
-    k.CRES = r32(std::exp(double(yt)) * d.QFAC * ac);
+    k.CRES = sat32(std::exp(double(yt)) * d.QFAC * ac);
 }
 
 void ARVRTC(float U, float& F) {

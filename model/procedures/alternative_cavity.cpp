@@ -213,7 +213,7 @@ void CAVITY2(int IPRT, int IOUT, float XSTK, float HS, float VS, float DS, float
         CAVRIS(UST, TA, TS, HS, VS, DS, FMP, &XNW, 1, FBP, &DH, &ZPL, XFIN, DHM);
         float FRAC = 0, FABOVE = 0;
         CAVFRC(ZPL, SIGZNW, HR, FRAC, FABOVE);
-        const float C = r32(double(Q) * FRAC * 1.0E6f /
+        const float C = sat32(double(Q) * FRAC * 1.0E6f /
                             (double(SDOWN) * SDOWN * UB / 16.0 + double(VF) * D1));
         // Ties go to the higher speed.
         if (C >= best) {

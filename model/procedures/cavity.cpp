@@ -109,7 +109,7 @@ void CAVREG() {
             UC10[k] = UC[k] = UD[k] = 99.99f;
             zeroed = true;
         } else {
-            CONC[k] = r32(double(SRCPAR.Q) * 1.0E6f / (1.5 * W * UD[k] * HBLD));
+            CONC[k] = sat32(double(SRCPAR.Q) * 1.0E6f / (1.5 * W * UD[k] * HBLD));
         }
         const float R = r32(double(L) / HBLD);
         float A = 1.75f, B = 0.25f;

@@ -230,7 +230,7 @@ float valley_concentration(float Q, float z, float SZ, float US, float X) {
     const double arg = -0.5 * ratio * ratio;
     // A Gaussian exponential of -50 or less counts as 0.
     const double e = arg <= -50.0 ? 0.0 : std::exp(arg);
-    return r32(0.25f * double(1.0E6f) * 2.032f * Q * e / (double(SZ) * US * X));
+    return sat32(0.25f * double(1.0E6f) * 2.032f * Q * e / (double(SZ) * US * X));
 }
 
 void CMPLXT() {

@@ -33,7 +33,7 @@ void spreads_at(float X) {
 // Fumigation concentration with the spreads at the distance of the maximum.
 float fumigation_concentration() {
     const double HEFF = PLMPAR.HEFF;
-    return r32(double(SRCPAR.Q) * 1.0E6f /
+    return sat32(double(SRCPAR.Q) * 1.0E6f /
                (2.50663f * double(DSPSTA.US) * (DSPSTA.SY + HEFF / 8.0) *
                 (HEFF + 2.0 * DSPSTA.SZ)));
 }

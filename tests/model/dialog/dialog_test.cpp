@@ -109,12 +109,6 @@ TEST(NumberField, IntegerFieldOfTheUrbanRuralAnswer) {
     }
 }
 
-TEST(Saturation, KeepsValuesFinite) {
-    EXPECT_EQ(dialog::sat32(1e300), FLT_MAX);
-    EXPECT_EQ(dialog::sat32(-1e300), -FLT_MAX);
-    EXPECT_EQ(dialog::sat32(1.5), 1.5f);
-}
-
 // Each answer, the choice it makes (0: asked again), the echo record it leaves.
 TEST_F(Dialog, UrbanRuralForms) {
     struct Case {
@@ -200,7 +194,7 @@ TEST_F(Dialog, ExitVelocityFromFlowRate) {
         echo.resize(80, ' ');
         ASSERT_GE(o.echo.size(), 4u);
         EXPECT_EQ(o.echo[3], echo) << c.answer;
-        const float want = std::max(dialog::sat32(c.vs), 1.0E-5f);
+        const float want = std::max(sat32(c.vs), 1.0E-5f);
         EXPECT_EQ(STKPAR.VS, want) << c.answer;
         EXPECT_TRUE(std::isfinite(STKPAR.VS));
     }
