@@ -283,6 +283,92 @@ TEST_F(Dialog, BuildingAndRestart) {
     EXPECT_EQ(o.console.find(msg, first + 1), std::string::npos);
 }
 
+// Every range check at its edge: the emission rate and the area sides must be
+// above 0, every other checked value only not below 0; the exit velocity and
+// the area direction are not checked at all. One answer of a good pass is
+// replaced; a restart must then be followed by a whole good pass, and an
+// accepted answer leaves that second pass unread.
+TEST_F(Dialog, EveryRangeCheckAtItsEdge) {
+    struct Dialogue {
+        void (*routine)();
+        std::vector<std::string> pass;
+    };
+    const Dialogue point{PNTINP, {"1", "10", "1", "5", "400", "293", "0", "U", "Y", "10", "5",
+                                  "20", "N"}};
+    const Dialogue flare{FLRINP, {"1", "10", "1000", "0", "U", "Y", "10", "5", "20", "N"}};
+    const Dialogue area{AREINP, {"1", "0", "20", "10", "0", "U", "N", "15"}};
+    const Dialogue volume{VOLINP, {"1", "10", "2", "2", "0", "U"}};
+    struct Case {
+        const char* what;
+        const Dialogue* d;
+        int index;  // the answer replaced
+        const char* answer;
+        bool restarts;
+    } cases[] = {
+        {"point rate 0", &point, 0, "0", true},
+        {"point rate tiny", &point, 0, "1E-30", false},
+        {"point height 0", &point, 1, "0", false},
+        {"point height below 0", &point, 1, "-0.001", true},
+        {"point diameter 0", &point, 2, "0", false},
+        {"point diameter below 0", &point, 2, "-0.001", true},
+        {"point velocity below 0", &point, 3, "-5", false},
+        {"point flow 0", &point, 3, "VM=0", false},
+        {"point flow below 0", &point, 3, "VM=-0.001", true},
+        {"point gas temperature 0", &point, 4, "0", false},
+        {"point gas temperature below 0", &point, 4, "-0.001", true},
+        {"point air temperature 0", &point, 5, "0", false},
+        {"point air temperature below 0", &point, 5, "-0.001", true},
+        {"point receptor 0", &point, 6, "0", false},
+        {"point receptor below 0", &point, 6, "-0.001", true},
+        {"point building height 0", &point, 9, "0", false},
+        {"point building height below 0", &point, 9, "-0.001", true},
+        {"point minimum dimension 0", &point, 10, "0", false},
+        {"point minimum dimension below 0", &point, 10, "-0.001", true},
+        {"point maximum dimension 0", &point, 11, "0", false},
+        {"point maximum dimension below 0", &point, 11, "-0.001", true},
+        {"flare rate 0", &flare, 0, "0", true},
+        {"flare stack height 0", &flare, 1, "0", false},
+        {"flare stack height below 0", &flare, 1, "-0.001", true},
+        {"flare heat release 0", &flare, 2, "0", false},
+        {"flare heat release below 0", &flare, 2, "-0.001", true},
+        {"flare receptor below 0", &flare, 3, "-0.001", true},
+        {"flare building height below 0", &flare, 6, "-0.001", true},
+        {"flare minimum dimension 0", &flare, 7, "0", false},
+        {"flare maximum dimension below 0", &flare, 8, "-0.001", true},
+        {"area rate 0", &area, 0, "0", true},
+        {"area rate below 0", &area, 0, "-0.001", true},
+        {"area height 0", &area, 1, "0", false},
+        {"area height below 0", &area, 1, "-0.001", true},
+        {"area larger side 0", &area, 2, "0", true},
+        {"area smaller side 0", &area, 3, "0", true},
+        {"area smaller side below 0", &area, 3, "-0.001", true},
+        {"area receptor below 0", &area, 4, "-0.001", true},
+        {"area direction below 0", &area, 7, "-400", false},
+        {"volume rate 0", &volume, 0, "0", true},
+        {"volume height 0", &volume, 1, "0", false},
+        {"volume height below 0", &volume, 1, "-0.001", true},
+        {"volume lateral 0", &volume, 2, "0", false},
+        {"volume lateral below 0", &volume, 2, "-0.001", true},
+        {"volume vertical 0", &volume, 3, "0", false},
+        {"volume vertical below 0", &volume, 3, "-0.001", true},
+        {"volume receptor 0", &volume, 4, "0", false},
+        {"volume receptor below 0", &volume, 4, "-0.001", true},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        std::string answers, good;
+        for (size_t i = 0; i < c.d->pass.size(); ++i) {
+            // A restart reads no further answers of the abandoned pass.
+            if (!c.restarts || int(i) <= c.index)
+                answers += (int(i) == c.index ? std::string(c.answer) : c.d->pass[i]) + "\n";
+            good += c.d->pass[i] + "\n";
+        }
+        Output o = run(answers + good, c.d->routine);
+        EXPECT_EQ(o.console.find("START OVER") != std::string::npos, c.restarts) << c.what;
+        EXPECT_EQ(rest, c.restarts ? "" : good) << c.what;
+    }
+}
+
 // Emission rate 0 is echoed and starts over for every source type; so is "/"
 // in a first pass, which leaves the rate at 0.
 TEST_F(Dialog, ZeroRateStartsOver) {
