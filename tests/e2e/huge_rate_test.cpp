@@ -11,6 +11,7 @@
 // fits, finite or not (its stored value is checked by the procedures' tests).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::vector<std::string> lines(const std::string& text);
+
+// The complete runs whose third answer is the emission rate, taken at once: a
+// source-type line accepted at the first try, then a plain positive number.
 std::vector<std::string> complete_runs() {
     std::vector<std::string> names;
     for (const std::string& name : kFixtureNames) {
         const fs::path dir = fs::path(E2E_FIXTURES) / name;
-        if (fs::exists(dir / "status") && std::stoi(e2e::read_file(dir / "status")) == 0)
-            names.push_back(name);
+        if (!fs::exists(dir / "status") || std::stoi(e2e::read_file(dir / "status")) != 0)
+            continue;
+        const std::vector<std::string> a = lines(e2e::read_file(dir / "answers.inp"));
+        if (a.size() < 3 || a[1].empty() || std::string("PFAV").find(a[1][0]) == std::string::npos ||
+            a[1].compare(1, 3, "DEP") == 0)
+            continue;
+        char* end = nullptr;
+        const double rate = std::strtod(a[2].c_str(), &end);
+        if (end == a[2].c_str() || *end != '\0' || !(rate > 0)) continue;
+        names.push_back(name);
     }
     return names;
 }
@@ -70,8 +83,6 @@ TEST_P(HugeRate, EveryValueStaysWithinThe32BitRange) {
     // Title, source-type line, then the emission rate, the first question of
     // every source dialogue.
     ASSERT_GE(answers.size(), 3u);
-    ASSERT_NE(std::string("PFAV").find(answers[1].substr(0, 1)), std::string::npos)
-        << "the source-type line is accepted at once";
     answers[2] = "3E38";
     std::string text;
     for (const std::string& a : answers) text += a + "\n";
