@@ -96,6 +96,10 @@ class MainForm : public QMainWindow {
   void RzRadioButton6Click();
   void RzRadioButton7Click();
   void StringGrid1SelectCell(int col, int row, bool& canSelect);
+  void StringGrid1SetEditText(int col, int row, const std::string& text);
+  void StringGrid2SetEditText(int col, int row, const std::string& text);
+  void StringGrid3SetEditText(int col, int row, const std::string& text);
+  void StringGrid4SetEditText(int col, int row, const std::string& text);
 
   // Where the association is kept; the desktop's folders of the current user
   // unless a test gives its own.

@@ -41,6 +41,11 @@ void MainForm::ConnectHandlers() {
   RzRadioButton7->OnClick = [this] { RzRadioButton7Click(); };
 
   StringGrid1->OnSelectCell = [this](int col, int row, bool& can) { StringGrid1SelectCell(col, row, can); };
+  // Cells typed in place: the project has changed.
+  StringGrid1->OnSetEditText = [this](int col, int row, const std::string& t) { StringGrid1SetEditText(col, row, t); };
+  StringGrid2->OnSetEditText = [this](int col, int row, const std::string& t) { StringGrid2SetEditText(col, row, t); };
+  StringGrid3->OnSetEditText = [this](int col, int row, const std::string& t) { StringGrid3SetEditText(col, row, t); };
+  StringGrid4->OnSetEditText = [this](int col, int row, const std::string& t) { StringGrid4SetEditText(col, row, t); };
 
   connect(suiButton1, &QPushButton::clicked, this, [this] { suiButton1Click(); });
   connect(suiButton3, &QPushButton::clicked, this, [this] { suiButton3Click(); });
@@ -136,6 +141,28 @@ void MainForm::RzRadioButton7Click() {
 }
 
 void MainForm::StringGrid1SelectCell(int, int, bool&) { ShowSourceParams(); }
+
+// A name typed into the source list is the record's name as typed (the check
+// trims it) and captions the source's rate row. A type typed into it is,
+// without its surrounding blanks, the record's type, and the source is shown
+// again with the box of that type.
+void MainForm::StringGrid1SetEditText(int col, int row, const std::string& text) {
+  ProjectModified = kTrue;
+  if (row < 1 || row > kMaxSources) return;
+  if (col == 1) {
+    Sources[row].Name = text;
+    StringGrid2->SetCell(0, row + 2, text + "(" + ComboBox9->Text() + ")");
+  } else if (col == 2) {
+    const std::string type = Trim(text);
+    StringGrid1->SetCell(2, row, type);
+    Sources[row].SourceType = type;
+    ShowSourceParams();
+  }
+}
+
+void MainForm::StringGrid2SetEditText(int, int, const std::string&) { ProjectModified = kTrue; }
+void MainForm::StringGrid3SetEditText(int, int, const std::string&) { ProjectModified = kTrue; }
+void MainForm::StringGrid4SetEditText(int, int, const std::string&) { ProjectModified = kTrue; }
 
 void MainForm::ShowSourceParams() {
   const int r = StringGrid1->Row();

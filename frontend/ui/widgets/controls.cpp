@@ -56,8 +56,15 @@ RadioButton::RadioButton(const QString& name, const QString& caption, QWidget* p
     : QRadioButton(caption, parent) {
   setObjectName(name);
   connect(this, &QAbstractButton::clicked, this, [this] {
-    if (OnClick) OnClick();
+    const bool checks = clickChecks_;
+    clickChecks_ = false;
+    if (checks && OnClick) OnClick();
   });
+}
+
+void RadioButton::nextCheckState() {
+  clickChecks_ = !isChecked();
+  QRadioButton::nextCheckState();
 }
 
 void RadioButton::SetChecked(bool checked) {

@@ -39,8 +39,8 @@ class Edit : public QLineEdit {
   void focusOutEvent(QFocusEvent* event) override;
 };
 
-// A radio button. OnClick runs when the user clicks it and when code checks
-// it while it was unchecked.
+// A radio button. OnClick runs when the user checks it by a click (or the
+// keyboard) and when code checks it, each time only while it was unchecked.
 class RadioButton : public QRadioButton {
   Q_OBJECT
  public:
@@ -50,6 +50,14 @@ class RadioButton : public QRadioButton {
   // also works for the last checked button of its group.
   void SetChecked(bool checked);
   std::function<void()> OnClick;
+
+ protected:
+  // Notes whether the user's click checks the button; a click on the button
+  // that is already checked changes nothing and runs no handler.
+  void nextCheckState() override;
+
+ private:
+  bool clickChecks_ = false;
 };
 
 // A group box of check items. OnChange(index) runs whenever an item's state
