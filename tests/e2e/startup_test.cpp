@@ -70,4 +70,19 @@ TEST(Startup, FilesOfAnEarlierRunAreReplaced) {
     EXPECT_EQ(r.file("TOLVAN.DAT"), "New" + std::string(76, ' ') + "\r\n");
 }
 
+// A debug file left by an earlier run is emptied by a DEBUG title and left
+// alone by any other title (the file is then not opened at all).
+TEST(Startup, DebugFileOfAnEarlierRun) {
+    const auto old_debug_file = [](const fs::path& dir) {
+        e2e::write_file(dir / "TOLVAN.DBG", "earlier run\r\n");
+    };
+    const e2e::Run debug = e2e::run_model(title_with("DEBUG") + "\n", old_debug_file);
+    EXPECT_EQ(debug.status, 2);
+    ASSERT_TRUE(debug.has("TOLVAN.DBG"));
+    EXPECT_EQ(debug.file("TOLVAN.DBG"), "");
+    const e2e::Run plain = e2e::run_model(title_with("debug") + "\n", old_debug_file);
+    EXPECT_EQ(plain.status, 2);
+    EXPECT_EQ(plain.file("TOLVAN.DBG"), "earlier run\r\n");
+}
+
 }  // namespace
