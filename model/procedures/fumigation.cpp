@@ -46,7 +46,9 @@ void FUMDST(float& XMAX) {
     for (int round = 1; round <= 20; ++round) {
         spreads_at(X);
         const double SZ2 = 2.0 * DSPSTA.SZ;
-        XNEW = r32(0.07555f * 2.5f * (HEFF - HS + SZ2) * (HS + HEFF + SZ2));
+        // The whole product in double: 0.07555 * 2.5 rounded to 32 bits on its
+        // own would shorten every distance.
+        XNEW = r32(double(0.07555f) * 2.5f * (HEFF - HS + SZ2) * (HS + HEFF + SZ2));
         if (std::fabs(double(XNEW) - X) < 10.0) {
             XMAX = XNEW;
             spreads_at(XMAX);

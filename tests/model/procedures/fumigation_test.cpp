@@ -58,6 +58,40 @@ TEST_F(Fumigation, InversionBreakupAtTheIteratedDistance) {
     EXPECT_TRUE(STBCLS.STABLE);
 }
 
+// The distance step multiplies 0.07555 by 2.5 in double: rounding that product
+// to 32 bits first shortens every distance by a few units in the last place,
+// which shows in the printed digits of these stacks. Expected values from a
+// separate float32 emulation of the stable rise, the rural class F spreads
+// with buoyancy-induced dispersion and the distance iteration.
+struct PrintedBreakup {
+    float HS, DS, VS, TS;
+    const char* conc;
+    const char* dist;
+};
+
+class FumigationPrinted : public Fumigation, public ::testing::WithParamInterface<PrintedBreakup> {};
+
+TEST_P(FumigationPrinted, InversionBreakupDigits) {
+    const PrintedBreakup& p = GetParam();
+    source(p.HS, p.DS, p.VS, p.TS);
+    float c = 0, x = 0;
+    FUMINV(c, x);
+    const auto lines = report();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2], p.conc);
+    EXPECT_EQ(lines[3], p.dist);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stacks, FumigationPrinted,
+    ::testing::Values(
+        // 32.514999 at 7916.8633 m; the shortened distance gave 32.515003.
+        PrintedBreakup{40.0f, 2.0f, 20.0f, 450.0f, "   CONC (UG/M**3)   =    32.51    ",
+                       "   DIST TO MAX (M)  =  7916.86"},
+        // 4588.4150 m; the shortened distance gave 4588.4141.
+        PrintedBreakup{30.0f, 3.0f, 8.0f, 350.0f, "   CONC (UG/M**3)   =    68.64    ",
+                       "   DIST TO MAX (M)  =  4588.42"}));
+
 TEST_F(Fumigation, InversionBreakupTooCloseSetsZeroWithNote) {
     // A 10 m stack without rise: the iteration falls below 100 m and stops there.
     source(10.0f, 0.2f, 1.0f, 293.0f);
