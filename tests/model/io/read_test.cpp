@@ -97,6 +97,27 @@ TEST_F(Answers, BlankLinesAreSkippedWithoutAPrompt) {
     EXPECT_TRUE(tv::io::read_numbers({v}));
     EXPECT_EQ(v, 5.0f);
     EXPECT_EQ(rest(), "");
+    // At a question with retry the prompt is written once: skipped lines are
+    // no refused answers.
+    feed("\n \n7\n");
+    int prompts = 0;
+    tv::io::ask_numbers([&] { ++prompts; }, {v});
+    EXPECT_EQ(v, 7.0f);
+    EXPECT_EQ(prompts, 1);
+}
+
+// A last line without its line end (a file edited by hand) is still an answer,
+// in every reading form.
+TEST_F(Answers, LastLineWithoutLineEnd) {
+    feed("Title");
+    EXPECT_EQ(tv::io::read_line(8), "Title   ");
+    feed("y");
+    EXPECT_EQ(tv::io::ask_yn(nullptr), 'y');
+    feed("100\n5000");
+    float a = 0, b = 0;
+    EXPECT_TRUE(tv::io::read_numbers({a, b}));
+    EXPECT_EQ(a, 100.0f);
+    EXPECT_EQ(b, 5000.0f);
 }
 
 TEST_F(Answers, IntegerValues) {
