@@ -24,8 +24,11 @@ std::string TrimBlanks(const std::string& s) {
 bool ModelReads(const std::string& text, float& stored) {
     auto d = ParseNumber(text);
     if (!d) return false;
+    // from_chars takes no plus sign; the model takes one before any number.
+    std::string_view digits = text;
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
     float v = 0;
-    auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+    auto res = std::from_chars(digits.data(), digits.data() + digits.size(), v);
     if (res.ec == std::errc::result_out_of_range) {
         if (std::fabs(*d) >= 1) return false;
         v = 0;

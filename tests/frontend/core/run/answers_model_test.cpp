@@ -71,6 +71,19 @@ std::vector<Case> Cases() {
         cases.push_back(c);
     }
     {
+        // Typed texts with a plus sign, as the validation lets them through.
+        Case c{"point_typed_plus_signs", Typed(kPointSource), {}};
+        c.settings.Downwash = 1;
+        c.settings.BuildingHeight = "+25";
+        c.settings.BuildingMinDim = "+10";
+        c.settings.BuildingMaxDim = "+1.5e1";
+        c.settings.ReceptorHeight = "+1.5";
+        c.settings.MetMode = 2;
+        c.settings.Stability = 3;
+        c.settings.WindSpeed10m = "+2.5";
+        cases.push_back(c);
+    }
+    {
         Case c{"point_class_only_skip_discrete", Typed(kPointSource), {}};
         c.settings.MetMode = 1;
         c.settings.Stability = 5;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -287,6 +288,34 @@ TEST(Answers, DownwashAndMeteorologyGroups) {
     bad.settings.Downwash = 1;
     bad.settings.BuildingHeight = "high";
     EXPECT_FALSE(bad.Build().ok());
+}
+
+TEST(Answers, TypedNumbersWithAPlusSignAreTaken) {
+    // The validation reads "+1.5" as 1.5 and the model takes a sign before
+    // any number, so a typed plus sign must not stop the run.
+    struct Case {
+        std::string Environment::*field;
+        const char* typed;
+    } cases[] = {
+        {&Environment::ReceptorHeight, "+1.5"}, {&Environment::BuildingHeight, "+25"},
+        {&Environment::BuildingMinDim, "+1e1"},  {&Environment::BuildingMaxDim, "+.5E2"},
+        {&Environment::WindSpeed10m, "+2.5"},
+    };
+    for (const Case& c : cases) {
+        Project p;
+        p.settings.Downwash = 1;
+        p.settings.MetMode = 2;
+        p.settings.Stability = 3;
+        p.settings.*c.field = c.typed;
+        Answers a = p.Build();
+        EXPECT_TRUE(a.ok()) << c.typed << ": " << a.Error;
+        EXPECT_NE(std::find(a.Lines.begin(), a.Lines.end(), c.typed), a.Lines.end()) << c.typed;
+    }
+    Project p;
+    p.settings.ReceptorHeight = "+";  // a sign alone is no number
+    EXPECT_FALSE(p.Build().ok());
+    p.settings.ReceptorHeight = "+1e39";  // beyond 32 bits, sign or not
+    EXPECT_FALSE(p.Build().ok());
 }
 
 TEST(Answers, SeveralAutomatedPasses) {
