@@ -87,7 +87,7 @@ Source& MainForm::CurrentSource() {
 
 void MainForm::SourceEditChanged(Edit* edit, double Source::*field) {
   ProjectModified = kTrue;
-  CurrentSource().*field = TextToNumber(edit->Text());
+  CurrentSource().*field = TextToModelNumber(edit->Text());
 }
 
 void MainForm::RzEdit1Change() { setWindowTitle(Q(ProjectCaption(RzEdit1->Text()))); }

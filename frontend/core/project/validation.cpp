@@ -149,10 +149,10 @@ std::optional<CheckFailure> CheckProject(CheckInput& in, CheckTargets t) {
   // Standards and rates, source by source: the standard of a column before its rate.
   for (int s = 1; s <= t.SourceCount; ++s) {
     for (int c = 1; c <= np; ++c) {
-      if (!(TextToNumber(standard(c)) > 0))
+      if (!(TextToModelNumber(standard(c)) > 0))
         return FailAtCell(kPollutantPage, "StringGrid2", c, 2, "StringGrid2", "污染物标准无效！");
       std::string r = rate(s, c);
-      if (!r.empty() && !(TextToNumber(r) >= 0))
+      if (!r.empty() && !(TextToModelNumber(r) >= 0))
         return FailAtCell(kPollutantPage, "StringGrid2", c, s + 2, "StringGrid2", "污染物排放速率无效！");
     }
   }
@@ -171,28 +171,28 @@ std::optional<CheckFailure> CheckProject(CheckInput& in, CheckTargets t) {
   }
 
   // Environment and meteorology.
-  double temp = TextToNumber(in.AmbientTemp);
+  double temp = TextToModelNumber(in.AmbientTemp);
   if (!(temp >= -60 && temp <= 70)) return Fail(kParameterPage, "RzEdit2", "环境气温无效！");
-  if (!(TextToNumber(in.ReceptorHeight) >= 0))
+  if (!(TextToModelNumber(in.ReceptorHeight) >= 0))
     return Fail(kParameterPage, "RzEdit12", "预测点离地高度无效！");
   if (in.Downwash < -1 || in.Downwash > 1) return Fail(kParameterPage, "", "下洗算法无效！");
-  if (!(TextToNumber(in.BuildingHeight) >= 1))
+  if (!(TextToModelNumber(in.BuildingHeight) >= 1))
     return Fail(kParameterPage, "RzEdit27", "建筑物高度不可小于1m！");
-  if (!(TextToNumber(in.BuildingMinDim) >= 1))
+  if (!(TextToModelNumber(in.BuildingMinDim) >= 1))
     return Fail(kParameterPage, "RzEdit28", "建筑物最近距离不可小于1m！");
-  if (!(TextToNumber(in.BuildingMaxDim) >= 1))
+  if (!(TextToModelNumber(in.BuildingMaxDim) >= 1))
     return Fail(kParameterPage, "RzEdit29", "建筑物最远距离不可小于1m！");
-  double mean = TextToNumber(in.MeanWindSpeed5y);
+  double mean = TextToModelNumber(in.MeanWindSpeed5y);
   if (!(mean > 0 && mean <= 20))
     return Fail(kParameterPage, "RzEdit30", "平均风速不可小于0，大于20m/s！");
   if (in.MixingHeightMethod < -1 || in.MixingHeightMethod > 1)
     return Fail(kParameterPage, "", "混合层算法无效！");
   if (in.MetMode < -1 || in.MetMode > 2) return Fail(kParameterPage, "", "气象筛分法无效！");
   if (in.Stability < -1 || in.Stability > 5) return Fail(kParameterPage, "", "指定稳定度法无效！");
-  if (in.MetMode != 0 && !(TextToNumber(in.AnemometerHeight) >= 0))
+  if (in.MetMode != 0 && !(TextToModelNumber(in.AnemometerHeight) >= 0))
     return Fail(kParameterPage, "", "测风高度无效！");
   if (in.MetMode == 2) {
-    double wind = TextToNumber(in.WindSpeed10m);
+    double wind = TextToModelNumber(in.WindSpeed10m);
     if (!(wind >= 1)) return Fail(kParameterPage, "", "10m高处风速不应小于1m/s！！");
     ClassLimit limit = LimitOfClass(in.Stability);
     if (wind > limit.MaxSpeed) return Fail(kParameterPage, "", limit.Message);
@@ -206,9 +206,9 @@ std::optional<CheckFailure> CheckProject(CheckInput& in, CheckTargets t) {
         return FailAtCell(kParameterPage, "StringGrid3", column, r, "StringGrid3", message);
       };
       AutoDistance& d = t.AutoDistances[r];
-      d.RelHeight = TextToNumber(in.AutoRows[r - 1][0]);
-      d.MinDistance = TextToNumber(in.AutoRows[r - 1][1]);
-      d.MaxDistance = TextToNumber(in.AutoRows[r - 1][2]);
+      d.RelHeight = TextToModelNumber(in.AutoRows[r - 1][0]);
+      d.MinDistance = TextToModelNumber(in.AutoRows[r - 1][1]);
+      d.MaxDistance = TextToModelNumber(in.AutoRows[r - 1][2]);
       if (!(d.RelHeight >= 0)) return at(1, "相对高度无效！");
       if (!(d.MinDistance >= 0 && d.MinDistance <= 100000)) return at(2, "最小距离无效！");
       if (!(d.MaxDistance >= 10 && d.MaxDistance <= 100000)) return at(3, "最大距离无效！");
@@ -228,8 +228,8 @@ std::optional<CheckFailure> CheckProject(CheckInput& in, CheckTargets t) {
     const int rows = static_cast<int>(in.DiscreteRows.size());
     for (int r = 1; r <= rows; ++r) {
       DiscreteDistance& d = t.DiscreteDistances[r];
-      d.RelHeight = TextToNumber(in.DiscreteRows[r - 1][0]);
-      d.Distance = TextToNumber(in.DiscreteRows[r - 1][1]);
+      d.RelHeight = TextToModelNumber(in.DiscreteRows[r - 1][0]);
+      d.Distance = TextToModelNumber(in.DiscreteRows[r - 1][1]);
       if (!(d.RelHeight >= 0))
         return FailAtCell(kParameterPage, "StringGrid4", 1, r, "StringGrid4", "离散距离相对高度无效！");
       if (!(d.Distance >= 0 && d.Distance <= 100000))

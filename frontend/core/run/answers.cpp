@@ -1,6 +1,5 @@
 #include "run/answers.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 
@@ -22,20 +21,9 @@ std::string TrimBlanks(const std::string& s) {
 // Reads a decimal as the model does: the 32-bit value nearest to it; beyond
 // the 32-bit range it is unreadable, below it 0.
 bool ModelReads(const std::string& text, float& stored) {
-    auto d = ParseNumber(text);
-    if (!d) return false;
-    // from_chars takes no plus sign; the model takes one before any number.
-    std::string_view digits = text;
-    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-    float v = 0;
-    auto res = std::from_chars(digits.data(), digits.data() + digits.size(), v);
-    if (res.ec == std::errc::result_out_of_range) {
-        if (std::fabs(*d) >= 1) return false;
-        v = 0;
-    } else if (res.ec != std::errc()) {
-        return false;
-    }
-    stored = v;
+    auto v = ModelStoredNumber(text);
+    if (!v) return false;
+    stored = *v;
     return true;
 }
 
@@ -242,7 +230,7 @@ const std::vector<double>& AEPDDistances() {
 }
 
 double RateInGramsPerSecond(const std::string& rateText, const std::string& emissionUnit) {
-    double rate = TextToNumber(rateText);
+    double rate = TextToModelNumber(rateText);
     if (emissionUnit == "kg/h") return rate / 3.6;
     if (emissionUnit == "t/a") return rate * 1000000 / 31536000;
     return rate;
@@ -292,7 +280,7 @@ Answers BuildAnswers(const Source& src, const std::string& pollutantName, const 
             w.Number(src.StackDiameter, "排气筒出口内径");
             w.Number(src.ExitVelocity, "烟气排放速率");
             w.Number(src.GasTemp + 273.15, "烟气温度");
-            w.Number(StrToFloatDef(s.AmbientTemp, 20) + 273.15, "环境气温");
+            w.Number(ModelNumberDef(s.AmbientTemp, 20) + 273.15, "环境气温");
             w.Typed(s.ReceptorHeight, "预测点离地高度");
         } else {
             w.Number(src.FlareHeight, "火炬高度");

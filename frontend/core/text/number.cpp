@@ -53,4 +53,97 @@ double StrToFloatDef(std::string_view text, double def) {
   return v ? *v : def;
 }
 
+namespace {
+
+// One real value in the model's syntax, taken apart and read both at 64 and
+// at 32 bits.
+struct ModelReading {
+  double Value;
+  float Stored;
+};
+
+std::optional<ModelReading> ReadAsModel(std::string_view text) {
+  size_t b = 0, e = text.size();
+  while (b < e && IsBlank(text[b])) ++b;
+  while (e > b && IsBlank(text[e - 1])) --e;
+  const std::string_view s = text.substr(b, e - b);
+
+  size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  std::string whole, fraction;
+  while (i < s.size() && IsDigit(s[i])) whole += s[i++];
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && IsDigit(s[i])) fraction += s[i++];
+  }
+  if (whole.empty() && fraction.empty()) return std::nullopt;
+  // The exponent is kept within a bound far beyond either range, so that a
+  // long run of digits cannot overflow it.
+  long long exponent = 0;
+  if (i < s.size()) {
+    const char mark = s[i];
+    if (mark != 'E' && mark != 'e' && mark != 'D' && mark != 'd') return std::nullopt;
+    ++i;
+    bool expNegative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) expNegative = s[i++] == '-';
+    if (i == s.size()) return std::nullopt;
+    for (; i < s.size(); ++i) {
+      if (!IsDigit(s[i])) return std::nullopt;
+      if (exponent < 1000000) exponent = exponent * 10 + (s[i] - '0');
+    }
+    if (expNegative) exponent = -exponent;
+  }
+
+  // The same decimal written for from_chars, which knows no "D" and no sign.
+  const std::string body =
+      (whole.empty() ? "0" : whole) + "." + fraction + "e" + std::to_string(exponent);
+  const char* first = body.data();
+  const char* last = body.data() + body.size();
+  const float zero32 = negative ? -0.0f : 0.0f;
+  const double zero64 = negative ? -0.0 : 0.0;
+
+  float stored = 0;
+  auto r32 = std::from_chars(first, last, stored);
+  if (r32.ec == std::errc::result_out_of_range) {
+    // Too large or too small for 32 bits: the decimal's magnitude tells which.
+    const std::string digits = whole + fraction;
+    const size_t lead = digits.find_first_not_of('0');
+    if (lead != std::string::npos &&
+        exponent + static_cast<long long>(whole.size()) - static_cast<long long>(lead) > 0)
+      return std::nullopt;
+    stored = 0;
+  } else if (r32.ec != std::errc() || r32.ptr != last) {
+    return std::nullopt;
+  }
+  if (negative) stored = -stored;
+  if (stored == 0) stored = zero32;
+
+  double value = 0;
+  auto r64 = std::from_chars(first, last, value);
+  if (r64.ec == std::errc::result_out_of_range) value = 0;  // within 32 bits, so too small
+  else if (r64.ec != std::errc() || r64.ptr != last) return std::nullopt;
+  value = value == 0 ? zero64 : (negative ? -value : value);
+  return ModelReading{value, stored};
+}
+
+}  // namespace
+
+std::optional<double> ParseModelNumber(std::string_view text) {
+  auto r = ReadAsModel(text);
+  if (!r) return std::nullopt;
+  return r->Value;
+}
+
+std::optional<float> ModelStoredNumber(std::string_view text) {
+  auto r = ReadAsModel(text);
+  if (!r) return std::nullopt;
+  return r->Stored;
+}
+
+double ModelNumberDef(std::string_view text, double def) {
+  auto v = ParseModelNumber(text);
+  return v ? *v : def;
+}
+
 }  // namespace fe

@@ -23,4 +23,24 @@ double StrToFloatDef(std::string_view text, double def);
 // The general conversion of the front end: default kNoNumber.
 inline double TextToNumber(std::string_view text) { return StrToFloatDef(text, kNoNumber); }
 
+// A field meant for the model, read as the model reads a real value at its
+// prompt, so that what passes here is what the model will take: blanks around
+// the field dropped, then an optional sign, digits with at most one point
+// (".5" and "5." are numbers), and an optional exponent "E", "e", "D" or "d"
+// with an optionally signed integer. A value beyond the 32-bit range gives
+// nothing (the model would ask again); one too small for 32 bits is a number
+// (the model takes it as 0). The value returned is the decimal as a double,
+// not yet rounded to 32 bits.
+std::optional<double> ParseModelNumber(std::string_view text);
+
+// What the model stores for such a field: the 32-bit value nearest to the
+// decimal, 0 for one too small; nothing when the model refuses the text.
+std::optional<float> ModelStoredNumber(std::string_view text);
+
+// ParseModelNumber with a default for a field the model would not take.
+double ModelNumberDef(std::string_view text, double def);
+
+// The conversion of every field that is validated for the model: default kNoNumber.
+inline double TextToModelNumber(std::string_view text) { return ModelNumberDef(text, kNoNumber); }
+
 }  // namespace fe

@@ -53,6 +53,9 @@ std::vector<Case> Cases() {
        "StringGrid1", 1, 1},
       {"point height cleared", [](MainForm& f) { f.RzEdit3->SetText(""); }, "点源高度无效！", 0, "RzEdit3",
        "StringGrid1", 1, 1},
+      // Beyond the 32-bit range the model would not take it: no number.
+      {"point height beyond 32 bits", [](MainForm& f) { f.RzEdit3->SetText("3.5e38"); }, "点源高度无效！", 0,
+       "RzEdit3", "StringGrid1", 1, 1},
       {"point diameter", [](MainForm& f) { f.RzEdit10->SetText("0"); }, "排气筒出口内径无效！", 0, "RzEdit10",
        "StringGrid1", 1, 1},
       {"point velocity", [](MainForm& f) { f.RzEdit4->SetText("0"); }, "烟气排放速率无效！", 0, "RzEdit4",
@@ -100,6 +103,8 @@ std::vector<Case> Cases() {
       {"standard zero", [](MainForm& f) { f.StringGrid2->SetCell(1, 2, "0"); }, "污染物标准无效！", 1, "StringGrid2",
        "StringGrid2", 1, 2},
       {"negative rate", [](MainForm& f) { f.StringGrid2->SetCell(1, 3, "-1"); }, "污染物排放速率无效！", 1,
+       "StringGrid2", "StringGrid2", 1, 3},
+      {"rate beyond 32 bits", [](MainForm& f) { f.StringGrid2->SetCell(1, 3, "1D39"); }, "污染物排放速率无效！", 1,
        "StringGrid2", "StringGrid2", 1, 3},
       {"rate of blanks", [](MainForm& f) { f.StringGrid2->SetCell(1, 3, "  "); }, "污染物排放速率无效！", 1,
        "StringGrid2", "StringGrid2", 1, 3},
@@ -239,6 +244,23 @@ TEST_F(CheckData, TrimsNamesAndPassesWhatTheBoundsAllow) {
   MetMode(f, 0, 0, "");
   f.RzEdit6->SetText("abc");
   EXPECT_TRUE(f.CheckData()) << "with 自动筛选 the anemometer height is not checked";
+}
+
+TEST_F(CheckData, FieldsTypedWithTheModelsDExponentPass) {
+  MainForm& f = Start();
+  f.RzEdit3->SetText("4.5D1");
+  f.RzEdit10->SetText("1.2d0");
+  f.StringGrid2->SetCell(1, 2, "5D-1");
+  f.StringGrid2->SetCell(1, 3, "2.5d+1");
+  f.RzEdit12->SetText("15D-1");
+  f.StringGrid3->SetCell(3, 1, "2D4");
+  f.StringGrid4->SetCell(2, 1, "1.D2");
+  MetMode(f, 2, 3, "2.5D0");
+  EXPECT_TRUE(f.CheckData()) << (dialogs.History.empty() ? "" : dialogs.History[0].Text);
+  EXPECT_EQ(f.Sources[1].StackHeight, 45);
+  EXPECT_EQ(f.Sources[1].StackDiameter, 1.2);
+  EXPECT_EQ(f.AutoDistances[1].MaxDistance, 20000);
+  EXPECT_EQ(f.DiscreteDistances[1].Distance, 100);
 }
 
 }  // namespace

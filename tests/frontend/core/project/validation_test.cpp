@@ -221,6 +221,54 @@ TEST(CheckProject, PassesTheBoundaryValues) {
   }
 }
 
+// The typed fields are numbers as the model reads them: its "D" exponent is
+// one, and a value beyond the 32-bit range, which the model would ask for
+// again, is none, also where only a lower bound is checked.
+TEST(CheckProject, TypedFieldsAreNumbersAsTheModelReadsThem) {
+  struct Field {
+    const char* what;
+    std::function<void(Project&, const std::string&)> set;
+    std::string message;
+  } fields[] = {
+      {"standard", [](Project& p, const std::string& v) { p.In.Standards[1] = v; }, "污染物标准无效！"},
+      {"rate", [](Project& p, const std::string& v) { p.In.Rates[1][1] = v; }, "污染物排放速率无效！"},
+      {"receptor height", [](Project& p, const std::string& v) { p.In.ReceptorHeight = v; }, "预测点离地高度无效！"},
+      {"building height", [](Project& p, const std::string& v) { p.In.BuildingHeight = v; }, "建筑物高度不可小于1m！"},
+      {"building minimum", [](Project& p, const std::string& v) { p.In.BuildingMinDim = v; },
+       "建筑物最近距离不可小于1m！"},
+      {"building maximum", [](Project& p, const std::string& v) { p.In.BuildingMaxDim = v; },
+       "建筑物最远距离不可小于1m！"},
+      {"anemometer height", [](Project& p, const std::string& v) { p.In.AnemometerHeight = v; }, "测风高度无效！"},
+      {"relative height", [](Project& p, const std::string& v) { p.In.AutoRows[0][0] = v; }, "相对高度无效！"},
+      {"discrete height", [](Project& p, const std::string& v) { p.In.DiscreteRows[0][0] = v; },
+       "离散距离相对高度无效！"},
+  };
+  for (const Field& f : fields) {
+    for (const char* beyond : {"3.5e38", "1e39", "1D39", "1e300"}) {
+      Project p;
+      f.set(p, beyond);
+      auto failure = p.Check();
+      ASSERT_TRUE(failure) << f.what << " " << beyond;
+      EXPECT_EQ(failure->Message, f.message) << f.what << " " << beyond;
+    }
+    for (const char* taken : {"1.5D1", "1.5d+1", "+15.", "1.5E1"}) {
+      Project p;
+      f.set(p, taken);
+      auto failure = p.Check();
+      EXPECT_FALSE(failure) << f.what << " " << taken << ": " << (failure ? failure->Message : "");
+    }
+  }
+  // The values read from the grids are the decimals typed.
+  Project p;
+  p.In.AutoRows = {{"0", "1D1", "2.5d4"}};
+  p.In.DiscreteRows = {{"5D-1", "1.D2"}};
+  EXPECT_FALSE(p.Check());
+  EXPECT_EQ(p.Autos[1].MinDistance, 10);
+  EXPECT_EQ(p.Autos[1].MaxDistance, 25000);
+  EXPECT_EQ(p.Discretes[1].RelHeight, 0.5);
+  EXPECT_EQ(p.Discretes[1].Distance, 100);
+}
+
 TEST(CheckProject, StandardOfAColumnIsCheckedBeforeItsRateSourceBySource) {
   Project p;
   p.In.Rates[0][0] = "-1";   // bad rate of source 1, column 1

@@ -117,6 +117,22 @@ std::vector<Case> Cases() {
         c.settings.WindSpeed10m = "3";
         cases.push_back(c);
     }
+    {
+        // Fields typed with the model's "D" exponent pass the check and go to
+        // the model as typed or as the value they stand for.
+        Case c{"point_typed_with_d_exponents", Typed(kPointSource), {}};
+        c.rate = "5D-1";
+        c.settings.AmbientTemp = "3.5D1";
+        c.settings.ReceptorHeight = "15d-1";
+        c.settings.Downwash = 1;
+        c.settings.BuildingHeight = "2.5D1";
+        c.settings.BuildingMinDim = "3D1";
+        c.settings.BuildingMaxDim = "1.25d+1";
+        c.settings.MetMode = 2;
+        c.settings.Stability = 3;
+        c.settings.WindSpeed10m = "25D-1";
+        cases.push_back(c);
+    }
     cases.push_back({"area_new_project", Typed(kAreaSource), {}});
     {
         Case c{"area_long_side_second", Typed(kAreaSource), {}};
@@ -238,7 +254,11 @@ void ExpectEchoOf(const std::string& answer, const std::string& echo, size_t lin
     std::vector<std::string> given = Split(answer, " "), echoed = Split(echo, " ,");
     ASSERT_EQ(echoed.size(), given.size());
     for (size_t k = 0; k < given.size(); ++k) {
-        double a = std::stod(given[k]), e = std::stod(echoed[k]);
+        // A typed field may carry the model's "D" exponent, which stod does not know.
+        std::string g = given[k];
+        for (char& ch : g)
+            if (ch == 'D' || ch == 'd') ch = 'E';
+        double a = std::stod(g), e = std::stod(echoed[k]);
         if (given.size() == 2 && k == 0 && a < 1 && answer.find("   ") != std::string::npos) a = 1;  // minimum distance
         if (given.size() == 1 && a > hs && std::fabs(e - hs) <= hs * 6e-4) continue;
         EXPECT_NEAR(e, a, std::fabs(a) * 6e-4 + 1e-9) << "value " << k + 1;

@@ -115,6 +115,14 @@ TEST(Answers, RateUnitsAndTemperatures) {
         EXPECT_EQ(p.Lines_()[2], c.sent) << c.type << " " << c.unit << " " << c.rate;
     }
 
+    // The rate and the air temperature are read as the model reads numbers.
+    Project d;
+    d.rate = "3.6D0";
+    d.settings.EmissionUnit = "kg/h";
+    d.settings.AmbientTemp = "2.5d1";
+    EXPECT_EQ(d.Lines_()[2], "1");
+    EXPECT_EQ(d.Lines_()[7], "298.15");
+
     Project p;
     p.src.GasTemp = -100;
     p.settings.AmbientTemp = "abc";  // no number: 20 C
