@@ -101,7 +101,9 @@ bool MainForm::AskToSave(Buttons buttons, Answer& answer) {
 
 void MainForm::N7Click() {
     Answer answer;
-    if (ProjectModified && AskToSave(Buttons::YesNo, answer)) SaveCommand();
+    // As for 新建: a save that was asked for and did not happen keeps the
+    // unsaved project, and nothing is opened over it.
+    if (ProjectModified && AskToSave(Buttons::YesNo, answer) && !SaveCommand()) return;
     FileDialogRequest request{"打开", kProjectFilter, ProjectDir, ""};
     std::optional<std::string> chosen = dialogs_.OpenFile(request);
     if (!chosen) return;

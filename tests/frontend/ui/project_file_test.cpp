@@ -3,6 +3,7 @@
 // 新建, 打开 and closing, with the mended behaviour where the data would be lost.
 #include <QCloseEvent>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -362,6 +363,76 @@ TEST_F(ProjectFile, OpenAsksOnlyWhileModified) {
     EXPECT_EQ(dialogs.MessageTexts().size(), 1u);
     EXPECT_EQ(f.ProjectModified, kFalse);
     EXPECT_EQ(f.RzEdit2->Text(), "21");
+}
+
+// Yes to the save question, and then the save does not happen: the open
+// stops there, no open dialog, and the unsaved project stays as it was.
+TEST_F(ProjectFile, OpenKeepsTheProjectWhenTheAskedForSaveDoesNotHappen) {
+    struct Case {
+        const char* what;
+        std::function<void(ScriptedDialogs&, const std::string& dir)> script;
+        std::vector<std::string> kinds;  // the dialogs shown, in order
+    } cases[] = {
+        {"save dialog cancelled",
+         [](ScriptedDialogs& d, const std::string&) {
+             d.Answers.push_back(Answer::Yes);
+             d.FileNames.push_back(std::nullopt);
+         },
+         {"message", "save"}},
+        {"overwrite declined",
+         [](ScriptedDialogs& d, const std::string& dir) {
+             d.Answers.push_back(Answer::Yes);
+             d.FileNames.push_back(dir + "other.tvmd");
+             d.Answers.push_back(Answer::No);
+         },
+         {"message", "save", "message"}},
+        {"file held",
+         [](ScriptedDialogs& d, const std::string& dir) {
+             d.Answers.push_back(Answer::Yes);
+             d.FileNames.push_back(dir + "held.tvmd");
+             d.Answers.push_back(Answer::Yes);  // overwrite
+         },
+         {"message", "save", "message", "message"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MainForm& f = Start();
+        // A project on disk that the open would load, and another file already there.
+        const std::string other = Dir() + "other.tvmd";
+        f.RzEdit1->SetText("磁盘上的");
+        ASSERT_TRUE(f.SaveProject(other));
+        const std::string onDisk = ReadBytes(other);
+        const std::string held = Dir() + "held.tvmd";
+        WriteBytes(held, "old");
+        ::chmod(held.c_str(), 0444);
+
+        f.RzEdit1->SetText("未保存");
+        f.StringGrid2->SetCell(1, 3, "7");
+        f.RzEdit3->SetText("55");
+        ASSERT_EQ(f.ProjectModified, kTrue);
+        dialogs.Clear();
+        dialogs.Answers.clear();
+        dialogs.FileNames.clear();
+        c.script(dialogs, Dir());
+        dialogs.FileNames.push_back(other);  // what the open dialog would answer, were it shown
+        f.N7Click();
+        EXPECT_EQ(dialogs.FileNames.size(), 1u) << "the open dialog took its answer";
+        EXPECT_TRUE(dialogs.Answers.empty());
+
+        std::vector<std::string> kinds;
+        for (const auto& shown : dialogs.History) kinds.push_back(shown.Kind);
+        EXPECT_EQ(kinds, c.kinds);
+        EXPECT_EQ(dialogs.History[0].Text, "是否保存 未保存 工程文件？");
+        EXPECT_EQ(f.RzEdit1->Text(), "未保存");
+        EXPECT_EQ(f.StringGrid2->Cell(1, 3), "7");
+        EXPECT_EQ(f.Sources[1].StackHeight, 55);
+        EXPECT_EQ(f.ProjectModified, kTrue);
+        EXPECT_EQ(ReadBytes(other), onDisk);
+        EXPECT_EQ(ReadBytes(held), "old");
+        ::chmod(held.c_str(), 0644);
+        fsys::remove(held);
+        fsys::remove(other);
+    }
 }
 
 TEST_F(ProjectFile, CloseQuestion) {
