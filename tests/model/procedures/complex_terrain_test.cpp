@@ -192,6 +192,31 @@ TEST_F(ComplexTerrain, TableHeaderOnceInTheReportAndAgainOnTheConsoleBeforeRowSi
     EXPECT_TRUE(contains(report(), "   HT    DIST    CONC        CONC    ABOVE STK    CONC    ABOVE STK    U10M USTK"));
 }
 
+TEST_F(ComplexTerrain, UrbanUsesClassEWithItsGentlerGradient) {
+    // Urban: class E at 0.02 K/m, S = 9.80616 * 0.02 / 293 = 6.694E-4: stable
+    // rise 2.6 (39.347 / (2.5 S))^(1/3) = 74.49 m, final height 124.5 m,
+    // distance to final rise 2.0715 * 2.5 / sqrt(S) = 200.2 m. Rows from a
+    // separate float32 emulation: at 5000 m urban E sigma-z
+    // 80 * 5 / sqrt(8.5) = 137.2 m, with 74.49 / 3.5 in quadrature 138.84 m,
+    // 5.08E6 exp(-0.5 (10 / 138.84)^2) / (138.84 * 2.5 * 5000) = 2.920; at
+    // 100 m, inside the final-rise distance, the transitional rise
+    // 1.6 (39.347 * 100^2)^(1/3) / 2.5 = 46.90 m (tip at 50 m) and sigma-z
+    // sqrt(7.46^2 + 13.40^2) = 15.34 m give 1071.
+    OPTSW.RURAL = false;
+    OPTSW.URBAN = true;
+    CHRVAR.URBOPT = "URBAN";
+    answers("200 5000\n200 100\n0 0\nN\n");
+    CMPLXT();
+    EXPECT_EQ(METPAR.KSTAB, 5);
+    const auto lines = report();
+    EXPECT_TRUE(contains(lines, " FINAL STABLE PLUME HEIGHT (M) =  124.5"));
+    EXPECT_TRUE(contains(lines, " DISTANCE TO FINAL RISE (M)    =  200.2"));
+    const auto r = rows();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0], "  200.   5000.  2.920       2.920       124.5    .0000          .0   0   .0   .0");
+    EXPECT_EQ(r[1], "  200.    100.  1071.       1071.        96.9    .0000          .0   0   .0   .0");
+}
+
 TEST_F(ComplexTerrain, NonRegulatoryAnemometerHeightChangesTheSpeedColumn) {
     METPAR.HANE = METPAR.ZREF = 7.0f;
     answers("200 5000\n0 0\nN\n");
