@@ -100,6 +100,8 @@ class MainForm : public QMainWindow {
   void StringGrid2SetEditText(int col, int row, const std::string& text);
   void StringGrid3SetEditText(int col, int row, const std::string& text);
   void StringGrid4SetEditText(int col, int row, const std::string& text);
+  void ComboBox9Change();
+  void ComboBox9Exit();
 
   // Where the association is kept; the desktop's folders of the current user
   // unless a test gives its own.
@@ -200,6 +202,8 @@ class MainForm : public QMainWindow {
   void ShowCheckFailure(const CheckFailure& failure);
   Source& CurrentSource();
   void SourceEditChanged(Edit* edit, double Source::*field);
+  // Rate rows 3 to SourceCount + 2 captioned with their source's name and the unit box's text.
+  void CaptionRateRows();
   // The project file commands (main_form_file.cpp).
   void TakeOverPath(const std::string& path);
   ProjectFileData GatherProject() const;

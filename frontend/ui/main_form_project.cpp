@@ -26,6 +26,8 @@ void MainForm::ConnectHandlers() {
     e->OnChange = [this] { ProjectModified = kTrue; };
 
   RzCheckGroup1->OnChange = [this](int index) { RzCheckGroup1Change(index); };
+  ComboBox9->OnChange = [this] { ComboBox9Change(); };
+  ComboBox9->OnExit = [this] { ComboBox9Exit(); };
   RzComboBox1->OnChange = [this] { RzComboBox1Change(); };
   RzComboBox2->OnChange = [this] { ProjectModified = kTrue; };
   RzComboBox3->OnChange = [this] { RzComboBox3Change(); };
@@ -158,6 +160,26 @@ void MainForm::StringGrid1SetEditText(int col, int row, const std::string& text)
     Sources[row].SourceType = type;
     ShowSourceParams();
   }
+}
+
+void MainForm::CaptionRateRows() {
+  const std::string unit = ComboBox9->Text();
+  for (int k = 1; k <= SourceCount && k + 2 < StringGrid2->RowCount(); ++k)
+    StringGrid2->SetCell(0, k + 2, StringGrid1->Cell(1, k) + "(" + unit + ")");
+}
+
+// The rates stay as typed; only the unit their rows name changes.
+void MainForm::ComboBox9Change() {
+  ProjectModified = kTrue;
+  CaptionRateRows();
+}
+
+// What is left in the unit box is one of the three units the rates can be
+// read in; anything else is taken for g/s.
+void MainForm::ComboBox9Exit() {
+  const std::string unit = Trim(ComboBox9->Text());
+  ComboBox9->SetText(unit == "g/s" || unit == "kg/h" || unit == "t/a" ? unit : "g/s");
+  CaptionRateRows();
 }
 
 void MainForm::StringGrid2SetEditText(int, int, const std::string&) { ProjectModified = kTrue; }

@@ -125,3 +125,53 @@ TEST_F(ModifiedFlag, ClickingTheRadioThatIsAlreadyCheckedChangesNothing) {
 
 }  // namespace
 }  // namespace fe::testing
+
+namespace fe::testing {
+namespace {
+
+using UnitBox = FormTest;
+
+// The unit of the whole rate table: the rows say which unit their rates are
+// in at every moment, and what is left in the box is one of the three units.
+TEST_F(UnitBox, CaptionsEveryRateRowAndLeavesOneOfTheThreeUnits) {
+  MainForm& f = Start();
+  f.suiButton1Click();
+  f.StringGrid2->SetCell(1, 4, "3.6");
+  f.MainPageControl1->SetActivePageIndex(1);
+  QApplication::processEvents();
+  f.ProjectModified = 0;
+  struct Case {
+    const char* typed;
+    const char* whileTyping;  // the unit in the captions before leaving
+    const char* left;         // the box's text once left
+  } cases[] = {
+      {"kg/h", "kg/h", "kg/h"},
+      {" t/a ", " t/a ", "t/a"},
+      {"mg/s", "mg/s", "g/s"},
+      {"m3/h", "m3/h", "g/s"},
+  };
+  for (const auto& c : cases) {
+    f.ComboBox9->setFocus(Qt::TabFocusReason);
+    f.ComboBox9->lineEdit()->selectAll();
+    QTest::keyClicks(f.ComboBox9->lineEdit(), c.typed);
+    EXPECT_EQ(f.ProjectModified, -1) << c.typed;
+    EXPECT_EQ(f.StringGrid2->Cell(0, 3), std::string("污染源1(") + c.whileTyping + ")") << c.typed;
+    EXPECT_EQ(f.StringGrid2->Cell(0, 4), std::string("污染源2(") + c.whileTyping + ")") << c.typed;
+    f.StringGrid2->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(f.ComboBox9->Text(), c.left) << c.typed;
+    EXPECT_EQ(f.StringGrid2->Cell(0, 3), std::string("污染源1(") + c.left + ")") << c.typed;
+    EXPECT_EQ(f.StringGrid2->Cell(0, 4), std::string("污染源2(") + c.left + ")") << c.typed;
+    EXPECT_EQ(f.StringGrid2->Cell(1, 3), "5") << "rates are never converted";
+    EXPECT_EQ(f.StringGrid2->Cell(1, 4), "3.6");
+    f.ProjectModified = 0;
+  }
+  // An item chosen from the list counts as typed.
+  f.ComboBox9->setFocus(Qt::TabFocusReason);
+  f.ComboBox9->setCurrentIndex(1);
+  emit f.ComboBox9->activated(1);
+  EXPECT_EQ(f.StringGrid2->Cell(0, 4), "污染源2(kg/h)");
+  EXPECT_EQ(f.ProjectModified, -1);
+}
+
+}  // namespace
+}  // namespace fe::testing
