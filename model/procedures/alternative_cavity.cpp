@@ -167,11 +167,11 @@ void CAVITY2(int IPRT, int IOUT, float XSTK, float HS, float VS, float DS, float
     const float XLC = r32(0.9f * double(R));
     const float HC = r32(0.22f * double(R));
 
-    const float WH = r32(double(W) / H);
-    if (WH <= 0.2f) {
+    // The ratio is tested as computed; only the value printed is rounded.
+    if (double(W) / H <= 0.2f) {
         const fmt::Items warning{"WARNING -- W/H le 0.2 -- Vossmark (1984) ",
                                  "relationships for Lr and Wr do not apply -- w = ",
-                                 W, " h = ", H, " w/h = ", WH};
+                                 W, " h = ", H, " w/h = ", r32(double(W) / H)};
         io::write_list(IOUT, warning);
         io::write_list(IPRT, warning);
         CONC = -999.0f;

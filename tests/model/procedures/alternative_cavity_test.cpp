@@ -126,6 +126,42 @@ TEST_F(Cavity2, NarrowBuildingWarnsOnReportThenConsoleAndGivesNoResult) {
     EXPECT_EQ(len, -999.0f);
 }
 
+TEST_F(Cavity2, WidthRatioIsComparedUnrounded) {
+    // 2.4 m across a 12 m building: the 32-bit 2.4 over 12 is 0.2000000079, just
+    // above the 32-bit 0.2 (0.2000000030), though it rounds to that value. The
+    // ratio is compared as computed, so this building is not too narrow. Its
+    // figures from a separate float32 emulation: R = 2.4^(2/3) 12^(1/3) = 4.104,
+    // roof cavity 0.9 R = 3.69 m < 10 m (reattached, cavity top 12 m), downwind
+    // cavity 1.8 * 2.4 / (0.8333^0.3 (1 + 0.24 * 2.4 / 12)) = 4.354 m, best
+    // 12924.75 at 5 m/s.
+    float conc = 0, len = 0;
+    CAVITY2(io::CONSOLE, io::REPORT, 5.0f, 13.0f, 2.0f, 0.5f, 400.0f, 293.0f, 10.0f, 12.0f,
+            2.4f, 10.0f, false, conc, len);
+    const std::vector<std::string> expected = {
+        "",
+        "*** CAVITY2 -- Version: 1.0        Level: 940325   ***",
+        " FLOW IS REATTACHED",
+        " Stack distance from upwind face (m)   =        5.000000",
+        " Cavity Length (m)                     =        4.353884",
+        " Cavity Height (m)                     =       12.000000",
+        "",
+        " MAX Concentration =   12924.8 (ug/m**3) for ws(10m)  =   5.0 (m/s)",
+    };
+    EXPECT_EQ(report(), expected);
+    EXPECT_EQ(conc, 12924.75f);
+    EXPECT_EQ(console(), "");
+}
+
+TEST_F(Cavity2, ExactFifthIsNarrow) {
+    // 3 / 15 is 0.2 to double precision, below the 32-bit 0.2: the warning.
+    float conc = 0, len = 0;
+    CAVITY2(io::CONSOLE, io::REPORT, 1.0f, 30.0f, 10.0f, 1.0f, 400.0f, 293.0f, 10.0f, 15.0f,
+            3.0f, 20.0f, false, conc, len);
+    EXPECT_EQ(report().at(3), " ly -- w =        3.000000 h =       15.000000 w/h =    2.000000E-01");
+    EXPECT_EQ(conc, -999.0f);
+    EXPECT_EQ(len, -999.0f);
+}
+
 TEST_F(Cavity2, HeightLimitedToEightWidthsMakesTheBuildingNarrow) {
     // 8 W = 16 < 25 limits the height to 16, and W / H = 1/8 is below 0.2.
     float conc = 0, len = 0;
