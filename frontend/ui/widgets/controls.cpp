@@ -115,6 +115,14 @@ ComboBox::ComboBox(const QString& name, const QStringList& items, bool editable,
   setEditable(editable);
   addItems(items);
   setCurrentIndex(-1);
+  // The text shown while no item is chosen is the box's value, not a hint:
+  // it is drawn in the colour of a chosen item.
+  if (!editable) {
+    QPalette p = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+      p.setBrush(group, QPalette::PlaceholderText, p.brush(group, QPalette::ButtonText));
+    setPalette(p);
+  }
   // Only the user's actions run the change handler.
   connect(this, &QComboBox::activated, this, [this] {
     if (OnChange) OnChange();

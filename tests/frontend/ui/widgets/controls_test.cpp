@@ -186,3 +186,23 @@ TEST(Edit, ExitRunsWhenTheFocusMovesWithinTheFormOnly) {
 
 }  // namespace
 }  // namespace fe::ui
+
+namespace fe::ui {
+namespace {
+
+// A box with no item chosen shows its text as plainly as a chosen item: the
+// meteorology box at start reads "自动筛选" and must not look disabled.
+TEST(ComboBox, TextShownWithoutAnItemLooksLikeAChosenItem) {
+  QWidget parent;
+  ComboBox shown("Shown", {"自动筛选", "指定稳定度"}, false, &parent);
+  ComboBox chosen("Chosen", {"自动筛选", "指定稳定度"}, false, &parent);
+  for (ComboBox* c : {&shown, &chosen}) c->resize(160, 24);
+  shown.SetItemIndex(-1);
+  shown.setPlaceholderText("自动筛选");
+  chosen.SetItemIndex(0);
+  EXPECT_EQ(shown.Text(), chosen.Text());
+  EXPECT_TRUE(shown.grab().toImage() == chosen.grab().toImage()) << "drawn alike";
+}
+
+}  // namespace
+}  // namespace fe::ui
