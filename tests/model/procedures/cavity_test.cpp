@@ -133,6 +133,19 @@ INSTANTIATE_TEST_SUITE_P(
               "   CRIT WS @ HS (M/S) =     1.15        CRIT WS @ HS (M/S) =     1.15",
               "   DILUTION WS (M/S)  =     1.00        DILUTION WS (M/S)  =     1.00"},
              false},
+        // An 8 m stack is scaled as if 10 m high: 1 m/s at a 7.5 m anemometer is
+        // (10 / 7.5)^0.2 = 1.06 m/s at the stack, not (8 / 7.5)^0.2 = 1.01;
+        // inside both cavities already at that speed (separate float32
+        // emulation of the walk and the formulas).
+        Case{"short stack, anemometer 7.5 m", 8.0f, 1.0f, 6.0f, 10.0f, 30.0f, 7.5f,
+             {"   CONC (UG/M**3)     =    8889.        CONC (UG/M**3)     =    .2667E+05",
+              "   CRIT WS @HANE(M/S) =     1.00        CRIT WS @HANE(M/S) =     1.00",
+              "   CRIT WS @ HS (M/S) =     1.06        CRIT WS @ HS (M/S) =     1.06",
+              "   DILUTION WS (M/S)  =     1.00        DILUTION WS (M/S)  =     1.00",
+              "   CAVITY HT (M)      =    48.78        CAVITY HT (M)      =    33.41",
+              "   CAVITY LENGTH (M)  =    68.84        CAVITY LENGTH (M)  =    14.05",
+              "   ALONGWIND DIM (M)  =    10.00        ALONGWIND DIM (M)  =    30.00"},
+             false},
         // Anemometer heights within 0.1 m of 10 m keep the 10-m label.
         Case{"anemometer 10.05 m", 30.0f, 2.0f, 5.0f, 20.0f, 40.0f, 10.05f,
              {"   CRIT WS @10M (M/S) =     2.00        CRIT WS @10M (M/S) =     5.34"}, false},
