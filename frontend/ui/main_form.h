@@ -80,9 +80,13 @@ class MainForm : public QMainWindow {
   void tvmd2Click();  // 取消'.tvmd'文件关联
   void N6Click();     // 关于
   void suiButton1Click();   // 增加污染源
+  void suiButton2Click();   // 删除污染源
   void suiButton3Click();   // 增加污染物
+  void suiButton4Click();   // 删除污染物
   void suiButton5Click();   // 增加 (automated distance row)
+  void suiButton6Click();   // 删除 (automated distance row)
   void suiButton7Click();   // 增加 (discrete distance row)
+  void suiButton8Click();   // 删除 (discrete distance row)
   void suiButton9Click();   // the main run
   void suiButton13Click();  // the protection distance run
   void suiButton18Click();  // the health protection distance
@@ -198,6 +202,7 @@ class MainForm : public QMainWindow {
   void ConnectHandlers();
   void AlignResultPages();
   void AddDistanceRow(StringGrid* grid, int limit, const char* message);
+  void DeleteDistanceRow(StringGrid* grid);
   // Moves the page, current cell and focus to a value that failed the check.
   void ShowCheckFailure(const CheckFailure& failure);
   Source& CurrentSource();

@@ -50,9 +50,13 @@ void MainForm::ConnectHandlers() {
   StringGrid4->OnSetEditText = [this](int col, int row, const std::string& t) { StringGrid4SetEditText(col, row, t); };
 
   connect(suiButton1, &QPushButton::clicked, this, [this] { suiButton1Click(); });
+  connect(suiButton2, &QPushButton::clicked, this, [this] { suiButton2Click(); });
   connect(suiButton3, &QPushButton::clicked, this, [this] { suiButton3Click(); });
+  connect(suiButton4, &QPushButton::clicked, this, [this] { suiButton4Click(); });
   connect(suiButton5, &QPushButton::clicked, this, [this] { suiButton5Click(); });
+  connect(suiButton6, &QPushButton::clicked, this, [this] { suiButton6Click(); });
   connect(suiButton7, &QPushButton::clicked, this, [this] { suiButton7Click(); });
+  connect(suiButton8, &QPushButton::clicked, this, [this] { suiButton8Click(); });
 
   // Run buttons: every page has the three, the result page's call the runs.
   connect(suiButton9, &QPushButton::clicked, this, [this] { suiButton9Click(); });
