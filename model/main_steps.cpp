@@ -103,13 +103,20 @@ bool parse_source_line() {
     for (int i = 0; i < ilen; ++i)
         if (line[i] == '.') idot = i + 1;
     METPAR.HANE = 0;
+    // So many digits that the height overflows 32 bits: the line is refused,
+    // and the height kept for its echo is the largest 32-bit value.
+    bool too_high = false;
     for (int j = 1; j <= ilen; ++j) {
         const char c = line[j - 1];
         if (c < '0' || c > '9') continue;
+        // A zero adds nothing (times a power beyond 32 bits it would be a NaN).
+        if (c == '0') continue;
         int k = idot - j;
         if (k > 0) k = k - 1;
         const float power = r32(std::pow(10.0, k));
-        METPAR.HANE = r32(double(METPAR.HANE) + double(c - '0') * double(power));
+        const double sum = double(METPAR.HANE) + double(c - '0') * double(power);
+        if (!std::isfinite(r32(sum))) too_high = true;
+        METPAR.HANE = sat32(sum);
     }
     METPAR.ZREF = 10.0f;
     if (METPAR.HANE > 1.0E-4f) METPAR.ZREF = METPAR.HANE;
@@ -124,8 +131,7 @@ bool parse_source_line() {
 
     const char type = line[0];
     if (dep) return false;
-    // So many digits that the height overflows 32 bits: no usable height.
-    if (!std::isfinite(METPAR.HANE)) return false;
+    if (too_high) return false;
     return type == 'P' || type == 'F' || type == 'A' || type == 'V';
 }
 

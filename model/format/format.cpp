@@ -4,6 +4,7 @@
 #include <bit>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -156,6 +157,22 @@ std::string exponent_form(Decimal d, int p, int n) {
     return lay_out(d, p, n) + exponent(e);
 }
 
+// The text of a real field whose value is an infinity or a NaN: asterisks, or
+// in the checking build a stop with the field and the value named.
+std::string non_finite(float v, const char* editing, int w) {
+    if (kTrapNonFinite) {
+        std::fprintf(stderr, "TOLVAN3: non-finite value (%s) given to the %s editing\n",
+                     std::isnan(v) ? "NaN" : (v > 0 ? "+Infinity" : "-Infinity"), editing);
+        std::fflush(stderr);
+        std::abort();
+    }
+    return std::string(size_t(std::max(w, 0)), '*');
+}
+
+std::string field_name(char kind, int w, int d) {
+    return std::string(1, kind) + std::to_string(w) + "." + std::to_string(d);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -170,12 +187,12 @@ std::string edit_I(int32_t v, int w, int m) {
 }
 
 std::string edit_F(float v, int w, int d) {
-    if (!std::isfinite(v)) return std::string(size_t(std::max(w, 0)), '*');
+    if (!std::isfinite(v)) return non_finite(v, field_name('F', w, d).c_str(), w);
     return fit(fixed_decimals(expand(v), d), w);
 }
 
 std::string edit_G(float v, int w, int d) {
-    if (!std::isfinite(v)) return std::string(size_t(std::max(w, 0)), '*');
+    if (!std::isfinite(v)) return non_finite(v, field_name('G', w, d).c_str(), w);
     Decimal dec = expand(v);
     if (dec.x >= 0 && dec.x <= d) {
         // Fixed part: d significant digits; a carry adds an integer digit and
@@ -193,7 +210,7 @@ std::string edit_A(std::string_view s, int w) {
 
 std::string edit_list_real(float v) {
     constexpr int w = 15;
-    if (!std::isfinite(v)) return std::string(w, '*');
+    if (!std::isfinite(v)) return non_finite(v, "list-directed", w);
     Decimal dec = expand(v);
     if (dec.x >= 1 && dec.x <= 7) return fit(fixed_decimals(dec, 6), w);
     return fit(exponent_form(dec, 1, 7), w);

@@ -42,6 +42,16 @@ std::string format_text(std::string_view fmt, const Items& items, size_t length)
 // List-directed write of the items: its records.
 std::vector<std::string> list_directed(const Items& items);
 
+// An infinity or a NaN fills a real field with asterisks. In a build with
+// TOLVAN_TRAP_NONFINITE the editing instead writes a message naming the field to
+// standard error and aborts: no answer may carry a value out of the 32-bit
+// range into a record, and the checking build makes any that does fail.
+#ifdef TOLVAN_TRAP_NONFINITE
+inline constexpr bool kTrapNonFinite = true;
+#else
+inline constexpr bool kTrapNonFinite = false;
+#endif
+
 // Single field editing, used by the two writers above.
 std::string edit_I(int32_t v, int w, int m = 1);
 std::string edit_F(float v, int w, int d);

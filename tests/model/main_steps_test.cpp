@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <string>
 
 #include "format/format.h"
@@ -81,8 +82,30 @@ TEST(SourceTypeLine, HeightBeyond32BitsIsRefused) {
     tv::reset_state();
     tv::MAINST.LINE.assign(("P " + std::string(45, '9')).c_str());
     EXPECT_FALSE(tv::parse_source_line());
+    // Its echo shows the field of a number too large for it, the height being
+    // held at the largest 32-bit value, not infinite.
+    EXPECT_EQ(tv::METPAR.HANE, FLT_MAX);
+    EXPECT_EQ(tv::fmt::edit_F(tv::METPAR.HANE, 8, 1), "********");
     tv::MAINST.LINE.assign(("P " + std::string(30, '9')).c_str());
     EXPECT_TRUE(tv::parse_source_line());
+    // A 1 in the 40th column from the point alone is beyond 32 bits as well,
+    // though the 1 times the largest 32-bit power would not be.
+    tv::MAINST.LINE.assign(("P 1" + std::string(39, '0')).c_str());
+    EXPECT_FALSE(tv::parse_source_line());
+    tv::MAINST.LINE.assign(("P 3" + std::string(38, '0')).c_str());
+    EXPECT_TRUE(tv::parse_source_line());
+    EXPECT_EQ(tv::METPAR.HANE, 3.0E38f);
+}
+
+// Zeros in columns whose power of ten is beyond 32 bits add nothing: the
+// other digits still form the height (a zero times an infinite power made it
+// a NaN, and the NaN was taken for "no height", 10 m).
+TEST(SourceTypeLine, LeadingZerosBeyond32BitsAddNothing) {
+    tv::reset_state();
+    tv::MAINST.LINE.assign(("P " + std::string(44, '0') + "7.5").c_str());
+    EXPECT_TRUE(tv::parse_source_line());
+    EXPECT_EQ(tv::METPAR.HANE, 7.5f);
+    EXPECT_EQ(tv::METPAR.ZREF, 7.5f);
 }
 
 }  // namespace

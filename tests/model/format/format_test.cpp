@@ -218,11 +218,36 @@ TEST(NumberEditing, FieldsTooNarrowAndNonFiniteValues) {
         {"G10.4", -1.0E20f, "-.1000E+21"},
         {"G9.4", 1234.0f, "1234.␣␣␣␣"},   // exactly 9 columns: fits
         {"G8.4", 1234.0f, "********"},   // the 4 trailing blanks count
-        {"F7.2", kInf, "*******"},
-        {"F7.2", -kInf, "*******"},
-        {"G10.4", kNaN, "**********"},
-        {"list", kNaN, "***************"},
-        {"list", -kInf, "***************"},
+    });
+}
+
+// An infinity or a NaN fills the field with asterisks; the checking build
+// stops instead, naming the value and the editing, so that no such value can
+// hide in a report.
+TEST(NumberEditing, NonFiniteValues) {
+    struct Case {
+        FieldCase field;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {{"F7.2", kInf, "*******"}, "non-finite value \\(\\+Infinity\\) given to the F7\\.2 editing"},
+        {{"F7.2", -kInf, "*******"}, "non-finite value \\(-Infinity\\) given to the F7\\.2 editing"},
+        {{"G10.4", kNaN, "**********"}, "non-finite value \\(NaN\\) given to the G10\\.4 editing"},
+        {{"list", kNaN, "***************"}, "non-finite value \\(NaN\\) given to the list-directed editing"},
+        {{"list", -kInf, "***************"}, "non-finite value \\(-Infinity\\) given to the list-directed editing"},
+    };
+    for (const Case& c : cases) {
+        if (tv::fmt::kTrapNonFinite) {
+            EXPECT_DEATH(edit(c.field), c.message) << c.field.desc;
+        } else {
+            EXPECT_EQ(edit(c.field), c.field.expected) << c.field.desc;
+        }
+    }
+    // The largest finite values are edited as any other, in both builds.
+    check_fields({
+        {"F7.2", std::numeric_limits<float>::max(), "*******"},
+        {"G10.4", -std::numeric_limits<float>::max(), "-.3403E+39"},
+        {"list", -std::numeric_limits<float>::max(), "␣␣-3.402823E+38"},
     });
 }
 
