@@ -100,6 +100,11 @@ class MainForm : public QMainWindow {
   void RzRadioButton6Click();
   void RzRadioButton7Click();
   void StringGrid1SelectCell(int col, int row, bool& canSelect);
+  void RzEdit13Change();  // volume height: re-derives the initial vertical dimension
+  void RzEdit19Change();  // volume length: re-derives the initial lateral dimension
+  void RzEdit16Change();  // volume width: the same
+  void RzEdit21Enter();   // derives the actual flow
+  void RzEdit4Enter();    // derives the exit velocity
   void StringGrid1SetEditText(int col, int row, const std::string& text);
   void StringGrid2SetEditText(int col, int row, const std::string& text);
   void StringGrid3SetEditText(int col, int row, const std::string& text);
@@ -207,6 +212,10 @@ class MainForm : public QMainWindow {
   void ShowCheckFailure(const CheckFailure& failure);
   Source& CurrentSource();
   void SourceEditChanged(Edit* edit, double Source::*field);
+  // The volume source's initial dimensions from the edits and radios shown,
+  // when the user changes what they derive from.
+  void DeriveSigmaZ0();
+  void DeriveSigmaY0();
   // Rate rows 3 to SourceCount + 2 captioned with their source's name and the unit box's text.
   void CaptionRateRows();
   // The project file commands (main_form_file.cpp).
@@ -221,6 +230,9 @@ class MainForm : public QMainWindow {
   QStringList args_;
   AboutBox* aboutBox_ = nullptr;
   bool shown_ = false;
+  // While a source is being shown its controls are filled from its record,
+  // which derives nothing.
+  bool showingSource_ = false;
 };
 
 }  // namespace fe::ui

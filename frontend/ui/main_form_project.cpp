@@ -1,6 +1,7 @@
 // The project on the form: a new project, showing a source's parameters, and
 // the change handlers through which the records and flags follow the controls.
 #include "main_form.h"
+#include "project/derived.h"
 #include "text/number.h"
 #include "text/number_form.h"
 
@@ -20,6 +21,11 @@ void MainForm::ConnectHandlers() {
       {RzEdit17, &Source::FlareHeight},  {RzEdit18, &Source::HeatRelease},   {RzEdit22, &Source::BoundaryDistance},
   };
   for (auto [edit, field] : sourceEdits) edit->OnChange = [this, edit, field] { SourceEditChanged(edit, field); };
+  RzEdit13->OnChange = [this] { RzEdit13Change(); };
+  RzEdit19->OnChange = [this] { RzEdit19Change(); };
+  RzEdit16->OnChange = [this] { RzEdit16Change(); };
+  RzEdit21->OnEnter = [this] { RzEdit21Enter(); };
+  RzEdit4->OnEnter = [this] { RzEdit4Enter(); };
 
   // Environment edits hold their setting as text; a change marks the project.
   for (Edit* e : {RzEdit2, RzEdit12, RzEdit30, RzEdit27, RzEdit28, RzEdit29, RzEdit23, RzEdit6})
@@ -134,19 +140,66 @@ void MainForm::RzRadioButton2Click() {
 void MainForm::RzRadioButton5Click() {
   ProjectModified = kTrue;
   if (RzRadioButton5->Checked()) CurrentSource().VolumePosition = 1;
+  DeriveSigmaZ0();
 }
 
 void MainForm::RzRadioButton6Click() {
   ProjectModified = kTrue;
   if (RzRadioButton6->Checked()) CurrentSource().VolumePosition = 2;
+  DeriveSigmaZ0();
 }
 
 void MainForm::RzRadioButton7Click() {
   ProjectModified = kTrue;
   if (RzRadioButton7->Checked()) CurrentSource().VolumePosition = 3;
+  DeriveSigmaZ0();
 }
 
 void MainForm::StringGrid1SelectCell(int, int, bool&) { ShowSourceParams(); }
+
+void MainForm::DeriveSigmaZ0() {
+  if (showingSource_) return;
+  Source& s = CurrentSource();
+  s.VolumeHeight = TextToNumber(RzEdit13->Text());
+  if (auto text = DerivedSigmaZ0(s.VolumeHeight, RzRadioButton6->Checked())) RzEdit15->SetText(*text);
+}
+
+void MainForm::DeriveSigmaY0() {
+  if (showingSource_) return;
+  auto text = DerivedSigmaY0(TextToNumber(RzEdit19->Text()), TextToNumber(RzEdit16->Text()));
+  if (text) RzEdit14->SetText(*text);
+}
+
+void MainForm::RzEdit13Change() {
+  SourceEditChanged(RzEdit13, &Source::VolumeHeight);
+  DeriveSigmaZ0();
+}
+
+void MainForm::RzEdit19Change() {
+  SourceEditChanged(RzEdit19, &Source::VolumeLength);
+  DeriveSigmaY0();
+}
+
+void MainForm::RzEdit16Change() {
+  SourceEditChanged(RzEdit16, &Source::VolumeWidth);
+  DeriveSigmaY0();
+}
+
+// Entering the edit overwrites what it showed with the flow at stack
+// conditions; a value typed afterwards stays until it is entered again.
+void MainForm::RzEdit21Enter() {
+  Source& s = CurrentSource();
+  s.ActualFlow = DerivedActualFlow(s.GasTemp, s.StdFlow);
+  RzEdit21->SetText(GeneralNumber(s.ActualFlow));
+}
+
+void MainForm::RzEdit4Enter() {
+  Source& s = CurrentSource();
+  if (auto v = DerivedExitVelocity(s.ActualFlow, s.StackDiameter)) {
+    s.ExitVelocity = *v;
+    RzEdit4->SetText(GeneralNumber(s.ExitVelocity));
+  }
+}
 
 // A name typed into the source list is the record's name as typed (the check
 // trims it) and captions the source's rate row. A type typed into it is,
@@ -196,6 +249,7 @@ void MainForm::ShowSourceParams() {
   // Each edit's change handler stores the value back into the record, so
   // read the record's values before the first edit is set.
   const Source s = Sources[r];
+  showingSource_ = true;
   auto show = [](Edit* e, double v) { e->SetText(GeneralNumber(v)); };
   show(RzEdit3, s.StackHeight);
   show(RzEdit7, s.AreaHeight);
@@ -223,6 +277,7 @@ void MainForm::ShowSourceParams() {
   }
   show(RzEdit18, s.HeatRelease);
   for (Edit* e : {RzEdit22, RzEdit24, RzEdit25, RzEdit26}) show(e, s.BoundaryDistance);
+  showingSource_ = false;
 
   // The box of the type in the list's cell; another text leaves the boxes.
   const std::string type = StringGrid1->Cell(2, r);
