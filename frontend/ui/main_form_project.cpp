@@ -7,8 +7,42 @@
 
 namespace fe::ui {
 
+namespace {
+
+// The characters a number edit takes as they are typed: the digits, one
+// point, and Backspace, Enter, Ctrl+C and Ctrl+V; every other character is
+// dropped. Keys that type no character (Delete, the arrows) are not seen here,
+// and pasted text is not filtered.
+void NumericKeyFilter(const Edit* edit, QChar& key) {
+  const char16_t c = key.unicode();
+  if (c >= u'0' && c <= u'9') return;
+  if (c == u'.' && !edit->text().contains(u'.')) return;
+  if (c == 8 || c == 13 || c == 3 || c == 22 || c == 127) return;  // 127: Delete, no character
+  key = QChar();
+}
+
+// The same, and a minus sign while the caret (the start of the selection)
+// is at the very beginning of the text.
+void SignedNumericKeyFilter(const Edit* edit, QChar& key) {
+  if (key == u'-') {
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    if (start != 0) key = QChar();
+    return;
+  }
+  NumericKeyFilter(edit, key);
+}
+
+}  // namespace
+
 void MainForm::ConnectHandlers() {
   RzEdit1->OnChange = [this] { RzEdit1Change(); };
+
+  for (Edit* e : {RzEdit3, RzEdit10, RzEdit20, RzEdit21, RzEdit4, RzEdit24, RzEdit7, RzEdit8, RzEdit9, RzEdit11,
+                  RzEdit26, RzEdit13, RzEdit15, RzEdit19, RzEdit16, RzEdit14, RzEdit25, RzEdit17, RzEdit18, RzEdit22,
+                  RzEdit23})
+    e->OnKeyPress = [e](QChar& key) { NumericKeyFilter(e, key); };
+  for (Edit* e : {RzEdit5, RzEdit2, RzEdit12, RzEdit30, RzEdit27, RzEdit28, RzEdit29, RzEdit6})
+    e->OnKeyPress = [e](QChar& key) { SignedNumericKeyFilter(e, key); };
 
   // Source parameter edits write their field of the current source.
   const std::pair<Edit*, double Source::*> sourceEdits[] = {
