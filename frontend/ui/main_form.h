@@ -105,6 +105,7 @@ class MainForm : public QMainWindow {
   void RzEdit16Change();  // volume width: the same
   void RzEdit21Enter();   // derives the actual flow
   void RzEdit4Enter();    // derives the exit velocity
+  void RzEdit23Exit();    // checks the 10 m wind speed on leaving it
   void StringGrid1SetEditText(int col, int row, const std::string& text);
   void StringGrid2SetEditText(int col, int row, const std::string& text);
   void StringGrid3SetEditText(int col, int row, const std::string& text);

@@ -60,6 +60,7 @@ void MainForm::ConnectHandlers() {
   RzEdit16->OnChange = [this] { RzEdit16Change(); };
   RzEdit21->OnEnter = [this] { RzEdit21Enter(); };
   RzEdit4->OnEnter = [this] { RzEdit4Enter(); };
+  RzEdit23->OnExit = [this] { RzEdit23Exit(); };
 
   // Environment edits hold their setting as text; a change marks the project.
   for (Edit* e : {RzEdit2, RzEdit12, RzEdit30, RzEdit27, RzEdit28, RzEdit29, RzEdit23, RzEdit6})
@@ -225,6 +226,21 @@ void MainForm::RzEdit21Enter() {
   Source& s = CurrentSource();
   s.ActualFlow = DerivedActualFlow(s.GasTemp, s.StdFlow);
   RzEdit21->SetText(GeneralNumber(s.ActualFlow));
+}
+
+// Told at once, kept as typed: the run's check refuses it again.
+void MainForm::RzEdit23Exit() {
+  const double wind = TextToNumber(RzEdit23->Text());
+  std::string message;
+  if (!(wind >= 1)) {
+    message = "10m高处风速不应小于等于1m/s！！";
+  } else {
+    const WindClassLimit limit = WindLimitOfClass(RzComboBox4->ItemIndex());
+    if (wind > limit.MaxSpeed) message = limit.Message;
+  }
+  if (message.empty()) return;
+  MainPageControl1->SetActivePageIndex(2);
+  dialogs_.ShowMessage(message);
 }
 
 void MainForm::RzEdit4Enter() {

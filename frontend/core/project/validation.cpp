@@ -88,12 +88,9 @@ std::optional<CheckFailure> CheckSource(const Source& s, int i) {
   return std::nullopt;
 }
 
-// The highest 10 m wind speed of a stability class (-1 counts as class A).
-struct ClassLimit {
-  double MaxSpeed;
-  const char* Message;
-};
-ClassLimit LimitOfClass(int stability) {
+}  // namespace
+
+WindClassLimit WindLimitOfClass(int stability) {
   switch (stability) {
     case 1: return {5, "B稳定度下，风速应小于等于5m/s！"};
     case 2: return {10, "C稳定度下，风速应小于等于10m/s！"};
@@ -103,8 +100,6 @@ ClassLimit LimitOfClass(int stability) {
     default: return {3, "A稳定度下，风速应小于等于3m/s！"};
   }
 }
-
-}  // namespace
 
 std::optional<CheckFailure> CheckProject(CheckInput& in, CheckTargets t) {
   // Counts.
@@ -194,7 +189,7 @@ std::optional<CheckFailure> CheckProject(CheckInput& in, CheckTargets t) {
   if (in.MetMode == 2) {
     double wind = TextToModelNumber(in.WindSpeed10m);
     if (!(wind >= 1)) return Fail(kParameterPage, "", "10m高处风速不应小于1m/s！！");
-    ClassLimit limit = LimitOfClass(in.Stability);
+    WindClassLimit limit = WindLimitOfClass(in.Stability);
     if (wind > limit.MaxSpeed) return Fail(kParameterPage, "", limit.Message);
   }
 

@@ -51,6 +51,14 @@ struct CheckTargets {
 // later check fails). Returns the first failure, or nothing when all pass.
 std::optional<CheckFailure> CheckProject(CheckInput& input, CheckTargets targets);
 
+// The highest 10 m wind speed of a stability class (0 to 5 for A to F; -1,
+// no class chosen, counts as A) and the message for a speed above it.
+struct WindClassLimit {
+  double MaxSpeed;
+  const char* Message;
+};
+WindClassLimit WindLimitOfClass(int stability);
+
 // Leading and trailing blanks removed (and the other control characters up to
 // the blank, as the form's trimming does).
 std::string Trim(const std::string& text);
