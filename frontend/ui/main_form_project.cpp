@@ -289,7 +289,16 @@ void MainForm::ComboBox9Exit() {
   CaptionRateRows();
 }
 
-void MainForm::StringGrid2SetEditText(int, int, const std::string&) { ProjectModified = kTrue; }
+// A pollutant name is kept without its surrounding blanks; one of the preset
+// names, exactly as listed, brings its assessment standard into the cell below.
+void MainForm::StringGrid2SetEditText(int col, int row, const std::string& text) {
+  ProjectModified = kTrue;
+  if (row != 1 || col < 1) return;
+  const std::string name = Trim(text);
+  if (name != text) StringGrid2->SetCell(col, 1, name);
+  for (const auto& preset : StandardPresets)
+    if (name == preset.Name) StringGrid2->SetCell(col, 2, preset.Standard);
+}
 void MainForm::StringGrid3SetEditText(int, int, const std::string&) { ProjectModified = kTrue; }
 void MainForm::StringGrid4SetEditText(int, int, const std::string&) { ProjectModified = kTrue; }
 

@@ -95,6 +95,27 @@ TEST_F(ModifiedFlag, ATypeTypedIntoTheSourceListIsTheRecordsTypeAndShowsItsBox) 
   EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"污染源类型无效！"});
 }
 
+TEST_F(ModifiedFlag, APresetNameTypedForAPollutantBringsItsStandard) {
+  struct Case {
+    const char* typed;
+    const char* name;
+    const char* standard;
+  } cases[] = {
+      {"NO2", "NO2", "0.24"}, {" TSP ", "TSP", "0.9"}, {"PM10", "PM10", "0.45"}, {"Cl2", "Cl2", "0.1"},
+      {"no2", "no2", "0.5"},  // the names are compared exactly: the standard stays
+      {"CO", "CO", "0.5"},
+  };
+  for (const auto& c : cases) {
+    MainForm& f = Start();
+    f.MainPageControl1->SetActivePageIndex(1);
+    QApplication::processEvents();
+    TypeIntoCell(f.StringGrid2, 1, 1, c.typed);
+    EXPECT_EQ(f.StringGrid2->Cell(1, 1), c.name) << c.typed;
+    EXPECT_EQ(f.StringGrid2->Cell(1, 2), c.standard) << c.typed;
+    EXPECT_EQ(f.ProjectModified, -1);
+  }
+}
+
 TEST_F(ModifiedFlag, ClickingTheRadioThatIsAlreadyCheckedChangesNothing) {
   struct Case {
     const char* checked;  // already checked in a new project
