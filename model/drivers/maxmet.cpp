@@ -61,7 +61,7 @@ void mixing_height() {
         r32(METPAR.UREF * std::pow(10.0f / double(METPAR.HANE), double(DSPSTA.PEXP)));
     if (k <= 4 && METPAR.IKALMO == 1) {
         const float lifted =
-            r32(PLMPAR.HEFF * (1.0f + double(METPAR.KALFAC[k - 1]) * U10));
+            sat32(PLMPAR.HEFF * (1.0f + double(METPAR.KALFAC[k - 1]) * U10));
         METPAR.ZI = std::max(METPAR.KALZMN[k - 1], lifted);
     }
     if (k >= 5) METPAR.ZI = 10000.0f;

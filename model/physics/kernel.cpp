@@ -15,7 +15,7 @@ constexpr float kCutoff = -50.0f;
 // rounded to 32 bits before the test and the exponential.
 double gauss(double z) {
     const double sz = DSPSTA.SZ;
-    const float arg = r32(-(0.5 / (sz * sz)) * z * z);
+    const float arg = sat32(-(0.5 / (sz * sz)) * z * z);
     return arg > kCutoff ? std::exp(double(arg)) : 0.0;
 }
 

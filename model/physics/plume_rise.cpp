@@ -32,7 +32,7 @@ void STKWND() {
 float neutral_momentum_distance() {
     const double ds = STKPAR.DS, vs = STKPAR.VS, us = DSPSTA.US;
     const double sum = vs + 3.0 * us;
-    return r32(ds * sum * sum * 4.0 / (vs * us));
+    return sat32(ds * sum * sum * 4.0 / (vs * us));
 }
 
 void RISDST() {
@@ -66,32 +66,32 @@ void FINRIS() {
     if (unstable_or_neutral()) {
         float dtc;
         if (p.FB >= 55.0f) {
-            dtc = r32(0.00575f * ts * std::pow(vs * vs / ds, kThird));
+            dtc = sat32(0.00575f * ts * std::pow(vs * vs / ds, kThird));
         } else {
-            dtc = r32(0.0297f * ts * std::pow(vs / (ds * ds), kThird));
+            dtc = sat32(0.0297f * ts * std::pow(vs / (ds * ds), kThird));
         }
         // A difference exactly at the crossover counts as buoyant.
         PHYSW.BUOYNT = p.DELT >= dtc;
         if (PHYSW.BUOYNT) {
             if (p.FB >= 55.0f) {
-                p.DHFIN = r32(38.71f * std::pow(fb, double(0.6f)) / us);
+                p.DHFIN = sat32(38.71f * std::pow(fb, double(0.6f)) / us);
             } else {
-                p.DHFIN = r32(21.425f * std::pow(fb, 0.75) / us);
+                p.DHFIN = sat32(21.425f * std::pow(fb, 0.75) / us);
             }
         } else {
-            p.DHFIN = r32(3.0 * ds * vs / us);
+            p.DHFIN = sat32(3.0 * ds * vs / us);
         }
     } else if (STBCLS.STABLE) {
-        const float dtc = r32(0.019582f * vs * ta * sqrts);
+        const float dtc = sat32(0.019582f * vs * ta * sqrts);
         PHYSW.BUOYNT = p.DELT >= dtc;
         if (PHYSW.BUOYNT) {
-            p.DHFIN = r32(2.6f * std::pow(fb / (us * spar), kThird));
+            p.DHFIN = sat32(2.6f * std::pow(fb / (us * spar), kThird));
             // Near calm the stable buoyant rise is limited by the calm-wind form.
-            const float calm = r32(4.0 * std::pow(fb, 0.25) / std::pow(spar, 0.375));
+            const float calm = sat32(4.0 * std::pow(fb, 0.25) / std::pow(spar, 0.375));
             if (p.DHFIN > calm) p.DHFIN = calm;
         } else {
-            p.DHFIN = r32(1.5 * std::pow(fm / (us * sqrts), kThird));
-            const float jet = r32(3.0 * ds * vs / us);
+            p.DHFIN = sat32(1.5 * std::pow(fm / (us * sqrts), kThird));
+            const float jet = sat32(3.0 * ds * vs / us);
             if (p.DHFIN > jet) p.DHFIN = jet;
         }
     }
@@ -99,7 +99,7 @@ void FINRIS() {
 
 float TIPHGT(float U, float V, float H, float D) {
     float h = H;
-    if (1.5 * U > V) h = r32(H - 2.0 * D * (1.5 - double(V) / U));
+    if (1.5 * U > V) h = sat32(H - 2.0 * D * (1.5 - double(V) / U));
     if (h < 0.0f) h = 0.0f;
     return h;
 }
@@ -108,17 +108,17 @@ void MOMRIS(float XD) {
     auto& p = PLMPAR;
     const double us = DSPSTA.US, vs = STKPAR.VS, ds = STKPAR.DS, fm = p.FM;
     const double sqrts = METPAR.SQRTS;
-    const double bj = r32(0.333333f + us / vs);  // jet entrainment coefficient
+    const double bj = sat32(0.333333f + us / vs);  // jet entrainment coefficient
     const double xmc = std::min(XD, p.XFRM);
     if (unstable_or_neutral()) {
-        p.DHMOM = r32(std::pow(3.0 * fm * xmc / (us * us * bj * bj), kThird));
+        p.DHMOM = sat32(std::pow(3.0 * fm * xmc / (us * us * bj * bj), kThird));
     } else if (STBCLS.STABLE) {
-        p.DHMOM = r32(std::max(3.0 * fm * std::sin(sqrts * xmc / us) / (us * sqrts * bj * bj),
-                               double(1.0e-10f)));
-        p.DHMOM = r32(std::pow(double(p.DHMOM), kThird));
+        p.DHMOM = sat32(std::max(3.0 * fm * std::sin(sqrts * xmc / us) / (us * sqrts * bj * bj),
+                                 double(1.0e-10f)));
+        p.DHMOM = sat32(std::pow(double(p.DHMOM), kThird));
     }
     // The momentum rise never exceeds three jet diameters scaled by VS / US.
-    p.DHMOM = std::min(p.DHMOM, r32(3.0 * ds * vs / us));
+    p.DHMOM = std::min(p.DHMOM, sat32(3.0 * ds * vs / us));
 }
 
 void TRNRIS(float XD) {
@@ -126,7 +126,7 @@ void TRNRIS(float XD) {
     const double xbc = std::max(std::min(XD, p.XFRB), 1.0f);
     // The floor stays in the shared state for everything that reads FB later.
     if (p.FB < 1.0e-10f) p.FB = 1.0e-10f;
-    p.DHBUOY = r32(1.6f * std::pow(double(p.FB) * xbc * xbc, kThird) / DSPSTA.US);
+    p.DHBUOY = sat32(1.6f * std::pow(double(p.FB) * xbc * xbc, kThird) / DSPSTA.US);
     MOMRIS(XD);
     p.DHX = std::max(p.DHBUOY, p.DHMOM);
     p.DHX = std::min(p.DHX, p.DHFIN);

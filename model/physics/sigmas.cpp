@@ -68,7 +68,7 @@ int cls() { return METPAR.KSTAB - 1; }
 // Positive root of a^2 x^2 - b s x - s = 0: the distance (m) at which the law
 // a x / sqrt(1 + b x) reaches the spread whose square is s.
 float urban_inverse(double a, double b, double s) {
-    return r32((b * s + std::sqrt((b * b * s + 4.0 * a * a) * s)) / (2.0 * a * a));
+    return sat32((b * s + std::sqrt((b * b * s + 4.0 * a * a) * s)) / (2.0 * a * a));
 }
 
 }  // namespace
@@ -78,9 +78,9 @@ void HSIGMA(float XARG) {
     const int k = cls();
     if (OPTSW.RURAL) {
         const float th = r32((kSyC[k] - kSyD[k] * std::log(x)) * double(0.017453292f));
-        DSPSTA.SY = r32(465.11627f * x * std::tan(double(th)));
+        DSPSTA.SY = sat32(465.11627f * x * std::tan(double(th)));
     } else if (OPTSW.URBAN) {
-        DSPSTA.SY = r32(kSyUrban[k] * x / std::sqrt(1.0 + 0.4f * x));
+        DSPSTA.SY = sat32(kSyUrban[k] * x / std::sqrt(1.0 + 0.4f * x));
     }
 }
 
@@ -89,14 +89,14 @@ void VSIGMA(float XARG) {
     if (OPTSW.RURAL) {
         float a, b, lower, upper;
         VSGCOF(float(x), a, b, lower, upper);
-        DSPSTA.SZ = r32(a * std::pow(x, double(b)));
+        DSPSTA.SZ = sat32(a * std::pow(x, double(b)));
     } else if (OPTSW.URBAN) {
         switch (METPAR.KSTAB) {
             case 1:
-            case 2: DSPSTA.SZ = r32(240.0 * x * std::sqrt(1.0 + x)); break;
-            case 3: DSPSTA.SZ = r32(200.0 * x); break;
-            case 4: DSPSTA.SZ = r32(140.0 * x / std::sqrt(1.0 + 0.3f * x)); break;
-            default: DSPSTA.SZ = r32(80.0 * x / std::sqrt(1.0 + 1.5 * x)); break;
+            case 2: DSPSTA.SZ = sat32(240.0 * x * std::sqrt(1.0 + x)); break;
+            case 3: DSPSTA.SZ = sat32(200.0 * x); break;
+            case 4: DSPSTA.SZ = sat32(140.0 * x / std::sqrt(1.0 + 0.3f * x)); break;
+            default: DSPSTA.SZ = sat32(80.0 * x / std::sqrt(1.0 + 1.5 * x)); break;
         }
     }
 }
@@ -117,9 +117,9 @@ void VIRTDY() {
     const int k = cls();
     const double syinit = STKPAR.SYINIT;
     if (OPTSW.RURAL) {
-        PLMPAR.XVOFY = r32(1000.0 * std::pow(kVDYRP[k] * syinit, double(kVDYRQ[k])));
+        PLMPAR.XVOFY = sat32(1000.0 * std::pow(kVDYRP[k] * syinit, double(kVDYRQ[k])));
     } else if (OPTSW.URBAN) {
-        const float s = r32(syinit * syinit);
+        const float s = sat32(syinit * syinit);
         PLMPAR.XVOFY = urban_inverse(kVDYUA[k], 0.0004f, s);
     }
 }
@@ -135,31 +135,31 @@ void VIRTDZ(float XOFF) {
     if (OPTSW.RURAL) {
         // Fixed-point search: the coefficients must be those of the row that
         // holds the total distance, virtual distance plus offset.
-        const double xo = r32(0.001f * double(XOFF));
+        const double xo = sat32(0.001f * double(XOFF));
         std::array<float, 7> z{};  // z[1] .. z[6]
         z[1] = 0.01f;
         for (int i = 1; i <= 5; ++i) {
             float a, b, lower, upper;
-            VSGCOF(r32(z[i] + xo), a, b, lower, upper);
-            z[i + 1] = r32(std::pow(szinit / a, 1.0 / b));
+            VSGCOF(sat32(z[i] + xo), a, b, lower, upper);
+            z[i + 1] = sat32(std::pow(szinit / a, 1.0 / b));
             const double total = z[i + 1] + xo;
             if (lower <= total && total <= upper) {
-                p.XVOFZ = r32(1000.0 * z[i + 1]);
+                p.XVOFZ = sat32(1000.0 * z[i + 1]);
                 return;
             }
         }
-        p.XVOFZ = r32(1000.0 * std::min(z[5], z[6]));
+        p.XVOFZ = sat32(1000.0 * std::min(z[5], z[6]));
     } else if (OPTSW.URBAN) {
         const double a = kVDZUA[k], b = kVDZUB[k];
-        const float s = r32(szinit * szinit);
+        const float s = sat32(szinit * szinit);
         switch (METPAR.KSTAB) {
             case 1:
             case 2:
                 // The A-B law squared: x^3 + x^2 / b - s / (a^2 b) = 0.
-                CUBIC(r32(1.0 / b), 0.0f, r32(-(s / (a * a * b))), r32(4.0 * szinit), 1.0e-4f,
-                      p.XVOFZ);
+                CUBIC(sat32(1.0 / b), 0.0f, sat32(-(s / (a * a * b))), sat32(4.0 * szinit),
+                      1.0e-4f, p.XVOFZ);
                 break;
-            case 3: p.XVOFZ = r32(szinit / a); break;
+            case 3: p.XVOFZ = sat32(szinit / a); break;
             default: p.XVOFZ = urban_inverse(a, b, s); break;
         }
     }
@@ -176,10 +176,10 @@ void BIDSIG() {
         }
     }
     p.SGBID = r32(p.DHX / 3.5);
-    const double sg2 = r32(double(p.SGBID) * p.SGBID);
+    const double sg2 = sat32(double(p.SGBID) * p.SGBID);
     const double sy = DSPSTA.SY, sz = DSPSTA.SZ;
-    DSPSTA.SY = r32(std::sqrt(sy * sy + sg2));
-    DSPSTA.SZ = r32(std::sqrt(sz * sz + sg2));
+    DSPSTA.SY = sat32(std::sqrt(sy * sy + sg2));
+    DSPSTA.SZ = sat32(std::sqrt(sz * sz + sg2));
 }
 
 void VLSIGM() {
@@ -198,16 +198,16 @@ void CUBIC(float A, float B, float C, float Z0, float TOL, float& ZROOT) {
     for (int i = 1; i <= 24; ++i) {
         const double zi = z[i];
         const double z2 = zi * zi;
-        const float f = r32(z2 * a + zi * b + c + zi * z2);
-        const float fp = r32(2.0 * a * zi + 3.0 * z2 + b);
-        z[i + 1] = r32(zi - double(f) / fp);
+        const float f = sat32(z2 * a + zi * b + c + zi * z2);
+        const float fp = sat32(2.0 * a * zi + 3.0 * z2 + b);
+        z[i + 1] = sat32(zi - double(f) / fp);
         if (std::fabs(double(z[i + 1]) - zi) <= TOL) {
             ZROOT = z[i + 1];
             return;
         }
     }
     io::write_list(io::REPORT, {"NO CONVERGENCE IN SUBROUTINE CUBIC"});
-    ZROOT = r32(0.5 * (double(z[24]) + z[25]));
+    ZROOT = sat32(0.5 * (double(z[24]) + z[25]));
 }
 
 }  // namespace tv

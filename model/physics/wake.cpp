@@ -50,7 +50,7 @@ void WAKTST() {
             tested = true;
         }
         if (tested) {
-            MOMRIS(r32(2.0 * s.HBC));
+            MOMRIS(sat32(2.0 * s.HBC));
             PLMPAR.H2HB = r32(double(s.HS) + PLMPAR.DHMOM);
             const double h2hb = PLMPAR.H2HB;
             if (w.WAKESS) {
@@ -73,20 +73,20 @@ void WAKTST() {
 
 void WAKRIS(float XD) {
     auto& d = DSPSTA;
-    d.X3LB = r32(3.0 * d.LB);
+    d.X3LB = sat32(3.0 * d.LB);
     if (1.2f * double(STKPAR.HBC) >= PLMPAR.H2HB) {
         WKSIGY(d.X3LB);
         WKSIGZ(d.X3LB);
-        d.WLAT = d.SY >= d.SZ ? r32(2.506628f * (double(d.SY) - d.SZ)) : 0.0f;
+        d.WLAT = d.SY >= d.SZ ? sat32(2.506628f * (double(d.SY) - d.SZ)) : 0.0f;
     } else {
         d.WLAT = 0.0f;
         WKSIGZ(d.X3LB);
     }
-    d.R0WK = r32(1.414214f * double(d.SZ));
+    d.R0WK = sat32(1.414214f * double(d.SZ));
     const double wlat = d.WLAT, r0 = d.R0WK;
     // Entrainment coefficient 0.6; 1.8849559 = 0.6 pi and 1.1309736 = 0.36 pi.
-    const float A = r32(3.0 * wlat / 1.8849559f + 3.0 * r0 / 0.6f);
-    const float B = r32(6.0 * r0 * wlat / 1.1309736f + 3.0 * r0 * r0 / 0.36f);
+    const float A = sat32(3.0 * wlat / 1.8849559f + 3.0 * r0 / 0.6f);
+    const float B = sat32(6.0 * r0 * wlat / 1.1309736f + 3.0 * r0 * r0 / 0.36f);
     WKBCON(XD);
     WKMCON(XD);
     solve_wake_cubic(A, B, d.CBUOY, PLMPAR.ZWKB);
@@ -128,31 +128,31 @@ void WKSIGY(float XD) {
     if (!w.TALL && !w.SQUAT && !w.SSQUAT) return;
     if (XD < 10.0 * lb) {
         HSIGMA(XD);
-        const float floor = w.SQUAT ? r32(0.35f * hwc + 0.067f * (XD - 3.0 * hbc))
-                                    : r32(0.35f * lb + 0.067f * (XD - 3.0 * lb));
+        const float floor = w.SQUAT ? sat32(0.35f * hwc + 0.067f * (XD - 3.0 * hbc))
+                                    : sat32(0.35f * lb + 0.067f * (XD - 3.0 * lb));
         d.SY = std::max(d.SY, floor);
         return;
     }
     // Far wake: a virtual source of the wake's initial lateral size.
-    STKPAR.SYINIT = w.SQUAT ? r32(0.35f * hwc + 0.5 * hbc) : r32(0.85f * lb);
+    STKPAR.SYINIT = w.SQUAT ? sat32(0.35f * hwc + 0.5 * hbc) : sat32(0.85f * lb);
     VIRTDY();
-    PLMPAR.XVOFY = std::max(0.0f, r32(PLMPAR.XVOFY - 10.0 * lb));
-    HSIGMA(r32(XD + double(PLMPAR.XVOFY)));
+    PLMPAR.XVOFY = std::max(0.0f, sat32(PLMPAR.XVOFY - 10.0 * lb));
+    HSIGMA(sat32(XD + double(PLMPAR.XVOFY)));
 }
 
 void WKSIGZ(float XD) {
     auto& d = DSPSTA;
     const double lb = d.LB;
     WKFACT();
-    STKPAR.SZINIT = r32(lb * d.SZDCY * 1.2f);
-    VIRTDZ(r32(XD - 10.0 * lb));
-    PLMPAR.XVOFZ = std::max(0.0f, r32(PLMPAR.XVOFZ - 10.0 * lb));
+    STKPAR.SZINIT = sat32(lb * d.SZDCY * 1.2f);
+    VIRTDZ(sat32(XD - 10.0 * lb));
+    PLMPAR.XVOFZ = std::max(0.0f, sat32(PLMPAR.XVOFZ - 10.0 * lb));
     if (XD < 10.0 * lb) {
         VSIGMA(XD);
-        const float floor = r32(d.SZDCY * (0.7f * lb + 0.067f * (XD - 3.0 * lb)));
+        const float floor = sat32(d.SZDCY * (0.7f * lb + 0.067f * (XD - 3.0 * lb)));
         d.SZ = std::max(d.SZ, floor);
     } else {
-        VSIGMA(r32(XD + double(PLMPAR.XVOFZ)));
+        VSIGMA(sat32(XD + double(PLMPAR.XVOFZ)));
     }
 }
 

@@ -120,7 +120,7 @@ float ERF(float X) { return r32(std::erf(double(X))); }
 
 void CAVFRC(float ZPL, float SIGZ, float HR, float& FBELOW, float& FABOVE) {
     const float S = std::max(SIGZ, 1.0E-5f);
-    const float ARG = r32((double(HR) - ZPL) / S / 1.4142136f);
+    const float ARG = sat32((double(HR) - ZPL) / S / 1.4142136f);
     FBELOW = r32((1.0 + ERF(ARG)) / 2.0);
     FABOVE = r32(1.0 - FBELOW);
 }
@@ -128,21 +128,21 @@ void CAVFRC(float ZPL, float SIGZ, float HR, float& FBELOW, float& FABOVE) {
 void CAVRIS(float U, float TA, float TS, float HS, float VS, float DS, float FMP, const float* XD,
             int NX, float FBP, float* DH, float* ZPL, float& XFIN, float& DHM) {
     const float UU = std::max(U, 1.0f);
-    const float FM = r32(double(TA) * FMP);
-    const float FB = r32((double(TS) - TA) * FBP);
+    const float FM = sat32(double(TA) * FMP);
+    const float FB = sat32((double(TS) - TA) * FBP);
     const float BJ = r32(0.3333333f + double(UU) / VS);
-    const float A = r32(3.0 * FM / (double(BJ) * BJ * UU * UU));
-    XFIN = r32(4.0 * DS * sq(double(VS) + 3.0 * UU) / (double(VS) * UU));
-    DHM = r32(std::pow(double(A) * XFIN, double(0.3333333f)));
+    const float A = sat32(3.0 * FM / (double(BJ) * BJ * UU * UU));
+    XFIN = sat32(4.0 * DS * sq(double(VS) + 3.0 * UU) / (double(VS) * UU));
+    DHM = sat32(std::pow(double(A) * XFIN, double(0.3333333f)));
     for (int i = 0; i < NX; ++i) {
         const double X = XD[i];
         const double buoyant = 4.096f * double(FB) * X * X / (double(UU) * UU * UU);
         // Only the momentum term stops growing at XFIN; the buoyant term goes on.
         if (X < XFIN)
-            DH[i] = r32(std::pow(buoyant + double(A) * X, double(0.3333333f)));
+            DH[i] = sat32(std::pow(buoyant + double(A) * X, double(0.3333333f)));
         else
-            DH[i] = r32(std::pow(buoyant + double(DHM) * DHM * DHM, double(0.33333334f)));
-        ZPL[i] = r32(double(DH[i]) + HS);
+            DH[i] = sat32(std::pow(buoyant + double(DHM) * DHM * DHM, double(0.33333334f)));
+        ZPL[i] = sat32(double(DH[i]) + HS);
     }
 }
 
@@ -152,18 +152,18 @@ void CAVITY2(int IPRT, int IOUT, float XSTK, float HS, float VS, float DS, float
     io::write(IOUT, "(/,'*** CAVITY2 -- Version: ',A8,3X,'Level: ',A8,' ***')",
               {"1.0     ", "940325  "});
 
-    float SDOWN = r32(HB + std::sqrt(sq(std::max(double(HS) - HB, 0.0)) + sq(double(XL) - XSTK)));
+    float SDOWN = sat32(HB + std::sqrt(sq(std::max(double(HS) - HB, 0.0)) + sq(double(XL) - XSTK)));
     if (SDOWN == 0.0f) SDOWN = 1.0E-5f;
-    const float FMP = r32(double(VS) * VS * DS * DS / (4.0 * TS));
+    const float FMP = sat32(double(VS) * VS * DS * DS / (4.0 * TS));
     // This model takes g as 9.81.
-    const float FBP = r32(9.81f * double(VS) * DS * DS / (4.0 * TS));
+    const float FBP = sat32(9.81f * double(VS) * DS * DS / (4.0 * TS));
 
     float H = HB;
-    if (8.0 * W < H) H = r32(8.0 * W);
-    if (8.0 * H < W) W = r32(8.0 * H);
+    if (8.0 * W < H) H = sat32(8.0 * W);
+    if (8.0 * H < W) W = sat32(8.0 * H);
     const float R = r32(std::pow(double(std::min(H, W)), double(0.6666667f)) *
                         std::pow(double(std::max(H, W)), double(0.3333333f)));
-    const float VF = r32(3.1415927f * double(VS) * DS * DS / 4.0);
+    const float VF = sat32(3.1415927f * double(VS) * DS * DS / 4.0);
     const float XLC = r32(0.9f * double(R));
     const float HC = r32(0.22f * double(R));
 
@@ -180,25 +180,25 @@ void CAVITY2(int IPRT, int IOUT, float XSTK, float HS, float VS, float DS, float
     }
 
     const float LH = std::clamp(r32(double(XL) / HB), 0.3f, 3.0f);
-    const float XLR = r32(1.8f * double(W) /
-                          (std::pow(double(LH), double(0.3f)) * (1.0 + 0.24f * double(W) / HB)));
+    const float XLR = sat32(1.8f * double(W) /
+                            (std::pow(double(LH), double(0.3f)) * (1.0 + 0.24f * double(W) / HB)));
     float HR;
     if (XLC < XL) {
         io::write_list(IOUT, {"FLOW IS REATTACHED"});
         HR = HB;
     } else {
         io::write_list(IOUT, {"FLOW IS NOT REATTACHED"});
-        HR = r32(double(HB) + HC);
+        HR = sat32(double(HB) + HC);
     }
     io::write_list(IOUT, {"Stack distance from upwind face (m)   = ", XSTK});
     io::write_list(IOUT, {"Cavity Length (m)                     = ", XLR});
     io::write_list(IOUT, {"Cavity Height (m)                     = ", HR});
 
-    const float XNW = r32(double(XL) - XSTK + XLR);
-    const float XVZ = r32(2.35f * std::pow(double(DS) / std::pow(double(R), double(0.25f)),
-                                           double(1.333333f)));
-    const float SIGZNW = r32(0.21f * std::pow(double(R), double(0.25f)) *
-                             std::pow(double(XVZ) + XNW, double(0.75f)));
+    const float XNW = sat32(double(XL) - XSTK + XLR);
+    const float XVZ = sat32(2.35f * std::pow(double(DS) / std::pow(double(R), double(0.25f)),
+                                             double(1.333333f)));
+    const float SIGZNW = sat32(0.21f * std::pow(double(R), double(0.25f)) *
+                               std::pow(double(XVZ) + XNW, double(0.75f)));
 
     float best = 0.0f, ubest = 0.0f;
     for (float U10 = 1.0f; U10 <= 20.1f; U10 = r32(double(U10) + 1.0)) {

@@ -97,8 +97,8 @@ void CAVREG() {
         ALONG[k] = L;
         HC[k] = L > 5.0 * HBLD
                     ? HBLD
-                    : r32(HBLD * (1.0 + 1.6f * std::exp(-1.3f * double(L) / HBLD)));
-        CRITWS(HC[k], r32(2.0 * HBLD), critical.UC, critical.HP);
+                    : sat32(HBLD * (1.0 + 1.6f * std::exp(-1.3f * double(L) / HBLD)));
+        CRITWS(HC[k], sat32(2.0 * HBLD), critical.UC, critical.HP);
         UC[k] = critical.UC;
         UC10[k] = r32(UC[k] * std::pow(double(METPAR.ZREF) / std::max(10.0f, STKPAR.HS),
                                        double(0.2f)));
@@ -118,7 +118,7 @@ void CAVREG() {
             A = r32(3.7f / root - 2.0);
             B = r32(0.305f / root - 0.15f);
         }
-        LEN[k] = r32(double(A) * W / (1.0 + double(B) * W / HBLD));
+        LEN[k] = sat32(double(A) * W / (1.0 + double(B) * W / HBLD));
         ARRAYS.CAVCON[k + 1] = CONC[k];
         ARRAYS.CAVLEN[k + 1] = LEN[k];
     }

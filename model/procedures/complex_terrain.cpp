@@ -96,13 +96,13 @@ void fluxes() {
     if (METPAR.TA > STKPAR.TS) {
         STKPAR.TS = METPAR.TA;
         PLMPAR.FB = 0.0f;
-        PLMPAR.FM = r32(double(METPAR.TA) * VS * VS * DS * DS / (4.0 * STKPAR.TS));
+        PLMPAR.FM = sat32(double(METPAR.TA) * VS * VS * DS * DS / (4.0 * STKPAR.TS));
         io::write_list(CONSOLE, {"TA > TS!!!  BUOY. FLUX SET = 0.0"});
         io::write_list(REPORT, {"TA > TS!!!  BUOY. FLUX SET = 0.0"});
     } else {
-        PLMPAR.FB = r32(9.80616f * (double(STKPAR.TS) - METPAR.TA) * VS * DS * DS /
-                        (4.0 * STKPAR.TS));
-        PLMPAR.FM = r32(double(METPAR.TA) * VS * VS * DS * DS / (4.0 * STKPAR.TS));
+        PLMPAR.FB = sat32(9.80616f * (double(STKPAR.TS) - METPAR.TA) * VS * DS * DS /
+                          (4.0 * STKPAR.TS));
+        PLMPAR.FM = sat32(double(METPAR.TA) * VS * VS * DS * DS / (4.0 * STKPAR.TS));
     }
     io::write(REPORT, "(/,1X,'BUOY. FLUX =',F9.3,' M**4/S**3;  MOM. FLUX =',F9.3,' M**4/S**2.',/)",
               {PLMPAR.FB, PLMPAR.FM});

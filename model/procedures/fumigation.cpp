@@ -48,7 +48,7 @@ void FUMDST(float& XMAX) {
         const double SZ2 = 2.0 * DSPSTA.SZ;
         // The whole product in double: 0.07555 * 2.5 rounded to 32 bits on its
         // own would shorten every distance.
-        XNEW = r32(double(0.07555f) * 2.5f * (HEFF - HS + SZ2) * (HS + HEFF + SZ2));
+        XNEW = sat32(double(0.07555f) * 2.5f * (HEFF - HS + SZ2) * (HS + HEFF + SZ2));
         if (std::fabs(double(XNEW) - X) < 10.0) {
             XMAX = XNEW;
             spreads_at(XMAX);
@@ -83,7 +83,7 @@ void FUMSHR(float& CONC, float& XMAX) {
     // Where a boundary layer of height 6 sqrt(distance from shore) reaches the
     // plume centre line.
     const double reach = double(PLMPAR.HEFF) / 6.0;
-    const float X0 = r32(reach * reach - XSHORE);
+    const float X0 = sat32(reach * reach - XSHORE);
     if (X0 <= 0.0f) {
         CONC = XMAX = 0.0f;
         both("(/,1X,'***',/,1X,' PLUME HEIGHT IS BELOW TIBL HEIGHT',/,1X,' FOR DISTANCE TO "
@@ -96,7 +96,7 @@ void FUMSHR(float& CONC, float& XMAX) {
     for (int round = 1; round <= 20; ++round) {
         spreads_at(X);
         const double top = (double(PLMPAR.HEFF) + 2.0 * DSPSTA.SZ) / 6.0;
-        XNEW = r32(top * top - XSHORE);
+        XNEW = sat32(top * top - XSHORE);
         if (std::fabs(double(XNEW) - X) < 10.0) break;
         X = XNEW;
     }

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "huge_values.h"
 #include "model_run.h"
 
 namespace {
@@ -209,6 +210,55 @@ TEST(Fuzz, EveryAnswersFileEndsCleanly) {
                 done.load(), stopped.load(), slowest.load());
     // A budget so short that hardly anything ran would hide faults.
     EXPECT_GE(done.load(), std::min(cases, 200u));
+}
+
+// Every number of every template answer, one at a time, replaced by a value
+// at or near the edge of the 32-bit range (a stack height or an exit velocity
+// of 3E38, say), and every two of them replaced by 3E38 together (a huge
+// diameter seen at a huge distance, a building huge in both sizes). The
+// checking build stops at the first infinity or NaN it is asked to print,
+// which fails the run here; the normal build prints asterisks for it, so the
+// checking build is this test's detector.
+std::vector<std::string> huge_value_cases() {
+    std::vector<std::string> out;
+    for (const Lines& t : kTemplates) {
+        for (const std::vector<std::string>& v :
+             {e2e::huge_value_variants(t), e2e::huge_value_pairs(t, "3E38")})
+            out.insert(out.end(), v.begin(), v.end());
+    }
+    return out;
+}
+
+TEST(Fuzz, HugeValueInEveryNumericAnswer) {
+    const std::vector<std::string> cases = huge_value_cases();
+    const unsigned workers = std::max(1u, env_or("TOLVAN_FUZZ_JOBS", 4));
+    std::atomic<size_t> next{0};
+    std::atomic<unsigned> stopped{0};
+    std::mutex report;
+    std::vector<std::string> failures;
+    auto work = [&] {
+        for (size_t i; (i = next++) < cases.size();) {
+            const e2e::Run r = e2e::run_model(cases[i], 5.0);
+            if (r.status == 0) ++stopped;
+            if (r.timed_out || (r.status != 0 && r.status != 2) || !r.errors.empty()) {
+                std::lock_guard<std::mutex> lock(report);
+                failures.push_back("huge-value case " + std::to_string(i) + ": status " +
+                                   std::to_string(r.status) + (r.timed_out ? " (killed)" : "") +
+                                   "\n  answers: " + e2e::visible(cases[i]) +
+                                   "\n  stderr: " + r.errors.substr(0, 2000));
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned k = 0; k < workers; ++k) pool.emplace_back(work);
+    for (auto& t : pool) t.join();
+    for (const auto& f : failures) ADD_FAILURE() << f;
+    std::printf("huge values: %zu answers files run, %u to a normal stop\n", cases.size(),
+                stopped.load());
+    // Every template holds numbers; most huge answers are taken and the run
+    // goes on to its end.
+    EXPECT_GE(cases.size(), 1000u);
+    EXPECT_GE(stopped.load(), cases.size() / 2);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "e2e_fixture_list.h"
+#include "huge_values.h"
 #include "model_run.h"
 
 namespace {
@@ -118,6 +119,42 @@ TEST_P(HugeRate, EveryValueStaysWithinThe32BitRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(E2E, HugeRate, ::testing::ValuesIn(complete_runs()),
+                         e2e::fixture_test_name);
+
+// Every fixture run again with each of its numbers in turn replaced by 3E38,
+// 1E30 or -3E38: whether the dialogue takes the value or refuses it, the run
+// ends by itself (a normal stop, or the end of input where a refused answer
+// shifted the ones after it), with nothing on standard error. The checking
+// build stops at any infinity or NaN edited for a record and so fails the run;
+// this is how it catches the non-finite values that the asterisks of the
+// normal build would hide.
+std::vector<std::string> all_fixtures() {
+    std::vector<std::string> names;
+    for (const std::string& name : kFixtureNames)
+        if (fs::exists(fs::path(E2E_FIXTURES) / name / "answers.inp")) names.push_back(name);
+    return names;
+}
+
+class HugeAnswer : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(HugeAnswer, EveryNumberAtTheEdgeOfThe32BitRange) {
+    const fs::path dir = fs::path(E2E_FIXTURES) / GetParam();
+    const std::vector<std::string> variants =
+        e2e::huge_value_variants(lines(e2e::read_file(dir / "answers.inp")));
+    int normal = 0;
+    for (const std::string& text : variants) {
+        const e2e::Run run = e2e::run_model(text);
+        if (run.status == 0) ++normal;
+        EXPECT_TRUE(!run.timed_out && (run.status == 0 || run.status == 2) && run.errors.empty())
+            << "status " << run.status << (run.timed_out ? " (killed)" : "")
+            << "\n  answers: " << e2e::visible(text)
+            << "\n  stderr: " << run.errors.substr(0, 2000);
+    }
+    RecordProperty("runs", static_cast<int>(variants.size()));
+    RecordProperty("normal_stops", normal);
+}
+
+INSTANTIATE_TEST_SUITE_P(E2E, HugeAnswer, ::testing::ValuesIn(all_fixtures()),
                          e2e::fixture_test_name);
 
 }  // namespace
