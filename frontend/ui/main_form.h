@@ -107,6 +107,11 @@ class MainForm : public QMainWindow {
   void RzEdit4Enter();    // derives the exit velocity
   void RzEdit23Exit();    // checks the 10 m wind speed on leaving it
   void StringGrid1SetEditText(int col, int row, const std::string& text);
+  void StringGrid2SelectCell(int col, int row, bool& canSelect);
+  void ComboBox1Change();  // the in-cell type box
+  void ComboBox1Exit();
+  void ComboBox2Change();  // the in-cell pollutant name box
+  void ComboBox2Exit();
   void StringGrid2SetEditText(int col, int row, const std::string& text);
   void StringGrid3SetEditText(int col, int row, const std::string& text);
   void StringGrid4SetEditText(int col, int row, const std::string& text);
@@ -219,6 +224,13 @@ class MainForm : public QMainWindow {
   void DeriveSigmaY0();
   // Rate rows 3 to SourceCount + 2 captioned with their source's name and the unit box's text.
   void CaptionRateRows();
+  // Lays an in-cell box over a cell of its grid with the cell's text, shown and focused.
+  void ShowCellBox(ComboBox* box, StringGrid* grid, int col, int row);
+  // The type box's text, trimmed, as the current source's type.
+  void TakeTypeFromBox();
+  // Closes the in-cell boxes without writing what they hold: the project
+  // they were opened on is being replaced.
+  void HideCellBoxes();
   // The project file commands (main_form_file.cpp).
   void TakeOverPath(const std::string& path);
   ProjectFileData GatherProject() const;

@@ -151,6 +151,7 @@ void MainForm::LoadProject(const std::string& fileName) {
         dialogs_.ShowMessage(fileName + " 不存在!");
         return;
     }
+    HideCellBoxes();
     try {
         // A file that cannot be read loads as one without keys: every default.
         const std::string bytes = ReadFileBytes(fileName).value_or("");

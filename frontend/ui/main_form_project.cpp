@@ -84,6 +84,11 @@ void MainForm::ConnectHandlers() {
   RzRadioButton7->OnClick = [this] { RzRadioButton7Click(); };
 
   StringGrid1->OnSelectCell = [this](int col, int row, bool& can) { StringGrid1SelectCell(col, row, can); };
+  StringGrid2->OnSelectCell = [this](int col, int row, bool& can) { StringGrid2SelectCell(col, row, can); };
+  ComboBox1->OnChange = [this] { ComboBox1Change(); };
+  ComboBox1->OnExit = [this] { ComboBox1Exit(); };
+  ComboBox2->OnChange = [this] { ComboBox2Change(); };
+  ComboBox2->OnExit = [this] { ComboBox2Exit(); };
   // Cells typed in place: the project has changed.
   StringGrid1->OnSetEditText = [this](int col, int row, const std::string& t) { StringGrid1SetEditText(col, row, t); };
   StringGrid2->OnSetEditText = [this](int col, int row, const std::string& t) { StringGrid2SetEditText(col, row, t); };
@@ -190,7 +195,71 @@ void MainForm::RzRadioButton7Click() {
   DeriveSigmaZ0();
 }
 
-void MainForm::StringGrid1SelectCell(int, int, bool&) { ShowSourceParams(); }
+void MainForm::StringGrid1SelectCell(int col, int row, bool&) {
+  ShowSourceParams();
+  if (col == 2) ShowCellBox(ComboBox1, StringGrid1, col, row);
+}
+
+void MainForm::StringGrid2SelectCell(int col, int row, bool&) {
+  if (row == 1) ShowCellBox(ComboBox2, StringGrid2, col, row);
+}
+
+void MainForm::ShowCellBox(ComboBox* box, StringGrid* grid, int col, int row) {
+  const QRect cell = grid->visualItemRect(grid->item(row, col));
+  box->setGeometry(cell.left() + 1, cell.top() + 1, cell.width(), cell.height());
+  box->SetText(grid->Cell(col, row));
+  box->show();
+  box->raise();
+  box->setFocus(Qt::OtherFocusReason);
+}
+
+void MainForm::TakeTypeFromBox() {
+  const int r = StringGrid1->Row();
+  if (r < 1 || r > kMaxSources) return;
+  const std::string type = Trim(ComboBox1->Text());
+  StringGrid1->SetCell(2, r, type);
+  Sources[r].SourceType = type;
+  ShowSourceParams();
+}
+
+// A closed box changes nothing, also when its edit reports late that
+// editing has finished.
+void MainForm::ComboBox1Change() {
+  if (ComboBox1->isHidden()) return;
+  ProjectModified = kTrue;
+  TakeTypeFromBox();
+}
+
+void MainForm::HideCellBoxes() {
+  ComboBox1->hide();
+  ComboBox2->hide();
+}
+
+void MainForm::ComboBox1Exit() {
+  if (ComboBox1->isHidden()) return;
+  ComboBox1->hide();
+  TakeTypeFromBox();
+}
+
+void MainForm::ComboBox2Change() {
+  if (ComboBox2->isHidden()) return;
+  ProjectModified = kTrue;
+  const int c = StringGrid2->Col();
+  if (c >= 1) StringGrid2->SetCell(c, 1, Trim(ComboBox2->Text()));
+}
+
+// The standard of a preset name replaces what the cell below held, only
+// once the box is left.
+void MainForm::ComboBox2Exit() {
+  if (ComboBox2->isHidden()) return;
+  ComboBox2->hide();
+  const int c = StringGrid2->Col();
+  if (c < 1) return;
+  const std::string name = Trim(ComboBox2->Text());
+  StringGrid2->SetCell(c, 1, name);
+  for (const auto& preset : StandardPresets)
+    if (name == preset.Name) StringGrid2->SetCell(c, 2, preset.Standard);
+}
 
 void MainForm::DeriveSigmaZ0() {
   if (showingSource_) return;
@@ -349,6 +418,7 @@ void MainForm::ShowSourceParams() {
 }
 
 void MainForm::NewProject() {
+  HideCellBoxes();
   SourceCount = 1;
   PollutantCount = 1;
   RzEdit1->SetText("新建项目");

@@ -1,5 +1,6 @@
 #include "widgets/controls.h"
 
+#include <QCompleter>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -128,6 +129,9 @@ ComboBox::ComboBox(const QString& name, const QStringList& items, bool editable,
     if (OnChange) OnChange();
   });
   if (editable) {
+    // Typed text is compared with the items exactly: completion must not
+    // turn "no2" into the item "NO2".
+    if (completer()) completer()->setCaseSensitivity(Qt::CaseSensitive);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
       if (OnChange) OnChange();
     });
