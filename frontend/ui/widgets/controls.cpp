@@ -302,8 +302,17 @@ StringGrid::Rect StringGrid::Selection() const {
   return {currentColumn(), currentRow(), currentColumn(), currentRow()};
 }
 
+// A click on the current cell selects it again, as a click on another cell
+// selects that one.
 void StringGrid::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex hit = indexAt(event->position().toPoint());
+  const bool onCurrent = event->button() == Qt::LeftButton && hit.isValid() && hit.row() == currentRow() &&
+                         hit.column() == currentColumn() && !IsFixed(hit.column(), hit.row());
   QTableWidget::mousePressEvent(event);
+  if (onCurrent && OnSelectCell && hit.row() == currentRow() && hit.column() == currentColumn()) {
+    bool can = true;
+    OnSelectCell(hit.column(), hit.row(), can);
+  }
   if (OnClick) OnClick();
 }
 

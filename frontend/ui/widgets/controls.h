@@ -126,7 +126,8 @@ class StringGrid : public QTableWidget {
   void SetCurrentCell(int col, int row);
   Rect Selection() const;
 
-  // OnSelectCell(col, row, canSelect) runs before a cell becomes current.
+  // OnSelectCell(col, row, canSelect) runs before a cell becomes current,
+  // and when the current cell is clicked again.
   std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
   // OnSetEditText(col, row, text) runs when the user has edited a cell in place.
   std::function<void(int col, int row, const std::string& text)> OnSetEditText;

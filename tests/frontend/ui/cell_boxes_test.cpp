@@ -139,3 +139,22 @@ TEST_F(CellBoxes, ABoxOpenWhenTheProjectIsReplacedIsClosedWithoutWriting) {
 
 }  // namespace
 }  // namespace fe::testing
+
+namespace fe::testing {
+namespace {
+
+TEST_F(CellBoxes, AClickOnTheCurrentTypeCellOpensTheBoxAgain) {
+  MainForm& f = Start();
+  f.StringGrid1->setFocus(Qt::TabFocusReason);
+  f.StringGrid1->SetCurrentCell(2, 1);
+  ASSERT_TRUE(f.ComboBox1->isVisible());
+  f.RzEdit1->setFocus(Qt::TabFocusReason);
+  ASSERT_FALSE(f.ComboBox1->isVisible());
+  const QRect cell = f.StringGrid1->visualItemRect(f.StringGrid1->item(1, 2));
+  QTest::mouseClick(f.StringGrid1->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+  EXPECT_TRUE(f.ComboBox1->isVisible());
+  EXPECT_EQ(f.ComboBox1->Text(), "点源");
+}
+
+}  // namespace
+}  // namespace fe::testing
