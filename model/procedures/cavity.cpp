@@ -115,8 +115,8 @@ void CAVREG() {
         float A = 1.75f, B = 0.25f;
         if (R < 2.0f) {
             const double root = std::pow(double(R), double(0.33333f));
-            A = r32(3.7f / root - 2.0);
-            B = r32(0.305f / root - 0.15f);
+            A = sat32(3.7f / root - 2.0);
+            B = sat32(0.305f / root - 0.15f);
         }
         LEN[k] = sat32(double(A) * W / (1.0 + double(B) * W / HBLD));
         ARRAYS.CAVCON[k + 1] = CONC[k];

@@ -213,8 +213,8 @@ TEST(Fuzz, EveryAnswersFileEndsCleanly) {
 }
 
 // Every number of every template answer, one at a time, replaced by a value
-// at or near the edge of the 32-bit range (a stack height or an exit velocity
-// of 3E38, say), and every two of them replaced by 3E38 together (a huge
+// at or near the edges of the 32-bit range (a stack height or an exit velocity
+// of 3E38, a building side of 1E-45, say), and every two of them replaced by 3E38 together (a huge
 // diameter seen at a huge distance, a building huge in both sizes). The
 // checking build stops at the first infinity or NaN it is asked to print,
 // which fails the run here; the normal build prints asterisks for it, so the

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(E2E, HugeRate, ::testing::ValuesIn(complete_runs()),
                          e2e::fixture_test_name);
 
 // Every fixture run again with each of its numbers in turn replaced by 3E38,
-// 1E30 or -3E38: whether the dialogue takes the value or refuses it, the run
+// 1E30, -3E38 or 1E-45: whether the dialogue takes the value or refuses it, the run
 // ends by itself (a normal stop, or the end of input where a refused answer
 // shifted the ones after it), with nothing on standard error. The checking
 // build stops at any infinity or NaN edited for a record and so fails the run;

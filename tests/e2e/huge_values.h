@@ -1,7 +1,9 @@
-// Answers at or near the edge of the 32-bit range, put in place of the numbers
-// of an answers file: the runs that take them must carry no infinity or NaN
-// into any record (the checking build stops at the first one it is asked to
-// print, which fails the run).
+// Answers at or near the edges of the 32-bit range, put in place of the
+// numbers of an answers file: the runs that take them must carry no infinity
+// or NaN into any record (the checking build stops at the first one it is
+// asked to print, which fails the run). Besides the huge values, the smallest
+// positive 32-bit value: a building side of 1E-45 m made a cavity-length ratio
+// round to 0 and the length a NaN.
 #pragma once
 
 #include <algorithm>
@@ -11,7 +13,7 @@
 
 namespace e2e {
 
-inline const std::vector<std::string> kHugeValues = {"3E38", "1E30", "-3E38"};
+inline const std::vector<std::string> kHugeValues = {"3E38", "1E30", "-3E38", "1E-45"};
 
 // Where a number stands in the answers: a whole answer, or one number of an
 // answer of several ("100   2000", "VM=20"). The first line, the title, holds
@@ -56,7 +58,7 @@ inline std::string with_values(std::vector<std::string> answers,
     return text;
 }
 
-// Every variant in which one number is replaced by one of the huge values.
+// Every variant in which one number is replaced by one of the values above.
 inline std::vector<std::string> huge_value_variants(const std::vector<std::string>& answers) {
     std::vector<std::string> out;
     for (const NumberAt& at : numbers_in(answers))

@@ -126,6 +126,34 @@ TEST_F(HugeProcedureAnswer, RegulatoryCavityOfAHugeBuildingStaysFinite) {
     }
 }
 
+// A building side so small against the height that their ratio rounds to 0
+// in 32 bits: the cavity-length coefficients 3.7 / R^(1/3) - 2 and
+// 0.305 / R^(1/3) - 0.15 are held at the limit instead of becoming infinite,
+// which made the length infinity / infinity, a NaN.
+// (The program computes no cavity for a side of 0; any positive side is taken.)
+TEST_F(HugeProcedureAnswer, RegulatoryCavityOfAVanishingSideStaysFinite) {
+    struct Case {
+        const char* what;
+        float height, side;
+    };
+    const Case cases[] = {{"10 m high, 1E-45 m across", 10.0f, 1.0E-45f},
+                          {"1E30 m high, 1E-16 m across", 1.0E30f, 1.0E-16f},
+                          {"3E38 m high, 1 m across", 3.0E38f, 1.0f}};
+    for (const auto& [what, height, side] : cases) {
+        SCOPED_TRACE(what);
+        reset_state();
+        stack({"30 m stack", 30.0f, 2.0f, 5.0f});
+        SRCPAR.HB = height;
+        SRCPAR.BMIN = side;
+        SRCPAR.BMAX = 25.0f;
+        regulatory_cavity();
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_TRUE(std::isfinite(ARRAYS.CAVCON[k])) << k << ": " << ARRAYS.CAVCON[k];
+            EXPECT_TRUE(std::isfinite(ARRAYS.CAVLEN[k])) << k << ": " << ARRAYS.CAVLEN[k];
+        }
+    }
+}
+
 TEST_F(HugeProcedureAnswer, AlternativeCavityOfAHugeStackOrBuildingStaysFinite) {
     struct Case {
         const char* what;
