@@ -52,7 +52,7 @@ void search(bool area, float& XMAXC, float& CMAXI, float& XMAXI, float& XMIN) {
         area ? std::span<const float>(SRCF12) : std::span<const float>(SRCF25);
     for (size_t K = 0; K < factors.size(); ++K) {
         DELX = (K == 0) ? -1.0f : 0.0f;
-        X = r32(XMAXC + double(factors[K]) * XMAXC);
+        X = sat32(XMAXC + double(factors[K]) * XMAXC);
         floor_1m(X);
         EVALUATE();
         if (R.RCONC > tr.conc && X >= XMIN) tr = {R.RCONC, X, R.RKST};

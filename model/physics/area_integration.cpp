@@ -49,21 +49,22 @@ void ARROTV() {
 }
 
 float table_cdf(float z) {
-    const float w = r32(10.0 * z + 40.0);
-    // The range is tested before the conversion: z can be far outside the table.
+    const float w = sat32(10.0 * z + 40.0);
+    // The range is tested before the conversion: z can be far outside the table
+    // (and a NaN, which no comparison holds for, must not reach it either).
     if (w >= 79.0f) return 1.0f;
-    if (w < 1.0f) return 0.0f;
+    if (!(w >= 1.0f)) return 0.0f;
     const int32_t i = static_cast<int32_t>(w);
     return r32(double(CDFTAB[i]) + (double(CDFTAB[i + 1]) - CDFTAB[i]) * (double(w) - i));
 }
 
 void LATCDF(float u, float v, float& z, float& p) {
-    const float xm = r32(1000.0 * u);
+    const float xm = sat32(1000.0 * u);
     HSIGMA(xm);
     VSIGMA(xm);
     if (DSPSTA.SY < 1.0E-4f) DSPSTA.SY = 1.0E-4f;
     if (DSPSTA.SZ < 1.0E-4f) DSPSTA.SZ = 1.0E-4f;
-    z = r32(1000.0 * v / DSPSTA.SY);
+    z = sat32(1000.0 * v / DSPSTA.SY);
     p = table_cdf(z);
 }
 
@@ -163,7 +164,7 @@ void ARFUNC(float u, float& f) {
         SIDEVI(u, v);
         LATCDF(u, v, z, lat);
     } else {
-        const float xm = r32(1000.0 * u);
+        const float xm = sat32(1000.0 * u);
         HSIGMA(xm);
         VSIGMA(xm);
     }

@@ -181,7 +181,7 @@ void PLMHGT() {
         } else {
             p.DHX = p.DHFIN;
         }
-        p.HEFF = r32(double(s.HS) + p.DHX);
+        p.HEFF = sat32(double(s.HS) + p.DHX);
     } else {
         if (OPTSW.RECOMP) {
             OPTSW.RECOMP = false;
@@ -195,16 +195,16 @@ void PLMHGT() {
             } else {
                 p.DHX = p.DHFIN;
             }
-            p.HEFF = r32(double(p.HTIP) + p.DHX);
+            p.HEFF = sat32(double(p.HTIP) + p.DHX);
         } else {
-            p.HEFF = r32(double(p.HTIP) + p.DHFIN);
+            p.HEFF = sat32(double(p.HTIP) + p.DHFIN);
         }
     }
     if (OPTSW.FLAT) {
         p.HPLUM = p.HEFF;
     } else if (OPTSW.ELEV) {
         p.HPLUM = p.HEFF;
-        p.HEFF = r32(double(p.HEFF) - p.ZT);
+        p.HEFF = sat32(double(p.HEFF) - p.ZT);
     }
     p.HEFF = std::max(0.0f, p.HEFF);
 }

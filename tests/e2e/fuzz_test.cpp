@@ -212,15 +212,27 @@ TEST(Fuzz, EveryAnswersFileEndsCleanly) {
     EXPECT_GE(done.load(), std::min(cases, 200u));
 }
 
+// Three huge answers together that two do not reach: a stack 3E38 m high,
+// wide and fast (its final plume height the sum of two values at the limit),
+// and an area of sides 3E38 m seen from 3E38 m (a NaN lateral position there
+// became a table index far outside the table, a memory fault).
+const char* const kHugeCombinations[] = {
+    "FUZZ POINT\nP\n40\n3E38\n3E38\n3E38\n400\n293\n0\nR\nN\nN\nY\n1\nY\n0\n100   2000\nN\nY\n0"
+    "\n500\n0\nN\nN\nN\n",
+    "FUZZ AREA\nA\n0.002\n5\n3E38\n3E38\n0\nU\nY\n1\nY\n3E38   5000\nY\n100\n200\n0\nN\n",
+    "FUZZ AREA\nA\n0.002\n5\n3E38\n3E38\n0\nR\nY\n1\nY\n3E38   5000\nY\n100\n200\n0\nN\n",
+};
+
 // Every number of every template answer, one at a time, replaced by a value
 // at or near the edges of the 32-bit range (a stack height or an exit velocity
-// of 3E38, a building side of 1E-45, say), and every two of them replaced by 3E38 together (a huge
-// diameter seen at a huge distance, a building huge in both sizes). The
-// checking build stops at the first infinity or NaN it is asked to print,
-// which fails the run here; the normal build prints asterisks for it, so the
-// checking build is this test's detector.
+// of 3E38, a building side of 1E-45, say), and every two of them replaced by
+// 3E38 together (a huge diameter seen at a huge distance, a building huge in
+// both sizes), besides the combinations above. The checking build stops at
+// the first infinity or NaN it is asked to print, which fails the run here;
+// the normal build prints asterisks for it, so the checking build is this
+// test's detector (and the sanitizers that of memory faults).
 std::vector<std::string> huge_value_cases() {
-    std::vector<std::string> out;
+    std::vector<std::string> out(std::begin(kHugeCombinations), std::end(kHugeCombinations));
     for (const Lines& t : kTemplates) {
         for (const std::vector<std::string>& v :
              {e2e::huge_value_variants(t), e2e::huge_value_pairs(t, "3E38")})

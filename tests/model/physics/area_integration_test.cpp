@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "physics/area_integration.h"
@@ -106,6 +108,19 @@ TEST(AreaIntegration, DistributionTable) {
     for (const auto& c : cases) EXPECT_FLOAT_EQ(table_cdf(c.z), c.p) << c.z;
     // Between entries the table is interpolated linearly.
     EXPECT_NEAR(table_cdf(0.05f), 0.5199f, 1e-6);
+}
+
+// Lateral positions beyond the 32-bit range, or none at all: a side of 3E38 m
+// seen from 3E38 m gave a NaN position, which passed both range tests and was
+// converted to a table index far outside the table (a memory fault). A NaN
+// now counts as below the table; the infinite ends as their sides.
+TEST(AreaIntegration, DistributionTableOutsideTheRange) {
+    const float inf = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(table_cdf(std::numeric_limits<float>::quiet_NaN()), 0.0f);
+    EXPECT_EQ(table_cdf(inf), 1.0f);
+    EXPECT_EQ(table_cdf(-inf), 0.0f);
+    EXPECT_EQ(table_cdf(FLT_MAX), 1.0f);
+    EXPECT_EQ(table_cdf(-FLT_MAX), 0.0f);
 }
 
 TEST(AreaIntegration, RotationAtTheDialogueDirection) {

@@ -37,6 +37,7 @@ const Huge kCases[] = {
     {"exit velocity 3E38", 50.0f, 2.0f, 3.0E38f},
     {"exit velocity 1E30", 50.0f, 2.0f, 1.0E30f},
     {"diameter and exit velocity 3E38", 50.0f, 3.0E38f, 3.0E38f},
+    {"stack height, diameter and exit velocity 3E38", 3.0E38f, 3.0E38f, 3.0E38f},
     {"building 3E38 high, 40 m wide", 30.0f, 2.0f, 15.0f, 3.0E38f, 40.0f},
     {"building 25 m high, 3E38 wide", 30.0f, 2.0f, 15.0f, 25.0f, 3.0E38f},
     {"building 3E38 high and wide", 30.0f, 2.0f, 15.0f, 3.0E38f, 3.0E38f},

@@ -32,6 +32,7 @@ const Stack kStacks[] = {
     {"exit velocity 3E38", 50.0f, 2.0f, 3.0E38f},
     {"exit velocity 1E30", 50.0f, 2.0f, 1.0E30f},
     {"diameter and exit velocity 3E38", 50.0f, 3.0E38f, 3.0E38f},
+    {"stack height, diameter and exit velocity 3E38", 3.0E38f, 3.0E38f, 3.0E38f},
 };
 
 class HugeProcedureAnswer : public test::Procedure {
