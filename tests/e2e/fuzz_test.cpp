@@ -67,6 +67,7 @@ const char* const kOddTokens[] = {
     "g/s 5", "1,5",          "VM=",     "VF=",  "VM=-3", "VF=1E38", "VM=1E30", "DEBUG",
     "PDEP",  " P",           "X",       "7",    "point", "A 2.5.3", "p 0.00005", " Y",
     "yes",   "no",           "10000",   "-1E30", "2147483648", "0.0000001", "1E-6",
+    "3E38",  "-3E38",        "1E30",    "1E-45",
 };
 
 const char* const kLetters[] = {"Y", "N", "y", "n", "U", "R", "u", "r", "1", "2",
