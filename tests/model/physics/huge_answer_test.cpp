@@ -83,15 +83,7 @@ TEST(HugeStackAnswer, EveryStoredValueOfThePointChainStaysFinite) {
                     DSPSTA.PEXP = kstab >= 5 ? 0.55f : 0.15f;
                     METPAR.ZI = kstab >= 5 ? 10000.0f : 1600.0f;
                     RECEPT.X = c.x;
-                    DSPSTA.QFAC = 1.0e6f;
-                    STKWND();
-                    RISDST();
-                    WAKTST();
-                    OPTSW.RECOMP = true;
-                    PLMHGT();
-                    PLMPAR.HPLUM = PLMPAR.HEFF;
-                    PTSIGM();
-                    PTCONC();
+                    test::point_chain();
                     const float got[] = {DSPSTA.US,    PLMPAR.XFR,   PLMPAR.XFRB,  PLMPAR.XFRM,
                                          PLMPAR.DHFIN, PLMPAR.H2HB,  PLMPAR.ZWKB,  PLMPAR.ZWKM,
                                          PLMPAR.DHX,   PLMPAR.HEFF,  DSPSTA.SY,    DSPSTA.SZ,

@@ -149,15 +149,7 @@ TEST(PointChain, BitForBitWithIndependentEvaluation) {
         METPAR.ZI = c.zi;
         RECEPT.X = c.x;
         RECEPT.ZRCPT = c.zrcpt;
-        DSPSTA.QFAC = 1.0e6f;
-        STKWND();
-        RISDST();
-        WAKTST();
-        OPTSW.RECOMP = true;
-        PLMHGT();
-        PLMPAR.HPLUM = PLMPAR.HEFF;
-        PTSIGM();
-        PTCONC();
+        test::point_chain();
         const float got[16] = {DSPSTA.US,    PLMPAR.XFRB,  PLMPAR.XFRM,  PLMPAR.DHFIN,
                                PLMPAR.H2HB,  PLMPAR.ZWKB,  PLMPAR.ZWKM,  PLMPAR.DHX,
                                PLMPAR.HEFF,  DSPSTA.SY,    DSPSTA.SZ,    PLMPAR.SGBID,

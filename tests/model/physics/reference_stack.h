@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "physics/plume_rise.h"
+#include "physics/kernel.h"
 #include "physics/wake.h"
 #include "state.h"
 
@@ -73,6 +74,20 @@ inline void class_d_case(float hs, float hbc, float hwc) {
     STKPAR.HWC = hwc;
     WAKTST();
     OPTSW.RECOMP = true;
+}
+
+// One point-source case through the meteorology loop's calls, from the
+// stack-top wind to the concentration (emission factor of 1 g/s).
+inline void point_chain() {
+    DSPSTA.QFAC = 1.0e6f;
+    STKWND();
+    RISDST();
+    WAKTST();
+    OPTSW.RECOMP = true;
+    PLMHGT();
+    PLMPAR.HPLUM = PLMPAR.HEFF;
+    PTSIGM();
+    PTCONC();
 }
 
 }  // namespace tv::test
