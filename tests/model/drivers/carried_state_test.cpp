@@ -15,6 +15,7 @@
 #include "drivers/search.h"
 #include "io/io.h"
 #include "state.h"
+#include "synthetic_profile.h"
 
 namespace {
 
@@ -37,26 +38,13 @@ void peak_at_263() {
     tv::SRCHST.KSKIP1 = r.RKST;
 }
 
-class CarriedState : public ::testing::Test {
+class CarriedState : public tv::test::SyntheticProfile {
 protected:
-    std::ostringstream report_, echo_, console_;
-    std::istringstream in_;
     void SetUp() override {
-        tv::reset_state();
+        start(peak_at_263);
         g_seen.clear();
-        tv::EVALUATE = peak_at_263;
-        tv::METPAR.HANE = 10.0f;
         tv::RUNSW.VOLUME = true;
         tv::OPTSW.ELEV = true;
-        tv::STKPAR.HS = 100.0f;
-        tv::io::attach(tv::io::REPORT, &report_);
-        tv::io::attach(tv::io::ECHO, &echo_);
-    }
-    void TearDown() override {
-        tv::EVALUATE = tv::MAXMET;
-        tv::io::attach(tv::io::REPORT, static_cast<std::ostream*>(nullptr));
-        tv::io::attach(tv::io::ECHO, static_cast<std::ostream*>(nullptr));
-        tv::io::set_streams(nullptr, nullptr);
     }
     // The evaluations at the given distances, in order (rows are the only
     // evaluations at exactly these distances here).

@@ -15,6 +15,7 @@
 #include "../procedures/report_capture.h"
 #include "io/io.h"
 #include "state.h"
+#include "synthetic_profile.h"
 
 namespace {
 
@@ -52,35 +53,22 @@ size_t count(const std::string& text, const std::string& what) {
     return n;
 }
 
-class Tables : public ::testing::Test {
+class Tables : public tv::test::SyntheticProfile {
 protected:
-    std::ostringstream report_, echo_, console_;
-    std::istringstream in_;
     int32_t NTER = 0;
     float CMAXST = 0, XMAXST = 0, TMAXST = 0;
 
     void SetUp() override {
-        tv::reset_state();
         report_.str("");
         echo_.str("");
         console_.str("");
+        start(synthetic);
         NTER = 0;
         CMAXST = XMAXST = TMAXST = 0;
         g_xs.clear();
         g_conc = [](float) { return 0.0f; };
-        tv::EVALUATE = synthetic;
-        tv::METPAR.HANE = 10.0f;
         tv::RUNSW.POINT = true;
         tv::OPTSW.FLAT = true;
-        tv::STKPAR.HS = 100.0f;
-        tv::io::attach(tv::io::REPORT, &report_);
-        tv::io::attach(tv::io::ECHO, &echo_);
-    }
-    void TearDown() override {
-        tv::EVALUATE = tv::MAXMET;
-        tv::io::attach(tv::io::REPORT, static_cast<std::ostream*>(nullptr));
-        tv::io::attach(tv::io::ECHO, static_cast<std::ostream*>(nullptr));
-        tv::io::set_streams(nullptr, nullptr);
     }
     void answers(const std::string& text) {
         in_.str(text);
