@@ -42,21 +42,7 @@ void volume(float q) {
 
 // A rural area of sides 20 m and 10 m at ground level, the direction searched.
 void area(float q) {
-    reset_state();
-    RUNSW.AREA = true;
-    OPTSW.RURAL = true;
-    OPTSW.FLAT = true;
-    SRCPAR.Q = q;
-    STKPAR.SIDEL = 20.0f;
-    STKPAR.SIDES = 10.0f;
-    test::quiet_release();
-    DIRAXS.ASPECT = 2.0f;
-    AREASW.NEWASP = true;
-    AREASW.DIRSRC = true;
-    AREAWK.NVERT = 4;
-    STKPAR.WDRAD = r32(270.0 * double(0.01745329f));
-    STKPAR.SINWD = r32(std::sin(double(STKPAR.WDRAD)));
-    STKPAR.COSWD = r32(std::cos(double(STKPAR.WDRAD)));
+    test::area_source(0.0f, 20.0f, 10.0f, q, true);
     full_classes();
 }
 

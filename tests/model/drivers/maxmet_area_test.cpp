@@ -11,6 +11,7 @@
 #include "physics/area_directions.h"
 #include "physics/area_integration.h"
 #include "physics/sigmas.h"
+#include "sources.h"
 #include "state.h"
 
 namespace {
@@ -19,27 +20,7 @@ using namespace tv;
 
 // A rural area 250 m x 125 m released at 7 m, 1 g/(s m2),
 // anemometer at 10 m, 1 m/s; the values the area dialogue leaves.
-void area_source(bool search) {
-    reset_state();
-    RUNSW.AREA = true;
-    OPTSW.RURAL = true;
-    OPTSW.FLAT = true;
-    SRCPAR.Q = 1.0f;
-    STKPAR.HS = 7.0f;
-    STKPAR.SIDEL = 250.0f;
-    STKPAR.SIDES = 125.0f;
-    STKPAR.VS = STKPAR.DS = 1.0E-5f;
-    STKPAR.TS = METPAR.TA = 293.0f;
-    METPAR.HANE = METPAR.ZREF = 10.0f;
-    METPAR.UINP = 1.0f;
-    DIRAXS.ASPECT = 2.0f;
-    AREASW.NEWASP = true;
-    AREASW.DIRSRC = search;
-    AREAWK.NVERT = 4;
-    STKPAR.WDRAD = r32(270.0 * double(0.01745329f));
-    STKPAR.SINWD = r32(std::sin(double(STKPAR.WDRAD)));
-    STKPAR.COSWD = r32(std::cos(double(STKPAR.WDRAD)));
-}
+void area_source(bool search) { test::area_source(7.0f, 250.0f, 125.0f, 1.0f, search); }
 
 void classes(std::initializer_list<int32_t> list) {
     METPAR.NSTAB = 0;

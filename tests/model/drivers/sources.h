@@ -1,6 +1,8 @@
 // Sources set up as their dialogues leave them, for the meteorology-loop tests.
 #pragma once
 
+#include <cmath>
+
 #include "state.h"
 
 namespace tv::test {
@@ -26,6 +28,28 @@ inline void volume_source(float hs, float syinit, float szinit, float q) {
     STKPAR.SYINIT = syinit;
     STKPAR.SZINIT = szinit;
     quiet_release();
+}
+
+// A rural area source on flat terrain: release height, sides (m), emission
+// rate (g/(s m2)), the wind from 270 degrees and the direction searched or
+// kept.
+inline void area_source(float hs, float sidel, float sides, float q, bool search) {
+    reset_state();
+    RUNSW.AREA = true;
+    OPTSW.RURAL = true;
+    OPTSW.FLAT = true;
+    SRCPAR.Q = q;
+    STKPAR.HS = hs;
+    STKPAR.SIDEL = sidel;
+    STKPAR.SIDES = sides;
+    quiet_release();
+    DIRAXS.ASPECT = 2.0f;
+    AREASW.NEWASP = true;
+    AREASW.DIRSRC = search;
+    AREAWK.NVERT = 4;
+    STKPAR.WDRAD = r32(270.0 * double(0.01745329f));
+    STKPAR.SINWD = r32(std::sin(double(STKPAR.WDRAD)));
+    STKPAR.COSWD = r32(std::cos(double(STKPAR.WDRAD)));
 }
 
 }  // namespace tv::test
