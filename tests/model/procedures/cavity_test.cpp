@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "procedures/cavity.h"
+#include "flux_stack.h"
 #include "report_capture.h"
 
 namespace tv {
@@ -19,13 +20,7 @@ class RegulatoryCavity : public test::Procedure {
 protected:
     // A point source after the flux step: the rise routines need FB and FM.
     void source(float HS, float DS, float VS, float BMIN, float BMAX, float HANE = 10.0f) {
-        STKPAR.HS = HS;
-        STKPAR.DS = DS;
-        STKPAR.VS = VS;
-        STKPAR.TS = 350.0f;
-        METPAR.TA = 293.0f;
-        PLMPAR.FB = r32(9.80616f * double(VS) * DS * DS * (350.0 - 293.0) / (4.0 * 350.0));
-        PLMPAR.FM = r32(293.0 * VS * VS * DS * DS / (4.0 * 350.0));
+        test::stack_after_flux(HS, DS, VS, 350.0f);
         METPAR.HANE = METPAR.ZREF = HANE;
         SRCPAR.Q = 10.0f;
         SRCPAR.HB = 25.0f;

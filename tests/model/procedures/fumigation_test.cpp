@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "procedures/fumigation.h"
+#include "flux_stack.h"
 #include "report_capture.h"
 
 namespace tv {
@@ -21,13 +22,7 @@ protected:
     void source(float HS, float DS, float VS, float TS) {
         OPTSW.RURAL = true;
         RUNSW.POINT = true;
-        STKPAR.HS = HS;
-        STKPAR.DS = DS;
-        STKPAR.VS = VS;
-        STKPAR.TS = TS;
-        METPAR.TA = 293.0f;
-        PLMPAR.FB = r32(9.80616f * double(VS) * DS * DS * (TS - 293.0) / (4.0 * TS));
-        PLMPAR.FM = r32(293.0 * VS * VS * DS * DS / (4.0 * TS));
+        test::stack_after_flux(HS, DS, VS, TS);
         SRCPAR.Q = 10.0f;
     }
     double formula() const {

@@ -13,6 +13,7 @@
 #include "procedures/cavity.h"
 #include "procedures/complex_terrain.h"
 #include "procedures/fumigation.h"
+#include "flux_stack.h"
 #include "report_capture.h"
 
 namespace tv {
@@ -24,13 +25,7 @@ class HugeRate : public test::Procedure {
 protected:
     // A stack after the flux step, the rate given.
     void stack(float HS, float DS, float VS, float TS, float Q) {
-        STKPAR.HS = HS;
-        STKPAR.DS = DS;
-        STKPAR.VS = VS;
-        STKPAR.TS = TS;
-        METPAR.TA = 293.0f;
-        PLMPAR.FB = r32(9.80616f * double(VS) * DS * DS * (TS - 293.0) / (4.0 * TS));
-        PLMPAR.FM = r32(293.0 * VS * VS * DS * DS / (4.0 * TS));
+        test::stack_after_flux(HS, DS, VS, TS);
         METPAR.HANE = METPAR.ZREF = 10.0f;
         SRCPAR.Q = Q;
     }
