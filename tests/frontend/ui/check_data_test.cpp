@@ -9,12 +9,6 @@ namespace {
 
 using ui::MainForm;
 
-void SetType(MainForm& f, int source, const char* type) {
-  f.StringGrid1->SetCell(2, source, type);
-  f.Sources[source].SourceType = type;
-  f.StringGrid1->SetCurrentCell(1, source);
-}
-
 void AddPollutant(MainForm& f, const char* name, const char* standard) {
   f.suiButton3Click();
   const int c = f.StringGrid2->ColCount() - 1;
@@ -62,43 +56,43 @@ std::vector<Case> Cases() {
        "StringGrid1", 1, 1},
       {"point gas temperature", [](MainForm& f) { f.RzEdit5->SetText("-101"); }, "烟气温度无效！", 0, "RzEdit5",
        "StringGrid1", 1, 1},
-      {"area boundary", [](MainForm& f) { SetType(f, 1, "面源"); f.RzEdit26->SetText("-1"); }, "与厂界的距离无效！", 0,
+      {"area boundary", [](MainForm& f) { SetSourceType(f, 1, "面源"); f.RzEdit26->SetText("-1"); }, "与厂界的距离无效！", 0,
        "RzEdit26", "StringGrid1", 1, 1},
-      {"area height", [](MainForm& f) { SetType(f, 1, "面源"); f.RzEdit7->SetText("-1"); }, "面源高度无效！", 0,
+      {"area height", [](MainForm& f) { SetSourceType(f, 1, "面源"); f.RzEdit7->SetText("-1"); }, "面源高度无效！", 0,
        "RzEdit7", "StringGrid1", 1, 1},
-      {"area length", [](MainForm& f) { SetType(f, 1, "面源"); f.RzEdit8->SetText("-5"); }, "面源长度无效！", 0,
+      {"area length", [](MainForm& f) { SetSourceType(f, 1, "面源"); f.RzEdit8->SetText("-5"); }, "面源长度无效！", 0,
        "RzEdit8", "StringGrid1", 1, 1},
-      {"area width", [](MainForm& f) { SetType(f, 1, "面源"); f.RzEdit9->SetText("0"); }, "面源宽度无效！", 0,
+      {"area width", [](MainForm& f) { SetSourceType(f, 1, "面源"); f.RzEdit9->SetText("0"); }, "面源宽度无效！", 0,
        "RzEdit9", "StringGrid1", 1, 1},
-      {"area ratio", [](MainForm& f) { SetType(f, 1, "面源"); f.RzEdit8->SetText("10"); f.RzEdit9->SetText("101"); },
+      {"area ratio", [](MainForm& f) { SetSourceType(f, 1, "面源"); f.RzEdit8->SetText("10"); f.RzEdit9->SetText("101"); },
        "面源长度与宽度比不得大于10！", 0, "RzEdit8", "StringGrid1", 1, 1},
-      {"special angle", [](MainForm& f) { SetType(f, 1, "面源"); f.RzRadioButton2->SetChecked(true); f.RzEdit11->SetText("360.5"); },
+      {"special angle", [](MainForm& f) { SetSourceType(f, 1, "面源"); f.RzRadioButton2->SetChecked(true); f.RzEdit11->SetText("360.5"); },
        "面源角度无效！", 0, "RzEdit11", "StringGrid1", 1, 1},
       // The angle edit is disabled while "自动" is chosen: no focus, the message still comes.
-      {"angle while automatic", [](MainForm& f) { SetType(f, 1, "面源"); f.RzEdit11->SetText("-1"); },
+      {"angle while automatic", [](MainForm& f) { SetSourceType(f, 1, "面源"); f.RzEdit11->SetText("-1"); },
        "面源角度无效！", 0, "", "StringGrid1", 1, 1, "RzEdit11"},
-      {"volume boundary", [](MainForm& f) { SetType(f, 1, "体源"); f.RzEdit25->SetText("abc"); }, "与厂界的距离无效！",
+      {"volume boundary", [](MainForm& f) { SetSourceType(f, 1, "体源"); f.RzEdit25->SetText("abc"); }, "与厂界的距离无效！",
        0, "RzEdit25", "StringGrid1", 1, 1},
-      {"volume height", [](MainForm& f) { SetType(f, 1, "体源"); f.RzEdit13->SetText("-1"); }, "体源高度无效！", 0,
+      {"volume height", [](MainForm& f) { SetSourceType(f, 1, "体源"); f.RzEdit13->SetText("-1"); }, "体源高度无效！", 0,
        "RzEdit13", "StringGrid1", 1, 1},
-      {"volume sigma y", [](MainForm& f) { SetType(f, 1, "体源"); f.RzEdit14->SetText("-1"); },
+      {"volume sigma y", [](MainForm& f) { SetSourceType(f, 1, "体源"); f.RzEdit14->SetText("-1"); },
        "初始横向扩散参数σy0无效！", 0, "RzEdit14", "StringGrid1", 1, 1},
-      {"volume sigma z", [](MainForm& f) { SetType(f, 1, "体源"); f.RzEdit15->SetText("-1"); },
+      {"volume sigma z", [](MainForm& f) { SetSourceType(f, 1, "体源"); f.RzEdit15->SetText("-1"); },
        " 初始垂直扩散参数σz0无效！", 0, "RzEdit15", "StringGrid1", 1, 1},
       {"flare boundary of the second source",
        [](MainForm& f) {
          f.suiButton1Click();
          f.StringGrid2->SetCell(1, 4, "1");
-         SetType(f, 2, "火炬源");
+         SetSourceType(f, 2, "火炬源");
          f.RzEdit22->SetText("-1");
          f.StringGrid1->SetCurrentCell(1, 1);
        },
        "与厂界的距离无效！", 0, "RzEdit22", "StringGrid1", 1, 2},
-      {"flare height", [](MainForm& f) { SetType(f, 1, "火炬源"); f.RzEdit17->SetText("-1"); }, "火炬源高度无效！", 0,
+      {"flare height", [](MainForm& f) { SetSourceType(f, 1, "火炬源"); f.RzEdit17->SetText("-1"); }, "火炬源高度无效！", 0,
        "RzEdit17", "StringGrid1", 1, 1},
-      {"flare heat release", [](MainForm& f) { SetType(f, 1, "火炬源"); f.RzEdit18->SetText("-1"); },
+      {"flare heat release", [](MainForm& f) { SetSourceType(f, 1, "火炬源"); f.RzEdit18->SetText("-1"); },
        "热释放率度无效！", 0, "RzEdit18", "StringGrid1", 1, 1},
-      {"unknown type", [](MainForm& f) { SetType(f, 1, "面"); }, "污染源类型无效！", 0, "StringGrid1", "StringGrid1", 2, 1},
+      {"unknown type", [](MainForm& f) { SetSourceType(f, 1, "面"); }, "污染源类型无效！", 0, "StringGrid1", "StringGrid1", 2, 1},
       {"equal pollutant names", [](MainForm& f) { AddPollutant(f, " SO2", "1"); }, "污染物名称重复！", 1, "StringGrid2"},
       {"standard zero", [](MainForm& f) { f.StringGrid2->SetCell(1, 2, "0"); }, "污染物标准无效！", 1, "StringGrid2",
        "StringGrid2", 1, 2},
@@ -216,7 +210,7 @@ TEST_F(CheckData, AFailedSourceCheckShowsThatSourcesBox) {
   MainForm& f = Start();
   f.suiButton1Click();
   f.StringGrid2->SetCell(1, 4, "2");
-  SetType(f, 2, "体源");
+  SetSourceType(f, 2, "体源");
   f.RzEdit13->SetText("-3");
   f.StringGrid1->SetCurrentCell(1, 1);
   EXPECT_TRUE(f.RzGroupBox3->isVisible());

@@ -11,12 +11,6 @@ namespace {
 
 using ui::MainForm;
 
-void ShowAs(MainForm& f, int source, const char* type) {
-  f.StringGrid1->SetCell(2, source, type);
-  f.Sources[source].SourceType = type;
-  f.StringGrid1->SetCurrentCell(1, source);
-}
-
 using DerivedValues = FormTest;
 
 TEST_F(DerivedValues, InitialVerticalDimensionFollowsHeightAndPosition) {
@@ -36,7 +30,7 @@ TEST_F(DerivedValues, InitialVerticalDimensionFollowsHeightAndPosition) {
   };
   for (const auto& c : cases) {
     MainForm& f = Start();
-    ShowAs(f, 1, "体源");
+    SetSourceType(f, 1, "体源");
     f.RzEdit13->SetText("5");
     c.position(f)->SetChecked(true);  // a position chosen: derived from the height shown
     f.RzEdit15->SetText("7");
@@ -49,7 +43,7 @@ TEST_F(DerivedValues, InitialVerticalDimensionFollowsHeightAndPosition) {
 
 TEST_F(DerivedValues, PositionChosenStoresItAndDerivesFromTheHeightShown) {
   MainForm& f = Start();
-  ShowAs(f, 1, "体源");
+  SetSourceType(f, 1, "体源");
   f.RzEdit13->SetText("43");
   f.ProjectModified = 0;
   f.RzRadioButton6->SetChecked(true);
@@ -72,7 +66,7 @@ TEST_F(DerivedValues, InitialLateralDimensionFollowsTheLargerSide) {
   };
   for (const auto& c : cases) {
     MainForm& f = Start();
-    ShowAs(f, 1, "体源");
+    SetSourceType(f, 1, "体源");
     f.RzEdit16->SetText("1");
     f.RzEdit14->SetText("9");
     f.RzEdit19->SetText(c.length);
@@ -122,13 +116,13 @@ TEST_F(DerivedValues, ActualFlowAndExitVelocityAreDerivedOnEnteringTheirEdits) {
 TEST_F(DerivedValues, ShowingASourceKeepsTheDimensionsTypedForIt) {
   MainForm& f = Start();
   f.suiButton1Click();
-  ShowAs(f, 1, "体源");
+  SetSourceType(f, 1, "体源");
   f.RzEdit13->SetText("30");
   f.RzRadioButton6->SetChecked(true);
   f.RzEdit19->SetText("70");
   f.RzEdit15->SetText("3");    // typed over the derived values
   f.RzEdit14->SetText("12.5");
-  ShowAs(f, 2, "体源");        // height 10, 平地, 50 x 50
+  SetSourceType(f, 2, "体源");        // height 10, 平地, 50 x 50
   EXPECT_EQ(f.RzEdit15->Text(), "4.6512");
   EXPECT_EQ(f.RzEdit14->Text(), "11.6279");
   f.StringGrid1->SetCurrentCell(1, 1);

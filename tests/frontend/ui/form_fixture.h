@@ -57,4 +57,12 @@ class FormTest : public ::testing::Test {
   std::unique_ptr<ui::Program> program_;
 };
 
+// Types a source's kind into the sources grid and keeps it as the form does
+// when the cell is left, then makes the row current.
+inline void SetSourceType(ui::MainForm& f, int source, const char* type) {
+  f.StringGrid1->SetCell(2, source, type);
+  f.Sources[source].SourceType = type;
+  f.StringGrid1->SetCurrentCell(1, source);
+}
+
 }  // namespace fe::testing
