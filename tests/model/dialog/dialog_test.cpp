@@ -12,6 +12,7 @@
 
 #include "dialog/dialog.h"
 #include "dialog/questions.h"
+#include "../procedures/report_capture.h"
 #include "io/io.h"
 #include "state.h"
 
@@ -23,17 +24,7 @@ struct Output {
     std::string console;
 };
 
-std::vector<std::string> records(const std::string& text) {
-    std::vector<std::string> out;
-    size_t p = 0;
-    while (p < text.size()) {
-        size_t e = text.find("\r\n", p);
-        if (e == std::string::npos) e = text.size();
-        out.push_back(text.substr(p, e - p));
-        p = e + 2;
-    }
-    return out;
-}
+using test::records;
 
 class Dialog : public ::testing::Test {
 protected:
