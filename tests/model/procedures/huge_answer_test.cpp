@@ -55,6 +55,13 @@ protected:
         PLMPAR.FB = sat32(9.80616f * vs * ds * ds * (400.0 - 293.0) / (4.0 * 400.0));
         PLMPAR.FM = sat32(293.0 * vs * vs * ds * ds / (4.0 * 400.0));
     }
+    // The four cavity concentrations and lengths left by the regulatory cavity.
+    static void expect_finite_cavities() {
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_TRUE(std::isfinite(ARRAYS.CAVCON[k])) << k << ": " << ARRAYS.CAVCON[k];
+            EXPECT_TRUE(std::isfinite(ARRAYS.CAVLEN[k])) << k << ": " << ARRAYS.CAVLEN[k];
+        }
+    }
 };
 
 TEST_F(HugeProcedureAnswer, FumigationOfAHugeStackStaysFinite) {
@@ -119,10 +126,7 @@ TEST_F(HugeProcedureAnswer, RegulatoryCavityOfAHugeBuildingStaysFinite) {
             SRCPAR.BMIN = b.bmin;
             SRCPAR.BMAX = b.bmax;
             regulatory_cavity();
-            for (int k = 1; k <= 4; ++k) {
-                EXPECT_TRUE(std::isfinite(ARRAYS.CAVCON[k])) << k << ": " << ARRAYS.CAVCON[k];
-                EXPECT_TRUE(std::isfinite(ARRAYS.CAVLEN[k])) << k << ": " << ARRAYS.CAVLEN[k];
-            }
+            expect_finite_cavities();
         }
     }
 }
@@ -148,10 +152,7 @@ TEST_F(HugeProcedureAnswer, RegulatoryCavityOfAVanishingSideStaysFinite) {
         SRCPAR.BMIN = side;
         SRCPAR.BMAX = 25.0f;
         regulatory_cavity();
-        for (int k = 1; k <= 4; ++k) {
-            EXPECT_TRUE(std::isfinite(ARRAYS.CAVCON[k])) << k << ": " << ARRAYS.CAVCON[k];
-            EXPECT_TRUE(std::isfinite(ARRAYS.CAVLEN[k])) << k << ": " << ARRAYS.CAVLEN[k];
-        }
+        expect_finite_cavities();
     }
 }
 
