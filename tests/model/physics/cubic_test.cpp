@@ -89,12 +89,7 @@ TEST_F(CubicTest, WakeRiseSweep) {
                     for (float hbc : {5.0f, 15.0f, 40.0f, 100.0f}) {
                         for (float wf : {0.5f, 1.0f, 3.0f, 8.0f}) {
                             for (float hf : {0.5f, 1.0f, 1.2f}) {
-                                reset_state();
-                                OPTSW.RURAL = rural;
-                                OPTSW.URBAN = !rural;
-                                OPTSW.FLAT = true;
-                                METPAR.TA = 293.0f;
-                                test::set_class(k);
+                                test::flat_setting(rural, k, false, 293.0f);
                                 STKPAR.DS = st.ds;
                                 STKPAR.VS = st.vs;
                                 STKPAR.TS = st.ts;

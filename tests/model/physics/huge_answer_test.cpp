@@ -60,13 +60,7 @@ TEST(HugeStackAnswer, EveryStoredValueOfThePointChainStaysFinite) {
                     SCOPED_TRACE(std::string(c.what) + (rural ? ", rural" : ", urban") +
                                  ", class " + std::to_string(kstab) +
                                  (trnmod ? ", transitional" : ""));
-                    reset_state();
-                    OPTSW.RURAL = rural;
-                    OPTSW.URBAN = !rural;
-                    OPTSW.FLAT = true;
-                    OPTSW.TRNMOD = trnmod;
-                    METPAR.TA = 293.0f;
-                    test::set_class(kstab);
+                    test::flat_setting(rural, kstab, trnmod, 293.0f);
                     STKPAR.HS = c.hs;
                     STKPAR.DS = c.ds;
                     STKPAR.VS = c.vs;

@@ -129,13 +129,7 @@ TEST(PointChain, BitForBitWithIndependentEvaluation) {
                              "XVOFY", "XVOFZ", "VVERT", "CRES"};
     for (const ChainCase& c : kCases) {
         SCOPED_TRACE(c.why);
-        reset_state();
-        OPTSW.RURAL = c.rural;
-        OPTSW.URBAN = !c.rural;
-        OPTSW.FLAT = true;
-        OPTSW.TRNMOD = c.trnmod;
-        METPAR.TA = c.ta;
-        test::set_class(c.kstab);
+        test::flat_setting(c.rural, c.kstab, c.trnmod, c.ta);
         STKPAR.HS = c.hs;
         STKPAR.DS = c.ds;
         STKPAR.VS = c.vs;

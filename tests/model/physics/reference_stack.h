@@ -34,6 +34,18 @@ inline void set_class(int kstab) {
     }
 }
 
+// Fresh state on flat terrain, rural or urban, transitional rise or not, air
+// at ta (K), and the class as the loop sets it.
+inline void flat_setting(bool rural, int kstab, bool trnmod, float ta) {
+    reset_state();
+    OPTSW.RURAL = rural;
+    OPTSW.URBAN = !rural;
+    OPTSW.FLAT = true;
+    OPTSW.TRNMOD = trnmod;
+    METPAR.TA = ta;
+    set_class(kstab);
+}
+
 // 50 m high (or hs), 2 m wide, 15 m/s at 400 K into air at 293 K; rural,
 // flat terrain, anemometer at 10 m.
 inline void reference_stack(float hs = 50.0f) {
