@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "form_fixture.h"
+#include "project/hand_written.h"
 #include "text/gbk.h"
 
 namespace fe::testing {
@@ -27,16 +28,6 @@ std::string ReadBytes(const std::string& path) {
 void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream out(fsys::u8path(path), std::ios::binary);
     out << bytes;
-}
-
-// UTF-8 lines to the GBK, CR LF text of a file written by hand.
-std::string HandWritten(const std::string& utf8) {
-    std::string out;
-    for (char c : utf8) {
-        if (c == '\n') out += "\r\n";
-        else out += c;
-    }
-    return Utf8ToGbk(out);
 }
 
 class ProjectFile : public FormTest {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "hand_written.h"
 #include "text/gbk.h"
 #include "text/number_form.h"
 
@@ -27,14 +28,7 @@ ProjectFileData NewProjectData() {
     return d;
 }
 
-std::string CrLf(const std::string& utf8Lines) {
-    std::string out;
-    for (char c : utf8Lines) {
-        if (c == '\n') out += "\r\n";
-        else out += c;
-    }
-    return Utf8ToGbk(out);
-}
+using fe::testing::HandWritten;
 
 // A project with every source type, every setting away from its default, and
 // names with GBK characters whose trail byte is "[", "\" or "]".
@@ -94,7 +88,7 @@ ProjectFileData RichProject() {
 }  // namespace
 
 TEST(ProjectFile, NewProjectBytes) {
-    const std::string expected = CrLf(
+    const std::string expected = HandWritten(
         "[general]\n"
         "ProjectName=新建项目\n"
         "Pollutant_speed=g/s\n"
@@ -224,7 +218,7 @@ TEST(ProjectFile, MissingGeneralSectionGivesTheDefaults) {
 }
 
 TEST(ProjectFile, HandWrittenFileWithOddValues) {
-    const std::string text = CrLf(
+    const std::string text = HandWritten(
         "[GENERAL]\n"
         "projectname=手写\n"
         "Pollutant_speed=  kg/h \n"
