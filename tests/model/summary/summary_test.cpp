@@ -31,22 +31,8 @@ std::string slurp(const fs::path& p) {
     return s.str();
 }
 
-class Summary : public ::testing::Test {
-protected:
-    std::ostringstream report_, echo_, console_;
-    std::istringstream in_;
-    void SetUp() override {
-        tv::reset_state();
-        tv::io::attach(tv::io::REPORT, &report_);
-        tv::io::attach(tv::io::ECHO, &echo_);
-        tv::io::set_streams(&in_, &console_);
-    }
-    void TearDown() override {
-        tv::io::attach(tv::io::REPORT, static_cast<std::ostream*>(nullptr));
-        tv::io::attach(tv::io::ECHO, static_cast<std::ostream*>(nullptr));
-        tv::io::set_streams(nullptr, nullptr);
-    }
-};
+// Fresh state, the report and echo file captured, answers from a text.
+using Summary = tv::test::Procedure;
 
 const std::vector<std::string> kTerrainHeader = {
     "",
