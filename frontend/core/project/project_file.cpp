@@ -44,7 +44,8 @@ public:
     }
     double ReadNum(const std::string& sec, const char* key, double def) const {
         auto v = ini.Get(Utf8ToGbk(sec), Utf8ToGbk(key));
-        return v ? StrToFloatDef(*v, def) : def;
+        if (!v) return def;
+        return ParseWrittenNumber(*v).value_or(def);
     }
 };
 

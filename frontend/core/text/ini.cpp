@@ -31,6 +31,21 @@ size_t FindClosingBracket(std::string_view s, size_t from) {
     return std::string_view::npos;
 }
 
+// The name as IniNamesEqual compares it: Latin letters that stand as
+// characters of their own in upper case, two-byte characters unchanged. Two
+// names are equal exactly when their folded forms are.
+std::string FoldName(std::string_view s) {
+    std::string out(s);
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (IsLead(static_cast<unsigned char>(out[i])) && i + 1 < out.size()) {
+            ++i;
+            continue;
+        }
+        out[i] = FoldLatin(out[i]);
+    }
+    return out;
+}
+
 std::string OneLine(std::string_view v) {
     std::string out(v);
     for (char& c : out)
@@ -83,20 +98,14 @@ IniFile IniFile::Parse(std::string_view bytes) {
             std::string_view name =
                 Trim(t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
             current = ini.FindSection(name);
-            if (!current) {
-                ini.sections_.push_back(Section{std::string(name), {}});
-                current = &ini.sections_.back();
-            }
+            if (!current) current = &ini.AddSection(std::string(name));
             continue;
         }
         size_t eq = line.find('=');  // "=" (0x3D) is never a GBK trail byte
         if (eq == std::string_view::npos || !current) continue;
         std::string_view key = Trim(line.substr(0, eq));
         if (key.empty()) continue;
-        bool known = false;
-        for (const Entry& e : current->entries)
-            if (IniNamesEqual(e.key, key)) known = true;
-        if (!known) current->entries.push_back(Entry{std::string(key), std::string(line.substr(eq + 1))});
+        if (!current->Find(key)) current->Add(std::string(key), std::string(line.substr(eq + 1)));
     }
     return ini;
 }
@@ -117,16 +126,35 @@ std::string IniFile::Serialize() const {
     return out;
 }
 
+IniFile::Entry* IniFile::Section::Find(std::string_view key) {
+    auto it = keys.find(FoldName(key));
+    return it == keys.end() ? nullptr : &entries[it->second];
+}
+
+const IniFile::Entry* IniFile::Section::Find(std::string_view key) const {
+    auto it = keys.find(FoldName(key));
+    return it == keys.end() ? nullptr : &entries[it->second];
+}
+
+void IniFile::Section::Add(std::string key, std::string value) {
+    keys.emplace(FoldName(key), entries.size());
+    entries.push_back(Entry{std::move(key), std::move(value)});
+}
+
 IniFile::Section* IniFile::FindSection(std::string_view name) {
-    for (Section& s : sections_)
-        if (IniNamesEqual(s.name, name)) return &s;
-    return nullptr;
+    auto it = sectionIndex_.find(FoldName(name));
+    return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
 }
 
 const IniFile::Section* IniFile::FindSection(std::string_view name) const {
-    for (const Section& s : sections_)
-        if (IniNamesEqual(s.name, name)) return &s;
-    return nullptr;
+    auto it = sectionIndex_.find(FoldName(name));
+    return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
+}
+
+IniFile::Section& IniFile::AddSection(std::string name) {
+    sectionIndex_.emplace(FoldName(name), sections_.size());
+    sections_.push_back(Section{std::move(name), {}, {}});
+    return sections_.back();
 }
 
 bool IniFile::HasSection(std::string_view section) const { return FindSection(section) != nullptr; }
@@ -134,23 +162,19 @@ bool IniFile::HasSection(std::string_view section) const { return FindSection(se
 std::optional<std::string> IniFile::Get(std::string_view section, std::string_view key) const {
     const Section* s = FindSection(section);
     if (!s) return std::nullopt;
-    for (const Entry& e : s->entries)
-        if (IniNamesEqual(e.key, key)) return e.value;
-    return std::nullopt;
+    const Entry* e = s->Find(key);
+    if (!e) return std::nullopt;
+    return e->value;
 }
 
 void IniFile::Set(std::string_view section, std::string_view key, std::string_view value) {
     Section* s = FindSection(section);
-    if (!s) {
-        sections_.push_back(Section{OneLine(section), {}});
-        s = &sections_.back();
+    if (!s) s = &AddSection(OneLine(section));
+    if (Entry* e = s->Find(key)) {
+        e->value = OneLine(value);
+        return;
     }
-    for (Entry& e : s->entries)
-        if (IniNamesEqual(e.key, key)) {
-            e.value = OneLine(value);
-            return;
-        }
-    s->entries.push_back(Entry{OneLine(key), OneLine(value)});
+    s->Add(OneLine(key), OneLine(value));
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,

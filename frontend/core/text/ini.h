@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace fe {
@@ -57,16 +58,29 @@ public:
     void WriteBool(std::string_view section, std::string_view key, bool value);
 
 private:
+    // Sections and keys stand in vectors in the file's order; beside each
+    // vector a hash index from the name with its Latin letters folded (the
+    // form in which IniNamesEqual compares) to the position, so that reading
+    // and writing a file take time in proportion to its size.
+    using NameIndex = std::unordered_map<std::string, size_t>;
     struct Entry {
         std::string key, value;
     };
     struct Section {
         std::string name;
         std::vector<Entry> entries;
+        NameIndex keys;
+        Entry* Find(std::string_view key);
+        const Entry* Find(std::string_view key) const;
+        // Appends a key not yet in the section.
+        void Add(std::string key, std::string value);
     };
     Section* FindSection(std::string_view name);
     const Section* FindSection(std::string_view name) const;
+    // Appends a section not yet in the file.
+    Section& AddSection(std::string name);
     std::vector<Section> sections_;
+    NameIndex sectionIndex_;
 };
 
 // Reads an integer in the form IniFile::ReadInteger accepts.

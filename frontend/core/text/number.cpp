@@ -1,6 +1,7 @@
 #include "text/number.h"
 
 #include <charconv>
+#include <limits>
 #include <string>
 
 namespace fe {
@@ -51,6 +52,50 @@ std::optional<double> ParseNumber(std::string_view text) {
 double StrToFloatDef(std::string_view text, double def) {
   auto v = ParseNumber(text);
   return v ? *v : def;
+}
+
+std::optional<double> ParseWrittenNumber(std::string_view text) {
+  if (auto v = ParseNumber(text)) return v;
+  size_t b = 0, e = text.size();
+  while (b < e && IsBlank(text[b])) ++b;
+  while (e > b && IsBlank(text[e - 1])) --e;
+  const std::string_view s = text.substr(b, e - b);
+
+  // The decimal taken apart in ParseNumber's syntax: sign, digits, exponent.
+  size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  std::string digits;
+  long long wholeDigits = 0;
+  while (i < s.size() && IsDigit(s[i])) digits += s[i++], ++wholeDigits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && IsDigit(s[i])) digits += s[i++];
+  }
+  if (digits.empty()) return std::nullopt;
+  long long exponent = 0;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    bool expNegative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) expNegative = s[i++] == '-';
+    if (i == s.size()) return std::nullopt;
+    for (; i < s.size() && IsDigit(s[i]); ++i)
+      if (exponent < 1000000) exponent = exponent * 10 + (s[i] - '0');
+    if (expNegative) exponent = -exponent;
+  }
+  if (i != s.size()) return std::nullopt;
+
+  // The decimal as 0.d1d2... times ten to a power (significant digits only),
+  // held against the 15-digit form of the largest double, 0.179769313486232E309.
+  const size_t lead = digits.find_first_not_of('0');
+  if (lead == std::string::npos) return std::nullopt;  // zero is always in range
+  const size_t last = digits.find_last_not_of('0');
+  const std::string significant = digits.substr(lead, last - lead + 1);
+  const long long power = exponent + wholeDigits - static_cast<long long>(lead);
+  // Digit strings without trailing zeros order as the fractions they spell.
+  if (power != 309 || significant > "179769313486232") return std::nullopt;
+  const double largest = std::numeric_limits<double>::max();
+  return negative ? -largest : largest;
 }
 
 namespace {

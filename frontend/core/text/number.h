@@ -20,6 +20,14 @@ std::optional<double> ParseNumber(std::string_view text);
 // ParseNumber with a default for text that is no number.
 double StrToFloatDef(std::string_view text, double def);
 
+// A number the front end wrote itself in its general form (15 significant
+// digits) and reads back, as from a project file: ParseNumber, except that a
+// decimal beyond the largest double by no more than that rounding (up to
+// 1.79769313486232E308, which is how the largest double and its neighbours
+// are written) gives the largest double of its sign, so that every finite
+// value survives being written and read again. Larger decimals give nothing.
+std::optional<double> ParseWrittenNumber(std::string_view text);
+
 // The general conversion of the front end: default kNoNumber.
 inline double TextToNumber(std::string_view text) { return StrToFloatDef(text, kNoNumber); }
 

@@ -107,3 +107,28 @@ TEST(IniFile, LineBreaksInAValueCannotSplitTheLine) {
     ini.WriteString("s", "k", "a\r\nb");
     EXPECT_EQ(ini.Serialize(), "[s]\r\nk=a  b\r\n");
 }
+
+TEST(IniFile, ManySectionsAndKeysKeepOrderCaseAndTheFirstValue) {
+    // Every section and key is named twice, the second time in other case and
+    // far from the first: the first place and the first value count.
+    std::string text;
+    const int n = 3000;
+    for (int i = 0; i < n; ++i) text += "[Sec" + std::to_string(i) + "]\nkey" + std::to_string(i) + "=a\nk=" + std::to_string(i) + "\n";
+    for (int i = 0; i < n; ++i) text += "[SEC" + std::to_string(i) + "]\nKEY" + std::to_string(i) + "=b\nnew" + std::to_string(i) + "=c\n";
+    IniFile ini = IniFile::Parse(text);
+    std::string expected;
+    for (int i = 0; i < n; ++i)
+        expected += "[Sec" + std::to_string(i) + "]\r\nkey" + std::to_string(i) + "=a\r\nk=" + std::to_string(i) +
+                    "\r\nnew" + std::to_string(i) + "=c\r\n";
+    EXPECT_EQ(ini.Serialize(), expected);
+    EXPECT_EQ(ini.ReadString("sec2999", "K", "?"), "2999");
+    ini.WriteString("SEC7", "NEW7", "d");  // replaced in place
+    ini.WriteString("sec7", "later", "e");  // after the last key of its section
+    ini.WriteString("Fresh" + kTrailLower, kTrailUpper, "f");
+    EXPECT_EQ(ini.ReadString("Sec7", "new7", "?"), "d");
+    EXPECT_FALSE(ini.HasSection("Fresh" + kTrailUpper));
+    const std::string out = ini.Serialize();
+    EXPECT_NE(out.find("[Sec7]\r\nkey7=a\r\nk=7\r\nnew7=d\r\nlater=e\r\n[Sec8]"), std::string::npos);
+    const std::string tail = "[Fresh" + kTrailLower + "]\r\n" + kTrailUpper + "=f\r\n";
+    EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+}
