@@ -1,0 +1,99 @@
+#include "export/save_command.h"
+
+#include <sys/stat.h>
+#include <vector>
+
+#include "export/grid_export.h"
+#include "platform/file_in_use.h"
+
+namespace fe {
+namespace {
+
+char LowerLatin(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A file (not a folder) of that name exists.
+bool FileExists(const std::string& fileName) {
+  struct stat st {};
+  return ::stat(fileName.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+const char* ExportExtension(ExportKind kind) { return kind == ExportKind::Worksheet ? ".xls" : ".txt"; }
+
+const char* ExportFilter(ExportKind kind) {
+  return kind == ExportKind::Worksheet ? kWorksheetFilter : kTextTableFilter;
+}
+
+std::string QtDialogFilter(const std::string& pipeFilter) {
+  std::vector<std::string> parts;
+  for (size_t pos = 0;;) {
+    const size_t bar = pipeFilter.find('|', pos);
+    parts.push_back(pipeFilter.substr(pos, bar == std::string::npos ? std::string::npos : bar - pos));
+    if (bar == std::string::npos) break;
+    pos = bar + 1;
+  }
+  std::string out;
+  for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+    const std::string& description = parts[i];
+    const std::string& pattern = parts[i + 1];
+    if (!out.empty()) out += ";;";
+    out += description;
+    if (description.find("(" + pattern + ")") == std::string::npos) out += " (" + pattern + ")";
+  }
+  return out;
+}
+
+std::string WithExportExtension(const std::string& fileName, ExportKind kind) {
+  const std::string extension = ExportExtension(kind);
+  if (fileName.size() >= extension.size()) {
+    std::string tail = fileName.substr(fileName.size() - extension.size());
+    for (char& c : tail) c = LowerLatin(c);
+    if (tail == extension) return fileName;
+  }
+  return fileName + extension;
+}
+
+std::string DefaultExportName(const GridExportSetup& grid, const std::string& nameSourceText, ExportKind kind) {
+  return nameSourceText + grid.NameSuffix + ExportExtension(kind);
+}
+
+std::string SaveFailedMessage(const std::string& fileName, const std::string& reason) {
+  return "无法写入文件“" + fileName + "”：" + reason;
+}
+
+std::optional<std::string> RunSaveCommand(Dialogs& dialogs, const Table& grid, ExportKind kind,
+                                          const std::string& defaultName,
+                                          const std::function<void(bool)>& wait) {
+  const FileDialogRequest request{"另存为", QtDialogFilter(ExportFilter(kind)), "", defaultName};
+  const std::optional<std::string> chosen = dialogs.SaveFile(request);
+  if (!chosen) return std::nullopt;
+  const std::string fileName = WithExportExtension(*chosen, kind);
+  if (FileExists(fileName) &&
+      dialogs.Message(kOverwriteQuestion, kOverwriteCaption, Buttons::YesNo, Icon::Warning) != Answer::Yes)
+    return std::nullopt;
+  if (IsFileInUse(fileName)) {
+    dialogs.ShowMessage(kFileInUseRefusal);
+    return std::nullopt;
+  }
+  FileWriteResult written;
+  if (kind == ExportKind::Worksheet) {
+    written = SaveGridToXls(grid, fileName);
+  } else {
+    // The wait cursor goes back also when writing throws.
+    struct WaitScope {
+      const std::function<void(bool)>& wait;
+      explicit WaitScope(const std::function<void(bool)>& w) : wait(w) { if (wait) wait(true); }
+      ~WaitScope() { if (wait) wait(false); }
+    } scope(wait);
+    written = SaveGridToText(grid, fileName);
+  }
+  if (!written) {
+    dialogs.Message(SaveFailedMessage(fileName, written.Reason), Dialogs::kApplicationTitle, Buttons::Ok,
+                    Icon::Error);
+    return std::nullopt;
+  }
+  return fileName;
+}
+
+}  // namespace fe

@@ -1,0 +1,89 @@
+#pragma once
+// What the grids' right-click menus need outside the window: the captions,
+// the default names, the dialog filters, the extension rule and the whole
+// save command over the Dialogs interface, so that the form only hands over
+// its grid's texts.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/dialogs.h"
+#include "table/table.h"
+
+namespace fe {
+
+// The four commands of every grid's right-click menu, in this order.
+inline constexpr const char* kSaveToExcelCaption = "保存表格到Excel文件";
+inline constexpr const char* kSaveToTextCaption = "保存表格到文本文件";
+inline constexpr const char* kCopyWholeGridCaption = "复制整个表格到剪贴板";
+inline constexpr const char* kCopySelectionCaption = "复制选定部分到剪贴板";
+
+// The filters of SaveDialog2 (worksheets) and SaveDialog3 (text tables), in
+// the form "description|pattern|description|pattern".
+inline constexpr const char* kWorksheetFilter = "Excel文件 (*.xls)|*.xls|所有文件|*.*";
+inline constexpr const char* kTextTableFilter = "TXT文件 (*.txt)|*.txt|所有文件|*.*";
+
+// The messages of the save command.
+inline constexpr const char* kOverwriteQuestion = " 文件已经存在，是否覆盖？";
+inline constexpr const char* kOverwriteCaption = "提示";
+inline constexpr const char* kFileInUseRefusal = " 文件正在被编辑，不能覆盖!";
+
+enum class ExportKind { Worksheet, TextTable };
+
+// ".xls" or ".txt".
+const char* ExportExtension(ExportKind kind);
+
+// The dialog filter of the kind, and the same in the form a Qt file dialog
+// takes ("Excel文件 (*.xls);;所有文件 (*.*)"): every pair becomes its
+// description, followed by " (pattern)" unless the description already shows it.
+const char* ExportFilter(ExportKind kind);
+std::string QtDialogFilter(const std::string& pipeFilter);
+
+// The chosen name with the kind's extension appended unless its last four
+// characters, with Latin letters in lower case, already are that extension
+// (so "a.XLS" stays, "a.txt" chosen for a worksheet becomes "a.txt.xls").
+std::string WithExportExtension(const std::string& fileName, ExportKind kind);
+
+// What each grid's save commands propose and which flag guards its menu.
+enum class MenuGuard { ResultsReady, AEPDReady, None };
+struct GridExportSetup {
+  const char* Grid;          // "StringGrid5"
+  const char* Menu;          // its right-click menu, "PopupMenu_right"
+  MenuGuard Guard;
+  const char* NameSource;    // the control whose text starts the default name: "ComboBox3" or "RzEdit1"
+  const char* NameSuffix;    // what follows it, before the extension: "计算结果"
+  const char* SaveXlsItem;   // the menu items of the four commands, in menu order
+  const char* SaveTxtItem;
+  const char* CopyWholeItem;
+  const char* CopySelectionItem;  // also what Ctrl+C runs
+};
+inline constexpr GridExportSetup kGridExports[] = {
+    {"StringGrid5", "PopupMenu_right", MenuGuard::ResultsReady, "ComboBox3", "计算结果", "N_Excel", "N_TXT", "N12", "N13"},
+    {"StringGrid6", "PopupMenu_Stat", MenuGuard::ResultsReady, "RzEdit1", "统计结果", "MenuItem1", "MenuItem2", "N14", "N15"},
+    {"StringGrid7", "PopupMenu_AEPD", MenuGuard::AEPDReady, "ComboBox3", "计算结果", "MenuItem4", "MenuItem6", "MenuItem7", "MenuItem8"},
+    {"StringGrid8", "PopupMenu_HPD", MenuGuard::None, "ComboBox3", "_卫生防护距离", "MenuItem9", "MenuItem10", "MenuItem11", "MenuItem12"},
+};
+
+// The name the save dialog proposes (no folder): the control's text, the
+// grid's suffix and the kind's extension.
+std::string DefaultExportName(const GridExportSetup& grid, const std::string& nameSourceText, ExportKind kind);
+
+// The save command of a grid:
+// 1. the save dialog with the default name, the kind's filter and no folder
+//    (cancelled: stop);
+// 2. the extension rule;
+// 3. an existing file: " 文件已经存在，是否覆盖？" under "提示", warning icon,
+//    Yes/No (anything but Yes: stop);
+// 4. a file in use (IsFileInUse): " 文件正在被编辑，不能覆盖!" and stop;
+// 5. the grid written with SaveGridToXls or SaveGridToText; for a text table
+//    `wait(true)` before and `wait(false)` after, whatever happens;
+//    a failed write is shown with the system's reason and the old file stays.
+// Returns the name written, or nothing when nothing was written.
+std::optional<std::string> RunSaveCommand(Dialogs& dialogs, const Table& grid, ExportKind kind,
+                                          const std::string& defaultName,
+                                          const std::function<void(bool)>& wait = {});
+
+// The text shown when writing failed.
+std::string SaveFailedMessage(const std::string& fileName, const std::string& reason);
+
+}  // namespace fe
