@@ -28,4 +28,10 @@ void SetExecutableDirForTesting(const std::string& dir) {
   DirOverride() = dir.empty() || dir.back() == '/' ? dir : dir + "/";
 }
 
+std::string ModelDir() { return ExecutableDir() + "TOLVAN3/"; }
+std::string ModelProgramPath() { return ModelDir() + "TOLVAN3"; }
+std::string AnswersFilePath() { return ModelDir() + "TOLVAN3.Inp"; }
+std::string ReportFilePath() { return ModelDir() + "TOLVAN.OUT"; }
+std::string ResultDir() { return ModelDir() + "result/"; }
+
 }  // namespace fe

@@ -11,4 +11,13 @@ std::string ExecutablePath();
 std::string ExecutableDir();
 void SetExecutableDirForTesting(const std::string& dir);
 
+// The model's folder beside the executable and the files exchanged with the
+// model there; the result folder below it keeps a copy of every report and
+// answers file. Folders end in "/".
+std::string ModelDir();          // ExecutableDir() + "TOLVAN3/"
+std::string ModelProgramPath();  // the model program "TOLVAN3" in the model folder
+std::string AnswersFilePath();   // "TOLVAN3.Inp" in the model folder
+std::string ReportFilePath();    // "TOLVAN.OUT" in the model folder
+std::string ResultDir();         // "result/" in the model folder
+
 }  // namespace fe
