@@ -1,7 +1,9 @@
 // Tolvan3Model: the desktop front end of the TOLVAN3 screening model.
 #include <QApplication>
 
+#include "platform/clock.h"
 #include "platform/shell.h"
+#include "qt_clipboard.h"
 #include "qt_dialogs.h"
 #include "startup.h"
 
@@ -9,7 +11,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   fe::ui::QtDialogs dialogs;
   fe::XdgShell shell;
-  fe::ui::Program program(QApplication::arguments().mid(1), dialogs, shell);
+  fe::ui::QtClipboard clipboard;
+  fe::SystemClock clock;
+  // No model runner yet: the run buttons do nothing until the runs arrive.
+  const fe::ui::FormServices services{dialogs, shell, clipboard, clock, nullptr, nullptr};
+  fe::ui::Program program(QApplication::arguments().mid(1), services);
   dialogs.SetOwner(&program.Form1());
   program.Form1().show();
   return QApplication::exec();

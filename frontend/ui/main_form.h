@@ -3,6 +3,11 @@
 // controls and grids, the source records and distance tables in its arrays;
 // there is no second copy of them. Controls and handlers carry the names the
 // rest of the program and its tests know them by.
+//
+// Each concern of the form lives in its own file, which builds, wires and
+// handles its controls: main_form_sources.cpp, _pollutants, _parameters,
+// _file, _shell, _results, _chart, _protection and _run; main_form.cpp puts
+// the pages together. A new concern adds its file and its lines below.
 #include <QAction>
 #include <QLabel>
 #include <QMainWindow>
@@ -14,9 +19,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/association.h"
-#include "platform/dialogs.h"
-#include "platform/shell.h"
+#include "form_services.h"
 #include "project/project.h"
 #include "project/validation.h"
 #include "run/answers.h"
@@ -33,10 +36,10 @@ class AboutBox;
 class MainForm : public QMainWindow {
   Q_OBJECT
  public:
-  // The form shows its messages and file dialogs through dialogs and opens
-  // documents through shell; both must outlive it. args are the program's
-  // command-line arguments without the program itself.
-  MainForm(Dialogs& dialogs, Shell& shell, QStringList args = {}, QWidget* parent = nullptr);
+  // The form reaches outside itself only through services, which must
+  // outlive it. args are the program's command-line arguments without the
+  // program itself.
+  explicit MainForm(const FormServices& services, QStringList args = {}, QWidget* parent = nullptr);
   ~MainForm() override;
 
   // --- project data ------------------------------------------------------
@@ -118,11 +121,12 @@ class MainForm : public QMainWindow {
   void ComboBox9Change();
   void ComboBox9Exit();
 
-  // Where the association is kept; the desktop's folders of the current user
-  // unless a test gives its own.
+  // Where the association is kept: the services' one, else the desktop's
+  // folders of the current user.
   std::function<std::unique_ptr<ClassRegistry>()> MakeAssociation;
 
   Dialogs& dialogs() { return dialogs_; }
+  const FormServices& services() const { return services_; }
   AboutBox* About() const { return aboutBox_; }
 
   // --- controls ------------------------------------------------------------
@@ -205,39 +209,76 @@ class MainForm : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // --- sources: the source list and the four parameter boxes (main_form_sources.cpp)
   void BuildSourcePage(QWidget* page);
-  void BuildPollutantPage(QWidget* page);
-  void BuildParameterPage(QWidget* page);
-  void BuildResultPage(QWidget* page);
-  void BuildMenu();
-  void ConnectHandlers();
-  void AlignResultPages();
-  void AddDistanceRow(StringGrid* grid, int limit, const char* message);
-  void DeleteDistanceRow(StringGrid* grid);
-  // Moves the page, current cell and focus to a value that failed the check.
-  void ShowCheckFailure(const CheckFailure& failure);
+  void ConnectSources();
   Source& CurrentSource();
   void SourceEditChanged(Edit* edit, double Source::*field);
   // The volume source's initial dimensions from the edits and radios shown,
   // when the user changes what they derive from.
   void DeriveSigmaZ0();
   void DeriveSigmaY0();
-  // Rate rows 3 to SourceCount + 2 captioned with their source's name and the unit box's text.
-  void CaptionRateRows();
-  // Lays an in-cell box over a cell of its grid with the cell's text, shown and focused.
-  void ShowCellBox(ComboBox* box, StringGrid* grid, int col, int row);
   // The type box's text, trimmed, as the current source's type.
   void TakeTypeFromBox();
+
+  // --- pollutants: the rate table and its unit (main_form_pollutants.cpp)
+  void BuildPollutantPage(QWidget* page);
+  void ConnectPollutants();
+  // Rate rows 3 to SourceCount + 2 captioned with their source's name and the unit box's text.
+  void CaptionRateRows();
+
+  // --- parameters: the distance tables and the environment (main_form_parameters.cpp)
+  void BuildParameterPage(QWidget* page);
+  void ConnectParameters();
+  void AddDistanceRow(StringGrid* grid, int limit, const char* message);
+  void DeleteDistanceRow(StringGrid* grid);
+
+  // --- in-cell boxes shared by the source list and the rate table (main_form_sources.cpp)
+  // Lays an in-cell box over a cell of its grid with the cell's text, shown and focused.
+  void ShowCellBox(ComboBox* box, StringGrid* grid, int col, int row);
   // Closes the in-cell boxes without writing what they hold: the project
   // they were opened on is being replaced.
   void HideCellBoxes();
-  // The project file commands (main_form_file.cpp).
+
+  // --- results: analysis, statistics and report pages (main_form_results.cpp)
+  void BuildAnalysisPage(QWidget* page);
+  void BuildStatisticsPage(QWidget* page);
+  void BuildReportPage(QWidget* page);
+  void ResizeResultPages();
+
+  // --- chart page (main_form_chart.cpp)
+  void BuildChartPage(QWidget* page);
+  void LayOutChart();
+  void ResizeChartPage();
+
+  // --- protection distances: the two protection pages (main_form_protection.cpp)
+  void BuildProtectionPage(QWidget* page);
+  void BuildHealthPage(QWidget* page);
+  void ShowHealthHeader();
+  void ResizeProtectionPages();
+
+  // --- run: the run buttons, the check, the answers, the status bar (main_form_run.cpp)
+  void BuildRunButtons(QWidget* page, int index);
+  void BuildStatusBar(QWidget* page);
+  void ConnectRun();
+  void AlignResultPages();
+  // Moves the page, current cell and focus to a value that failed the check.
+  void ShowCheckFailure(const CheckFailure& failure);
+
+  // --- project file: the menu "文件" and its commands (main_form_file.cpp)
+  void BuildFileMenu();
+  void ConnectFile();
   void TakeOverPath(const std::string& path);
   ProjectFileData GatherProject() const;
   bool SaveUnderChosenName();
   bool SaveCommand();
   bool AskToSave(Buttons buttons, Answer& answer);
 
+  // --- shell: showing and sizing the form, the menu "帮助" (main_form_shell.cpp)
+  void BuildHelpMenu();
+  void ConnectShell();
+
+  FormServices services_;
   Dialogs& dialogs_;
   Shell& shell_;
   QStringList args_;

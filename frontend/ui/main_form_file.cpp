@@ -4,7 +4,10 @@
 #include <QCloseEvent>
 #include <filesystem>
 
+#include <QMenuBar>
+
 #include "main_form.h"
+#include "main_form_parts.h"
 #include "platform/file_in_use.h"
 #include "project/project_file.h"
 
@@ -26,6 +29,26 @@ std::string LowerLatin(std::string s) {
 }
 
 }  // namespace
+
+void MainForm::BuildFileMenu() {
+    QMenu* file = menuBar()->addMenu("文件");
+    file->setObjectName("N1");
+    N8 = parts::MenuAction(file, "N8", "新建");
+    N7 = parts::MenuAction(file, "N7", "打开");
+    file->addSeparator();
+    N3 = parts::MenuAction(file, "N3", "保存");
+    N9 = parts::MenuAction(file, "N9", "另存为");
+    file->addSeparator();
+    N4 = parts::MenuAction(file, "N4", "退出");
+}
+
+void MainForm::ConnectFile() {
+    connect(N8, &QAction::triggered, this, [this] { N8Click(); });
+    connect(N7, &QAction::triggered, this, [this] { N7Click(); });
+    connect(N3, &QAction::triggered, this, [this] { N3Click(); });
+    connect(N9, &QAction::triggered, this, [this] { N9Click(); });
+    connect(N4, &QAction::triggered, this, [this] { N4Click(); });
+}
 
 // A chosen path gives the project folder and the name within it; the name is
 // kept whole, so that a later 保存 writes the file that was chosen.

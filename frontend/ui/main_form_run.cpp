@@ -1,10 +1,81 @@
-// The runs started by the buttons of every page. The model run, the
-// protection distance run and the health protection distance are added
-// with the run driver and the protection distances; until then the buttons
-// do nothing.
+// The runs: the three run buttons of every page, the status bar with its
+// progress bar on the result page. The model run, the protection distance
+// run and the health protection distance come with their features; until
+// then the buttons do nothing.
 #include "main_form.h"
+#include "main_form_parts.h"
 
 namespace fe::ui {
+
+using namespace parts;
+
+// The three run buttons of a page (0 to 3): on the input pages at their foot,
+// on the result page above its tabs.
+void MainForm::BuildRunButtons(QWidget* page, int index) {
+  switch (index) {
+    case 0:
+      suiButton11 = Button("suiButton11", "刷新计算结果", page, 306, 428);
+      suiButton14 = Button("suiButton14", "计算大气环境防护距离", page, 464, 428);
+      suiButton19 = Button("suiButton19", "计算卫生环境防护距离", page, 622, 428);
+      break;
+    case 1:
+      suiButton12 = Button("suiButton12", "刷新计算结果", page, 306, 428);
+      suiButton15 = Button("suiButton15", "计算大气环境防护距离", page, 464, 428);
+      suiButton20 = Button("suiButton20", "计算卫生环境防护距离", page, 622, 428);
+      break;
+    case 2:
+      suiButton16 = Button("suiButton16", "计算大气环境防护距离", page, 306, 432);
+      suiButton17 = Button("suiButton17", "刷新计算结果", page, 148, 432);
+      suiButton21 = Button("suiButton21", "计算卫生环境防护距离", page, 464, 432);
+      break;
+    default:
+      suiButton9 = Button("suiButton9", "刷新计算结果", page, 8, 6);
+      suiButton13 = Button("suiButton13", "计算大气环境防护距离", page, 166, 6);
+      suiButton18 = Button("suiButton18", "计算卫生环境防护距离", page, 324, 6);
+      break;
+  }
+}
+
+void MainForm::BuildStatusBar(QWidget* page) {
+  RzStatusBar1 = new QStatusBar(page);
+  RzStatusBar1->setObjectName("RzStatusBar1");
+  RzStatusBar1->setSizeGripEnabled(false);
+  RzProgressBar1 = new QProgressBar(RzStatusBar1);
+  RzProgressBar1->setObjectName("RzProgressBar1");
+  RzProgressBar1->setRange(0, 100);
+  RzProgressBar1->setValue(0);
+  RzStatusBar1->addPermanentWidget(RzProgressBar1, 1);
+  RzStatusBar1->hide();
+  RzStatusBar1->installEventFilter(this);
+}
+
+void MainForm::ConnectRun() {
+  // Every page has the three buttons; the result page's call the runs.
+  connect(suiButton9, &QPushButton::clicked, this, [this] { suiButton9Click(); });
+  connect(suiButton11, &QPushButton::clicked, this, [this] {
+    MainPageControl1->SetActivePageIndex(3);
+    RzPageControl1->SetActivePageIndex(0);
+    suiButton9Click();
+  });
+  for (QPushButton* b : {suiButton12, suiButton17})
+    connect(b, &QPushButton::clicked, this, [this] {
+      MainPageControl1->SetActivePageIndex(3);
+      suiButton9Click();
+    });
+  for (QPushButton* b : {suiButton13, suiButton14, suiButton15, suiButton16})
+    connect(b, &QPushButton::clicked, this, [this] { suiButton13Click(); });
+  for (QPushButton* b : {suiButton18, suiButton19, suiButton20, suiButton21})
+    connect(b, &QPushButton::clicked, this, [this] { suiButton18Click(); });
+}
+
+// The result page control lies along the bottom of its page, above the
+// status bar while that is shown.
+void MainForm::AlignResultPages() {
+  const int statusHeight = RzStatusBar1->isVisible() ? RzStatusBar1->sizeHint().height() : 0;
+  const int bottom = ResultPage->height() - statusHeight;
+  RzPageControl1->move(0, bottom - RzPageControl1->height());
+  RzStatusBar1->setGeometry(0, ResultPage->height() - statusHeight, ResultPage->width(), statusHeight);
+}
 
 void MainForm::suiButton9Click() {}
 void MainForm::suiButton13Click() {}

@@ -13,8 +13,8 @@ std::vector<std::string> CommandLineLogEntries(const std::string& exePath, const
   return {"ParamStr(0)=" + exePath, "ParamStr(1)=" + args[0], "ParamStr(2)=" + (args.size() > 1 ? args[1] : "")};
 }
 
-Program::Program(const QStringList& args, Dialogs& dialogs, Shell& shell) {
-  WriteDebugLog("Initialize Over", true);
+Program::Program(const QStringList& args, const FormServices& services) {
+  WriteDebugLog("Initialize Over", true, services.clock);
   QApplication::setApplicationName("Tolvan3Model");
   // Chinese text from WenQuanYi Micro Hei; Latin letters and signs first from
   // DejaVu Sans, because the Chinese face draws "℃" as an empty glyph.
@@ -22,10 +22,10 @@ Program::Program(const QStringList& args, Dialogs& dialogs, Shell& shell) {
   font.setFamilies({"DejaVu Sans", "WenQuanYi Micro Hei"});
   font.setPointSize(9);
   QApplication::setFont(font);
-  form_ = std::make_unique<MainForm>(dialogs, shell, args);  // creates the hidden About box too
+  form_ = std::make_unique<MainForm>(services, args);  // creates the hidden About box too
   std::vector<std::string> list;
   for (const QString& a : args) list.push_back(S(a));
-  for (const auto& entry : CommandLineLogEntries(ExecutablePath(), list)) WriteDebugLog(entry, false);
+  for (const auto& entry : CommandLineLogEntries(ExecutablePath(), list)) WriteDebugLog(entry, false, services.clock);
 }
 
 }  // namespace fe::ui

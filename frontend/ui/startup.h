@@ -12,8 +12,9 @@ namespace fe::ui {
 
 class Program {
  public:
-  // args: the command-line arguments without the program itself.
-  Program(const QStringList& args, Dialogs& dialogs, Shell& shell);
+  // args: the command-line arguments without the program itself; the
+  // services go to the main form and must outlive the program.
+  Program(const QStringList& args, const FormServices& services);
   MainForm& Form1() { return *form_; }
 
  private:

@@ -21,9 +21,9 @@ std::string FormatLogEntry(int year, int month, int day, int hour, int minute, i
 
 namespace {
 
-std::string StampedLine(const std::string& text) {
+std::string StampedLine(const std::string& text, Clock& clock) {
   using namespace std::chrono;
-  auto now = system_clock::now();
+  auto now = clock.Now();
   std::time_t t = system_clock::to_time_t(now);
   int ms = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
   std::tm lt{};
@@ -44,9 +44,9 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
-void WriteDebugLogTo(const std::string& path, const std::string& text, bool recreate) {
+void WriteDebugLogTo(const std::string& path, const std::string& text, bool recreate, Clock& clock) {
   try {
-    std::string bytes = Utf8ToGbk(StampedLine(text)) + "\r\n";
+    std::string bytes = Utf8ToGbk(StampedLine(text, clock)) + "\r\n";
     int fd = recreate ? ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)
                       : ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) return;
@@ -62,8 +62,13 @@ void WriteDebugLogTo(const std::string& path, const std::string& text, bool recr
   }
 }
 
-void WriteDebugLog(const std::string& text, bool recreate) {
-  WriteDebugLogTo(ExecutableDir() + "debug.log", text, recreate);
+void WriteDebugLogTo(const std::string& path, const std::string& text, bool recreate) {
+  SystemClock clock;
+  WriteDebugLogTo(path, text, recreate, clock);
+}
+
+void WriteDebugLog(const std::string& text, bool recreate, Clock& clock) {
+  WriteDebugLogTo(ExecutableDir() + "debug.log", text, recreate, clock);
 }
 
 }  // namespace fe

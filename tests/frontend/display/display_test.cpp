@@ -13,6 +13,7 @@
 
 #include "about_box.h"
 #include "platform/paths.h"
+#include "platform/recording_clipboard.h"
 #include "platform/scripted_dialogs.h"
 #include "startup.h"
 
@@ -60,7 +61,9 @@ TEST(RealDisplay, TheMainFormAppearsAndEveryPageIsPhotographed) {
   SetExecutableDirForTesting(dir);
   ScriptedDialogs dialogs;
   NoShell shell;
-  ui::Program program({}, dialogs, shell);
+  RecordingClipboard clipboard;
+  SystemClock clock;
+  ui::Program program({}, {dialogs, shell, clipboard, clock, nullptr, nullptr});
   ui::MainForm& form = program.Form1();
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, 10000)) << "the window did not appear";

@@ -1,7 +1,8 @@
 #pragma once
-// The real main form, started as the program starts it, with scripted
-// dialogs, a shell that records what it is asked to open, and a temporary
-// folder in place of the executable's folder.
+// The real main form, started as the program starts it, with the test
+// doubles of its services (scripted dialogs, a shell that records what it is
+// asked to open, a recording clipboard, a fixed clock and a scripted model
+// runner) and a temporary folder in place of the executable's folder.
 #include <QApplication>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -10,17 +11,15 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/fixed_clock.h"
 #include "platform/paths.h"
+#include "platform/recording_clipboard.h"
+#include "platform/recording_shell.h"
 #include "platform/scripted_dialogs.h"
+#include "run/scripted_model_runner.h"
 #include "startup.h"
 
 namespace fe::testing {
-
-class RecordingShell : public Shell {
- public:
-  std::vector<std::string> Opened;
-  void OpenDocument(const std::string& path) override { Opened.push_back(path); }
-};
 
 class FormTest : public ::testing::Test {
  protected:
@@ -38,7 +37,7 @@ class FormTest : public ::testing::Test {
   }
   // Starts the program with these arguments and shows its main form.
   ui::MainForm& Start(const QStringList& args = {}) {
-    program_ = std::make_unique<ui::Program>(args, dialogs, shell);
+    program_ = std::make_unique<ui::Program>(args, Services());
     ui::MainForm& form = program_->Form1();
     form.show();
     form.activateWindow();
@@ -49,8 +48,15 @@ class FormTest : public ::testing::Test {
   ui::MainForm& Form() { return program_->Form1(); }
   const std::string& ExeDir() const { return exeDir_; }
 
+  // The services the form is started with; a test may change them before Start.
+  ui::FormServices Services() { return {dialogs, shell, clipboard, clock, &runner, nullptr}; }
+
   ScriptedDialogs dialogs;
   RecordingShell shell;
+  RecordingClipboard clipboard;
+  // 2011-01-24 09:05:03.007 UTC
+  FixedClock clock{std::chrono::system_clock::time_point(std::chrono::milliseconds(1295859903007))};
+  ScriptedModelRunner runner;
 
  private:
   std::string exeDir_;

@@ -40,7 +40,7 @@ using StartUp = FormTest;
 TEST_F(StartUp, WithoutArgumentsLogsTwoLinesAndShowsANewProject) {
   std::ofstream(ExeDir() + "debug.log") << "entries of the last start\r\n";
   {
-    auto program = std::make_unique<ui::Program>(QStringList{}, dialogs, shell);
+    auto program = std::make_unique<ui::Program>(QStringList{}, Services());
     MainForm* form = &program->Form1();
     // Before the form is shown: the log is written, the About box exists and
     // is hidden, and the new project is not yet made.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <map>
 
+#include "platform/memory_registry.h"
 #include "platform/test_folder.h"
 
 namespace fe {
@@ -10,27 +11,6 @@ namespace {
 
 using testing::ReadFile;
 using testing::TestFolder;
-
-// A registry of keys and default values kept in memory, to follow what the
-// registration logic writes key by key.
-class MemoryRegistry : public ClassRegistry {
- public:
-  std::map<std::string, std::string> values;  // key -> default value ("" when the key has none)
-  int notified = 0;
-  std::string ReadDefault(const std::string& key) override {
-    auto it = values.find(key);
-    return it == values.end() ? "" : it->second;
-  }
-  void WriteDefault(const std::string& key, const std::string& value) override { values[key] = value; }
-  void DeleteDefault(const std::string& key) override {
-    if (values.count(key)) values[key] = "";
-  }
-  void DeleteKey(const std::string& key) override {
-    for (auto it = values.begin(); it != values.end();)
-      it = it->first == key || it->first.rfind(key + "\\", 0) == 0 ? values.erase(it) : std::next(it);
-  }
-  void NotifyAssociationChanged() override { ++notified; }
-};
 
 const std::string kExe = "/opt/tolvan/Tolvan3Model";
 const std::string kOwnCommand = "Tolvan3Model\\shell\\Open with Tolvan3Model\\command";
