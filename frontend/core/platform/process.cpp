@@ -19,13 +19,15 @@ std::string FindInPath(const std::string& program) {
   while (start <= dirs.size()) {
     size_t end = dirs.find(':', start);
     if (end == std::string::npos) end = dirs.size();
-    std::string dir = dirs.substr(start, end - start);
-    if (dir.empty()) dir = ".";
+    const std::string dir = dirs.substr(start, end - start);
+    start = end + 1;
+    // An empty or relative entry names the current folder or one below it;
+    // it is passed over, so that no file there can decide what runs.
+    if (dir.empty() || dir.front() != '/') continue;
     std::string candidate = dir + "/" + program;
     struct stat st {};
     if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
       return candidate;
-    start = end + 1;
   }
   return "";
 }

@@ -6,7 +6,8 @@
 
 namespace fe {
 
-// Full path of a program found in PATH, or "" when there is none.
+// Full path of a program found in an absolute folder of PATH (empty and
+// relative entries are passed over), or "" when there is none.
 std::string FindInPath(const std::string& program);
 
 // Runs argv[0] (found in PATH) and waits; returns its exit status, or -1 when

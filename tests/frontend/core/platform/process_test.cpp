@@ -45,6 +45,51 @@ TEST(Process, RunsAProgramFromPathWithItsArgumentsAsGivenAndReturnsItsStatus) {
   EXPECT_EQ(RunAndWait({"no-such-program-here"}), -1);
 }
 
+// Runs in `dir` as the current folder for the life of the object.
+class CurrentFolder {
+ public:
+  explicit CurrentFolder(const std::string& dir) : old_(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir);
+  }
+  ~CurrentFolder() { std::filesystem::current_path(old_); }
+
+ private:
+  std::filesystem::path old_;
+};
+
+TEST(Process, EmptyAndRelativePathEntriesAreNotSearched) {
+  TestFolder dir;
+  WriteRecorder(dir / "recorder", dir / "here.txt");
+  WriteRecorder(dir / "sub/recorder", dir / "sub.txt");
+  WriteRecorder(dir / "abs/recorder", dir / "abs.txt");
+  CurrentFolder cwd(dir.path());
+  const char* old = std::getenv("PATH");
+  const std::string saved = old ? old : "";
+  struct Case {
+    std::string path, found;
+  } cases[] = {
+      {"", ""},
+      {":", ""},
+      {".", ""},
+      {"sub", ""},
+      {"./sub:sub/", ""},
+      {"::" + dir.path() + "/abs", dir / "abs/recorder"},
+      {".:sub:" + dir.path() + "/abs:", dir / "abs/recorder"},
+      {dir.path() + "/none:" + dir.path() + "/abs", dir / "abs/recorder"},
+  };
+  for (const Case& c : cases) {
+    ::setenv("PATH", c.path.c_str(), 1);
+    EXPECT_EQ(FindInPath("recorder"), c.found) << '"' << c.path << '"';
+  }
+  // Nothing from the current folder runs either.
+  ::setenv("PATH", ":.:sub", 1);
+  EXPECT_EQ(RunAndWait({"recorder", "x"}), -1);
+  EXPECT_FALSE(StartDetached({"recorder", "x"}));
+  ::setenv("PATH", saved.c_str(), 1);
+  EXPECT_FALSE(std::filesystem::exists(dir / "here.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "sub.txt"));
+}
+
 TEST(XdgShell, OpensTheDocumentAsOneArgumentOfXdgOpen) {
   TestFolder dir;
   WriteRecorder(dir / "xdg-open", dir / "opened.txt");
