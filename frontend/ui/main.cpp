@@ -5,6 +5,7 @@
 #include "platform/shell.h"
 #include "qt_clipboard.h"
 #include "qt_dialogs.h"
+#include "run/process_model_runner.h"
 #include "startup.h"
 
 int main(int argc, char** argv) {
@@ -13,8 +14,8 @@ int main(int argc, char** argv) {
   fe::XdgShell shell;
   fe::ui::QtClipboard clipboard;
   fe::SystemClock clock;
-  // No model runner yet: the run buttons do nothing until the runs arrive.
-  const fe::ui::FormServices services{dialogs, shell, clipboard, clock, nullptr, nullptr};
+  fe::ProcessModelRunner runner;
+  const fe::ui::FormServices services{dialogs, shell, clipboard, clock, &runner, nullptr};
   fe::ui::Program program(QApplication::arguments().mid(1), services);
   dialogs.SetOwner(&program.Form1());
   program.Form1().show();

@@ -6,7 +6,7 @@
 
 namespace fe::ui {
 
-std::string MainForm::AnswersFilePath() { return ExecutableDir() + "TOLVAN3/TOLVAN3.Inp"; }
+std::string MainForm::AnswersFilePath() { return fe::AnswersFilePath(); }
 
 Environment MainForm::CurrentEnvironment() const {
     Environment e;

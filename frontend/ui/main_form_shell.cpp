@@ -29,7 +29,7 @@ void MainForm::ConnectShell() {
 }
 
 void MainForm::FormShow() {
-  ProjectDir = ExecutableDir() + "save/";
+  ProjectDir = ProjectFolder();
   NewProject();
 
   for (QGroupBox* box : {RzGroupBox3, RzGroupBox4, RzGroupBox5, RzGroupBox6}) box->move(384, 80);
@@ -59,7 +59,7 @@ void MainForm::FormResize() {
 }
 
 void MainForm::N5Click() {
-  shell_.OpenDocument(ExecutableDir() + "Tolvan3Model  用户手册.chm");
+  shell_.OpenDocument(ManualPath());
 }
 
 void MainForm::tvmd1Click() {

@@ -68,7 +68,7 @@ void WriteDebugLogTo(const std::string& path, const std::string& text, bool recr
 }
 
 void WriteDebugLog(const std::string& text, bool recreate, Clock& clock) {
-  WriteDebugLogTo(ExecutableDir() + "debug.log", text, recreate, clock);
+  WriteDebugLogTo(DebugLogPath(), text, recreate, clock);
 }
 
 }  // namespace fe

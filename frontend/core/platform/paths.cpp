@@ -34,4 +34,8 @@ std::string AnswersFilePath() { return ModelDir() + "TOLVAN3.Inp"; }
 std::string ReportFilePath() { return ModelDir() + "TOLVAN.OUT"; }
 std::string ResultDir() { return ModelDir() + "result/"; }
 
+std::string ProjectFolder() { return ExecutableDir() + "save/"; }
+std::string ManualPath() { return ExecutableDir() + "Tolvan3Model  用户手册.chm"; }
+std::string DebugLogPath() { return ExecutableDir() + "debug.log"; }
+
 }  // namespace fe

@@ -1,5 +1,6 @@
 #pragma once
-// The folders of the program, all fixed relative to its executable.
+// Every fixed path of the program, all relative to its executable: the one
+// place that names the program's folders and files.
 #include <string>
 
 namespace fe {
@@ -19,5 +20,10 @@ std::string ModelProgramPath();  // the model program "TOLVAN3" in the model fol
 std::string AnswersFilePath();   // "TOLVAN3.Inp" in the model folder
 std::string ReportFilePath();    // "TOLVAN.OUT" in the model folder
 std::string ResultDir();         // "result/" in the model folder
+
+// The other files and folders beside the executable.
+std::string ProjectFolder();  // "save/": where project files are offered first
+std::string ManualPath();     // the user manual "Tolvan3Model  用户手册.chm"
+std::string DebugLogPath();   // "debug.log"
 
 }  // namespace fe
