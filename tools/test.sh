@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything, and runs every test: once on the
-# normal build and once on a build of the model with the address and
-# undefined-behaviour sanitizers (a sanitizer report fails the run) that also
-# stops at any infinity or NaN edited for output.
+# normal build and once on a build of the model and the front end's
+# window-free core with the address and undefined-behaviour sanitizers (a
+# sanitizer report fails the run) that also stops at any infinity or NaN
+# edited for output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
@@ -11,7 +12,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
 (cd build && ctest --output-on-failure -j "$jobs" --timeout 600)
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Release -DTOLVAN_SANITIZE=ON -DTOLVAN_TRAP_NONFINITE=ON -DTOLVAN_FRONTEND=OFF >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Release -DTOLVAN_SANITIZE=ON -DTOLVAN_TRAP_NONFINITE=ON -DTOLVAN_FRONTEND=OFF -DTOLVAN_FRONTEND_CORE=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 (cd build-asan && ctest --output-on-failure -j "$jobs" --timeout 600)
