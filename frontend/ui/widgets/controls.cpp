@@ -177,6 +177,8 @@ StringGrid::StringGrid(const QString& name, int cols, int rows, QWidget* parent,
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                   QAbstractItemView::AnyKeyPressed);
   StyleFixedCells();
+  // Moves without a button held reach the mouse handler too.
+  setMouseTracking(true);
   connect(this, &QTableWidget::currentCellChanged, this, &StringGrid::CurrentChanged);
   connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
     if (quiet_ || !OnSetEditText) return;
@@ -302,18 +304,92 @@ StringGrid::Rect StringGrid::Selection() const {
   return {currentColumn(), currentRow(), currentColumn(), currentRow()};
 }
 
+void StringGrid::SetSelection(const Rect& rect) {
+  quiet_ = true;
+  clearSelection();
+  const int left = std::max(rect.Left, 0), top = std::max(rect.Top, 0);
+  const int right = std::min(rect.Right, columnCount() - 1), bottom = std::min(rect.Bottom, rowCount() - 1);
+  if (left <= right && top <= bottom) {
+    // The current cell first: moving it would reset the selection.
+    if (!IsFixed(right, bottom))
+      selectionModel()->setCurrentIndex(model()->index(bottom, right), QItemSelectionModel::NoUpdate);
+    setRangeSelected(QTableWidgetSelectionRange(top, left, bottom, right), true);
+  }
+  quiet_ = false;
+  viewport()->update();
+}
+
+Table StringGrid::Cells() const {
+  Table table(columnCount(), rowCount());
+  for (int r = 0; r < rowCount(); ++r)
+    for (int c = 0; c < columnCount(); ++c) table.Cell(c, r) = Cell(c, r);
+  return table;
+}
+
+bool StringGrid::MouseToCell(int x, int y, int& col, int& row) const {
+  const QModelIndex hit = indexAt(QPoint(x, y));
+  col = hit.isValid() ? hit.column() : -1;
+  row = hit.isValid() ? hit.row() : -1;
+  return hit.isValid();
+}
+
+void StringGrid::SetCursor(Qt::CursorShape shape) { viewport()->setCursor(shape); }
+
+Qt::CursorShape StringGrid::CursorShape() const { return viewport()->cursor().shape(); }
+
 // A click on the current cell selects it again, as a click on another cell
-// selects that one.
+// selects that one. Other buttons, fixed cells and the space beside the
+// cells only take the focus.
 void StringGrid::mousePressEvent(QMouseEvent* event) {
-  const QModelIndex hit = indexAt(event->position().toPoint());
-  const bool onCurrent = event->button() == Qt::LeftButton && hit.isValid() && hit.row() == currentRow() &&
-                         hit.column() == currentColumn() && !IsFixed(hit.column(), hit.row());
-  QTableWidget::mousePressEvent(event);
-  if (onCurrent && OnSelectCell && hit.row() == currentRow() && hit.column() == currentColumn()) {
-    bool can = true;
-    OnSelectCell(hit.column(), hit.row(), can);
+  const QPoint at = event->position().toPoint();
+  const QModelIndex hit = indexAt(at);
+  pressPassedBy_ = event->button() != Qt::LeftButton || !hit.isValid() || IsFixed(hit.column(), hit.row());
+  if (pressPassedBy_) {
+    setFocus(Qt::MouseFocusReason);
+  } else {
+    const bool onCurrent = hit.row() == currentRow() && hit.column() == currentColumn();
+    QTableWidget::mousePressEvent(event);
+    if (onCurrent && OnSelectCell && hit.row() == currentRow() && hit.column() == currentColumn()) {
+      bool can = true;
+      OnSelectCell(hit.column(), hit.row(), can);
+    }
   }
   if (OnClick) OnClick();
+  if (OnMouseDown) OnMouseDown(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void StringGrid::mouseMoveEvent(QMouseEvent* event) {
+  if (!(pressPassedBy_ && event->buttons() != Qt::NoButton)) QTableWidget::mouseMoveEvent(event);
+  const QPoint at = event->position().toPoint();
+  if (OnMouseMove) OnMouseMove(event->modifiers(), at.x(), at.y());
+}
+
+void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
+  if (!pressPassedBy_) QTableWidget::mouseReleaseEvent(event);
+  if (event->buttons() == Qt::NoButton) pressPassedBy_ = false;
+}
+
+// A second press that the grid would not handle as a first one is handled as
+// a first one: no editing starts from it.
+void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QModelIndex hit = indexAt(event->position().toPoint());
+  if (event->button() != Qt::LeftButton || !hit.isValid() || IsFixed(hit.column(), hit.row())) {
+    mousePressEvent(event);
+    return;
+  }
+  QTableWidget::mouseDoubleClickEvent(event);
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+  if (OnKeyDown) {
+    int key = event->key();
+    OnKeyDown(key, event->modifiers());
+    if (key == 0) {
+      event->accept();
+      return;
+    }
+  }
+  QTableWidget::keyPressEvent(event);
 }
 
 // --- PageControl ------------------------------------------------------------------

@@ -14,6 +14,9 @@
 #include <functional>
 #include <string>
 
+#include "table/selection.h"
+#include "table/table.h"
+
 namespace fe::ui {
 
 QString Q(const std::string& utf8);
@@ -96,16 +99,17 @@ class ComboBox : public QComboBox {
 };
 
 // A string grid: cells addressed (column, row) from 0, with FixedRows rows
-// and FixedCols columns of headers that cannot be edited or selected. The
-// current cell is never a fixed one; the selection is a rectangle.
+// and FixedCols columns of headers that cannot be edited or selected by the
+// user. The current cell is never a fixed one; the selection is a rectangle.
+// Only the left button selects; a press on a fixed cell or beside the cells
+// leaves the selection alone.
 class StringGrid : public QTableWidget {
   Q_OBJECT
  public:
   StringGrid(const QString& name, int cols, int rows, QWidget* parent, int fixedRows = 1, int fixedCols = 1);
 
-  struct Rect {
-    int Left, Top, Right, Bottom;
-  };
+  // Columns Left..Right, rows Top..Bottom.
+  using Rect = fe::GridRect;
 
   int RowCount() const { return rowCount(); }
   int ColCount() const { return columnCount(); }
@@ -125,6 +129,20 @@ class StringGrid : public QTableWidget {
   // and may refuse). Fixed cells and cells outside the grid are refused.
   void SetCurrentCell(int col, int row);
   Rect Selection() const;
+  // Selects the rectangle, fixed cells in it included, and makes its
+  // bottom-right cell current, quietly (OnSelectCell does not run). An
+  // empty rectangle leaves nothing but the current cell selected.
+  void SetSelection(const Rect& rect);
+
+  // Every cell's text exactly as shown, fixed rows and columns included.
+  Table Cells() const;
+
+  // The cell under a point of the cells' area (the x, y the mouse handlers
+  // get); false, with col and row -1, outside every cell.
+  bool MouseToCell(int x, int y, int& col, int& row) const;
+  // The mouse cursor over the cells.
+  void SetCursor(Qt::CursorShape shape);
+  Qt::CursorShape CursorShape() const;
 
   // OnSelectCell(col, row, canSelect) runs before a cell becomes current,
   // and when the current cell is clicked again.
@@ -132,9 +150,21 @@ class StringGrid : public QTableWidget {
   // OnSetEditText(col, row, text) runs when the user has edited a cell in place.
   std::function<void(int col, int row, const std::string& text)> OnSetEditText;
   std::function<void()> OnClick;
+  // OnMouseDown runs for every button pressed over the cells, after the
+  // grid's own handling of the press; x and y are in the cells' area.
+  std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseDown;
+  // OnMouseMove runs for every move over the cells, a button held or not.
+  std::function<void(Qt::KeyboardModifiers shift, int x, int y)> OnMouseMove;
+  // OnKeyDown sees every key pressed in the grid (not in its cell editor)
+  // before the grid's own keys; setting key to 0 keeps the grid from acting on it.
+  std::function<void(int& key, Qt::KeyboardModifiers shift)> OnKeyDown;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void StyleFixedCells();
@@ -142,6 +172,9 @@ class StringGrid : public QTableWidget {
   void CurrentChanged(int row, int col, int oldRow, int oldCol);
   int fixedRows_, fixedCols_;
   bool quiet_ = false;
+  // The press being held was not the grid's to handle (not the left button,
+  // a fixed cell, or beside the cells): its moves and release are not either.
+  bool pressPassedBy_ = false;
 };
 
 // A page control whose pages can be chosen by index.
