@@ -1,0 +1,235 @@
+#include "run/main_run.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/file_in_use.h"
+#include "platform/paths.h"
+#include "project/project.h"
+#include "results/analysis.h"
+#include "results/protection.h"
+#include "run/kept_copy.h"
+#include "run/report_reader.h"
+#include "text/number.h"
+
+namespace fe {
+
+namespace {
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+RunFailure Fail(RunStep step, const std::string& file, const std::string& message) {
+  return RunFailure{step, file, message};
+}
+
+// Copies `from` over `to` (created or truncated); false on any failure.
+bool CopyFile(const std::string& from, const std::string& to) {
+  int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  struct stat st {};
+  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(in);
+    return false;
+  }
+  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (out < 0) {
+    ::close(in);
+    return false;
+  }
+  bool ok = true;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(in, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    for (ssize_t done = 0; done < n;) {
+      ssize_t w = ::write(out, buf + done, static_cast<size_t>(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) {
+        ok = false;
+        break;
+      }
+      done += w;
+    }
+    if (!ok) break;
+  }
+  ::close(in);
+  if (::close(out) != 0) ok = false;
+  return ok;
+}
+
+std::optional<RunFailure> KeepCopy(const std::string& from, const std::string& to) {
+  // A copy another program holds is left alone rather than overwritten.
+  if (IsFileInUse(to) || !CopyFile(from, to))
+    return Fail(RunStep::KeptCopy, to, "无法保存结果副本 " + to + "，请检查结果文件夹！");
+  return std::nullopt;
+}
+
+}  // namespace
+
+RunPaths RunPathsIn(const std::string& modelDir) {
+  std::string dir = modelDir.empty() || modelDir.back() == '/' ? modelDir : modelDir + "/";
+  return RunPaths{dir, dir + "TOLVAN3", dir + "TOLVAN3.Inp", dir + "TOLVAN.OUT", dir + "result/"};
+}
+
+RunPaths DefaultRunPaths() {
+  return RunPaths{ModelDir(), ModelProgramPath(), AnswersFilePath(), ReportFilePath(), ResultDir()};
+}
+
+std::string ReportInUseMessage(const std::string& reportFile) { return reportFile + " 正在被使用，请检查"; }
+
+std::optional<RunFailure> FreeReportFile(const RunPaths& paths) {
+  if (!Exists(paths.ReportFile)) return std::nullopt;
+  if (IsFileInUse(paths.ReportFile) || (::unlink(paths.ReportFile.c_str()) != 0 && errno != ENOENT) ||
+      Exists(paths.ReportFile))
+    return Fail(RunStep::ReportInUse, paths.ReportFile, ReportInUseMessage(paths.ReportFile));
+  return std::nullopt;
+}
+
+std::optional<RunFailure> RunModel(int source, int pollutant, const std::string& sourceName,
+                                   const std::string& pollutantName, RunMode mode, const RunPaths& paths,
+                                   const AnswersWriter& writeAnswers, ModelRunner& runner,
+                                   std::chrono::milliseconds limit) {
+  struct stat st {};
+  if (::stat(paths.ModelDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || ::chdir(paths.ModelDir.c_str()) != 0)
+    return Fail(RunStep::ModelFolder, paths.ModelDir, "模型文件夹 " + paths.ModelDir + " 不存在或无法进入！");
+  if (auto f = FreeReportFile(paths)) return f;
+
+  std::string why;
+  if (!writeAnswers(source, pollutant, mode, why) || !Exists(paths.AnswersFile)) {
+    std::string message = "无法写入模型输入文件 " + paths.AnswersFile + "！";
+    if (!why.empty() && why.find(paths.AnswersFile) == std::string::npos) message += "\n" + why;
+    return Fail(RunStep::Answers, paths.AnswersFile, message);
+  }
+
+  ModelRunOutcome run = runner.Run(ModelRunRequest{paths.Program, paths.AnswersFile, paths.ModelDir, limit});
+  switch (run.Status) {
+    case ModelRunStatus::NotStarted:
+      return Fail(RunStep::ModelStart, paths.Program,
+                  "无法启动模型程序 " + paths.Program + (run.Reason.empty() ? "" : "（" + run.Reason + "）") + "！");
+    case ModelRunStatus::TimedOut:
+      return Fail(RunStep::ModelTimedOut, paths.Program,
+                  "模型程序 " + paths.Program + " 运行超过 " +
+                      std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limit).count()) +
+                      " 秒仍未结束，已被终止！");
+    case ModelRunStatus::Ended:
+    case ModelRunStatus::Killed:
+      break;  // a partial report is read like any other
+  }
+  if (::stat(paths.ReportFile.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    return Fail(RunStep::NoReport, paths.ReportFile, "模型运行后没有生成结果文件 " + paths.ReportFile + "！");
+
+  if (auto f = KeepCopy(paths.ReportFile, KeptReportPath(paths.ResultDir, sourceName, pollutantName))) return f;
+  if (auto f = KeepCopy(paths.AnswersFile, KeptAnswersPath(paths.ResultDir, sourceName, pollutantName))) return f;
+  return std::nullopt;
+}
+
+int RunProgress(int source, int pollutant, int sourceCount, int pollutantCount) {
+  const double share = static_cast<double>((source - 1) * pollutantCount + pollutant) /
+                       static_cast<double>(sourceCount * pollutantCount + 1);
+  return static_cast<int>(std::nearbyint(share * 100));
+}
+
+RunOutcome RunProject(const RunInput& input, RunMode mode, TResult& results, const AnswersWriter& writeAnswers,
+                      ModelRunner& runner, const RunPaths& paths, const std::function<void(int)>& progress,
+                      std::chrono::milliseconds limit) {
+  RunOutcome outcome;
+  const int S = static_cast<int>(input.Sources.size());
+  const int P = static_cast<int>(input.Pollutants.size());
+  if (S < 1 || P < 1) return outcome;
+  outcome.Ran = true;
+  auto show = [&](int percent) {
+    if (progress) progress(percent);
+  };
+  show(0);
+
+  const bool main = mode == RunMode::Main;
+  results = TResult{};
+  results.Sources.resize(static_cast<size_t>(S));
+  results.SourceCount = S;
+  if (main) {
+    results.SourceNames.resize(static_cast<size_t>(S));
+    results.PollutantNames.resize(static_cast<size_t>(P));
+    results.PollutantCount = P;
+  }
+
+  for (int i = 1; i <= S; ++i) {
+    const RunSource& src = input.Sources[static_cast<size_t>(i - 1)];
+    SResult& sr = results.Sources[static_cast<size_t>(i - 1)];
+    sr.Name = src.Name;
+    if (main) results.SourceNames[static_cast<size_t>(i - 1)] = src.Name;
+    else sr.SourceType = src.SourceType;
+    const bool runnable = main || src.SourceType == kAreaSource || src.SourceType == kVolumeSource;
+    for (int j = 1; j <= P; ++j) {
+      show(RunProgress(i, j, S, P));
+      const PollutantColumn& col = input.Pollutants[static_cast<size_t>(j - 1)];
+      if (main) results.PollutantNames[static_cast<size_t>(j - 1)] = col.Name;
+      const std::string rate = static_cast<size_t>(i - 1) < col.Rates.size() ? col.Rates[static_cast<size_t>(i - 1)] : "";
+      if (!runnable || !(TextToNumber(rate) > 0)) continue;
+      PResult pr;
+      pr.Name = col.Name;
+      pr.Standard = TextToNumber(col.Standard);
+      sr.Pollutants.push_back(pr);
+      sr.Count = static_cast<int32_t>(sr.Pollutants.size());
+
+      const auto start = std::chrono::steady_clock::now();
+      auto failure = RunModel(i, j, src.Name, col.Name, mode, paths, writeAnswers, runner, limit);
+      outcome.ModelTime += std::chrono::steady_clock::now() - start;
+      if (failure) {
+        outcome.Failure = failure;
+        return outcome;
+      }
+      const std::string kept = KeptReportPath(paths.ResultDir, src.Name, col.Name);
+      if (!ReadReport(kept, sr.Pollutants.back(), mode)) {
+        outcome.Failure = Fail(RunStep::KeptReport, kept, "无法打开结果文件 " + kept + "！");
+        return outcome;
+      }
+    }
+  }
+
+  if (main) AnalyseResults(results);
+  else AnalyseProtectionDistance(results);
+  show(100);
+  return outcome;
+}
+
+RunInput RunInputOf(const ProjectFileData& project) {
+  RunInput in;
+  for (const auto& s : project.Sources) in.Sources.push_back({s.Name, s.SourceType});
+  in.Pollutants = project.Pollutants;
+  return in;
+}
+
+AnswersWriter ProjectAnswersWriter(const ProjectFileData& project, const std::string& answersFile) {
+  std::vector<AutoDistance> autos;
+  for (const auto& r : project.AutoRows)
+    autos.push_back({TextToModelNumber(r.Height), TextToModelNumber(r.Min), TextToModelNumber(r.Max)});
+  std::vector<DiscreteDistance> discretes;
+  for (const auto& r : project.DiscreteRows)
+    discretes.push_back({TextToModelNumber(r.Height), TextToModelNumber(r.Distance)});
+  return [project, answersFile, autos, discretes](int i, int j, RunMode mode, std::string& error) {
+    const PollutantColumn& col = project.Pollutants.at(static_cast<size_t>(j - 1));
+    const std::string rate = static_cast<size_t>(i - 1) < col.Rates.size() ? col.Rates[static_cast<size_t>(i - 1)] : "";
+    Answers answers = BuildAnswers(project.Sources.at(static_cast<size_t>(i - 1)), col.Name, rate, project.Env,
+                                   autos, discretes, mode);
+    if (!answers.ok()) {
+      error = answers.Error;
+      return false;
+    }
+    if (!WriteAnswersFile(answersFile, answers.Lines)) {
+      error = "无法写入文件 " + answersFile;
+      return false;
+    }
+    return true;
+  };
+}
+
+}  // namespace fe

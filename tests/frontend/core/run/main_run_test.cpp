@@ -1,0 +1,342 @@
+// The run over a whole project with the real TOLVAN3: the example project
+// end to end, the progress values, the protection run's share of the
+// machinery, and every step that can fail, made to fail for real (the tests
+// run as root, so no permission bit alone is used).
+//
+// Expected values: the points come from the independent column scan of each
+// kept report (report_scan.h); Pmax, D10 and the grades are worked out here
+// again from those points with rules of their own (D10From is the largest
+// exceeding distance, D10To the nearest non-exceeding distance beyond it).
+#include "run/main_run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <cstdio>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/other_process_lock.h"
+#include "platform/test_folder.h"
+#include "report_scan.h"
+#include "results/analysis.h"
+#include "run/kept_copy.h"
+#include "run/process_model_runner.h"
+#include "table/result_tables.h"
+#include "text/number_form.h"
+
+namespace fe {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadFile;
+using testing::TestFolder;
+using testing::WriteFile;
+
+ProjectFileData Example() {
+  auto bytes = ReadFileBytes(std::string(EXAMPLES_DIR) + "/chemical_plant.tvmd");
+  EXPECT_TRUE(bytes.has_value());
+  return ParseProject(bytes ? *bytes : "", {});
+}
+
+// The part of the example the progress example needs: 2 sources, 3 pollutants.
+ProjectFileData TwoByThree() {
+  ProjectFileData p = Example();
+  p.Sources.resize(2);
+  p.Pollutants.resize(3);
+  for (auto& c : p.Pollutants) c.Rates.resize(2);
+  p.Pollutants[2].Rates[1] = "0";  // the second source emits no PM10
+  return p;
+}
+
+class MainRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(::getcwd(cwd_, sizeof cwd_), nullptr);
+    fs::create_directories(dir_ / "TOLVAN3/result");
+    paths_ = RunPathsIn(dir_ / "TOLVAN3");
+    fs::create_symlink(TOLVAN3_BIN, paths_.Program);
+  }
+  void TearDown() override { ASSERT_EQ(::chdir(cwd_), 0); }
+
+  RunOutcome Run(const ProjectFileData& p, RunMode mode = RunMode::Main,
+                 std::chrono::milliseconds limit = kModelWaitLimit) {
+    progress_.clear();
+    return RunProject(RunInputOf(p), mode, results_, ProjectAnswersWriter(p, paths_.AnswersFile), runner_, paths_,
+                      [this](int v) { progress_.push_back(v); }, limit);
+  }
+  void ExpectFailure(const RunOutcome& out, RunStep step, const std::string& file) {
+    EXPECT_TRUE(out.Ran);
+    ASSERT_TRUE(out.Failure.has_value());
+    EXPECT_EQ(out.Failure->Step, step);
+    EXPECT_EQ(out.Failure->File, file);
+    EXPECT_NE(out.Failure->Message.find(file), std::string::npos) << out.Failure->Message;
+    EXPECT_FALSE(out.ok());
+    EXPECT_TRUE(std::find(progress_.begin(), progress_.end(), 100) == progress_.end());
+  }
+  std::string Script(const std::string& body) {
+    fs::remove(paths_.Program);
+    WriteFile(paths_.Program, "#!/bin/sh\n" + body);
+    ::chmod(paths_.Program.c_str(), 0755);
+    return paths_.Program;
+  }
+
+  char cwd_[4096];
+  TestFolder dir_;
+  RunPaths paths_;
+  ProcessModelRunner runner_;
+  TResult results_;
+  std::vector<int> progress_;
+};
+
+struct Expected {
+  double pmax = 0, from = 0, to = 0;
+};
+
+Expected Worked(const std::vector<MyRecord>& points, double standard, const testing::Scan& scan) {
+  Expected e;
+  if (scan.hasMax) e.pmax = scan.maxConc / standard / 10;
+  bool any = false;
+  double from = 0;
+  for (const auto& p : points)
+    if (p.Conc / 1000 > standard / 10) any = true, from = std::max(from, p.Distance);
+  double to = std::numeric_limits<double>::infinity();
+  for (const auto& p : points)
+    if (!(p.Conc / 1000 > standard / 10) && (!any || p.Distance > from)) to = std::min(to, p.Distance);
+  e.from = from;
+  e.to = std::isinf(to) ? from : to;
+  return e;
+}
+
+std::string Printf2(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.2f", v);
+  return buf;
+}
+
+TEST_F(MainRunTest, TheExampleProjectEndToEnd) {
+  const ProjectFileData p = Example();
+  ASSERT_EQ(p.Sources.size(), 8u);
+  auto out = Run(p);
+  ASSERT_TRUE(out.ok()) << (out.Failure ? out.Failure->Message : "");
+  EXPECT_GT(out.ModelTime.count(), 0);
+  // Now in the model folder.
+  char here[4096];
+  ASSERT_NE(::getcwd(here, sizeof here), nullptr);
+  EXPECT_EQ(fs::canonical(here), fs::canonical(paths_.ModelDir));
+
+  ASSERT_EQ(results_.SourceCount, 8);
+  ASSERT_EQ(results_.PollutantCount, 4);
+  EXPECT_EQ(results_.PollutantNames, (std::vector<std::string>{"SO2", "NO2", "PM10", "非甲烷总烃"}));
+  std::vector<double> boundaries;
+  std::vector<std::string> grades;
+  int runs = 0;
+  for (size_t i = 0; i < p.Sources.size(); ++i) {
+    const SResult& s = results_.Sources[i];
+    EXPECT_EQ(s.Name, p.Sources[i].Name);
+    EXPECT_EQ(results_.SourceNames[i], p.Sources[i].Name);
+    EXPECT_EQ(s.SourceType, "");
+    boundaries.push_back(p.Sources[i].BoundaryDistance);
+    std::string grade = kGradeIII;
+    size_t q = 0;
+    for (const auto& col : p.Pollutants) {
+      const std::string kept = KeptReportPath(paths_.ResultDir, p.Sources[i].Name, col.Name);
+      const bool emitted = std::stod(col.Rates[i]) > 0;
+      EXPECT_EQ(fs::exists(kept), emitted) << kept;
+      EXPECT_EQ(fs::exists(KeptAnswersPath(paths_.ResultDir, p.Sources[i].Name, col.Name)), emitted);
+      if (!emitted) continue;
+      ++runs;
+      ASSERT_LT(q, s.Pollutants.size());
+      const PResult& r = s.Pollutants[q++];
+      EXPECT_EQ(r.Name, col.Name);
+      EXPECT_EQ(r.Standard, std::stod(col.Standard));
+      const std::string report = ReadFile(kept);
+      EXPECT_NE(report.find("SUMMARY OF TOLVAN MODEL RESULTS"), std::string::npos);
+      auto scan = testing::ScanReport(report);
+      auto want = testing::PointsOf(scan);
+      ASSERT_EQ(r.Points.size(), want.size()) << kept;
+      auto key = [](const MyRecord& a, const MyRecord& b) {
+        return std::tie(a.Distance, a.Method, a.RelHeight, a.Conc) < std::tie(b.Distance, b.Method, b.RelHeight, b.Conc);
+      };
+      auto got = r.Points;
+      std::sort(got.begin(), got.end(), key);
+      std::sort(want.begin(), want.end(), key);
+      EXPECT_EQ(got, want) << kept;
+      for (size_t k = 1; k < r.Points.size(); ++k) EXPECT_LE(r.Points[k - 1].Distance, r.Points[k].Distance);
+      Expected e = Worked(want, r.Standard, scan);
+      EXPECT_DOUBLE_EQ(r.Pmax, e.pmax) << kept;
+      EXPECT_EQ(r.D10From, e.from) << kept;
+      EXPECT_EQ(r.D10To, e.to) << kept;
+      EXPECT_EQ(r.MaxDistance, want.back().Distance);
+      const double b = p.Sources[i].BoundaryDistance;
+      if (e.pmax >= 80 && e.to >= 5000 && e.to >= b) grade = kGradeI;
+      else if (e.pmax >= 10 && e.to >= 20 && e.to >= b && grade != kGradeI) grade = kGradeII;
+    }
+    EXPECT_EQ(s.Count, static_cast<int>(q));
+    grades.push_back(grade);
+  }
+  EXPECT_EQ(runs, 22);
+  EXPECT_EQ(SourceGrades(results_, boundaries), grades);
+
+  Table stats = StatisticsGrid(results_, boundaries);
+  for (size_t i = 0; i < p.Sources.size(); ++i)
+    for (size_t c = 0; c < p.Pollutants.size(); ++c) {
+      const std::string& pmaxCell = stats.Cell(static_cast<int>(2 * c + 1), static_cast<int>(i + 2));
+      if (std::stod(p.Pollutants[c].Rates[i]) > 0) {
+        const auto* r = PollutantsByColumn(results_.Sources[i], results_.PollutantNames)[c];
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(pmaxCell, Printf2(r->Pmax));
+      } else {
+        EXPECT_EQ(pmaxCell, "-");
+      }
+    }
+  // The values the note of the example states.
+  EXPECT_EQ(stats.Cell(9, 2), kGradeII);
+  EXPECT_EQ(OverallGrade(grades), kGradeII);
+}
+
+// 2 sources and 3 pollutants: the bar before each pair, then 100 at the end;
+// the pollutant the second source does not emit is listed but not run.
+TEST_F(MainRunTest, ProgressOfTwoSourcesAndThreePollutants) {
+  auto out = Run(TwoByThree());
+  ASSERT_TRUE(out.ok());
+  EXPECT_EQ(progress_, (std::vector<int>{0, 14, 29, 43, 57, 71, 86, 100}));
+  EXPECT_EQ(results_.PollutantNames, (std::vector<std::string>{"SO2", "NO2", "PM10"}));
+  EXPECT_EQ(results_.Sources[0].Count, 3);
+  EXPECT_EQ(results_.Sources[1].Count, 2);
+  EXPECT_EQ(RunPollutantNames(results_.Sources[1]), (std::vector<std::string>{"SO2", "NO2"}));
+}
+
+TEST(RunProgress, RoundedHalvesToEven) {
+  EXPECT_EQ(RunProgress(1, 1, 2, 3), 14);
+  EXPECT_EQ(RunProgress(2, 3, 2, 3), 86);
+  // 7 pairs: k / 8 x 100 gives 12.5, 37.5, 62.5, 87.5 for odd k.
+  EXPECT_EQ(RunProgress(1, 1, 1, 7), 12);
+  EXPECT_EQ(RunProgress(1, 3, 1, 7), 38);
+  EXPECT_EQ(RunProgress(1, 5, 1, 7), 62);
+  EXPECT_EQ(RunProgress(1, 7, 1, 7), 88);
+  EXPECT_EQ(RunProgress(50, 20, 50, 20), 100);  // 1000 / 1001
+}
+
+TEST_F(MainRunTest, NoSourceOrNoPollutantRunsNothing) {
+  ProjectFileData p = TwoByThree();
+  p.Pollutants.clear();
+  auto out = Run(p);
+  EXPECT_FALSE(out.Ran);
+  EXPECT_FALSE(out.Failure.has_value());
+  EXPECT_TRUE(progress_.empty());
+  p = TwoByThree();
+  p.Sources.clear();
+  EXPECT_FALSE(Run(p).Ran);
+}
+
+// The protection run: only the area and volume sources run, with the type
+// stored; the reader takes the discrete table and the summary.
+TEST_F(MainRunTest, ProtectionRunSharesTheMachinery) {
+  const ProjectFileData p = Example();
+  auto out = Run(p, RunMode::Protection);
+  ASSERT_TRUE(out.ok()) << (out.Failure ? out.Failure->Message : "");
+  EXPECT_TRUE(results_.PollutantNames.empty());
+  ASSERT_EQ(results_.Sources.size(), 8u);
+  for (size_t i = 0; i < p.Sources.size(); ++i) {
+    const SResult& s = results_.Sources[i];
+    EXPECT_EQ(s.SourceType, p.Sources[i].SourceType);
+    const bool runs = s.SourceType == "面源" || s.SourceType == "体源";
+    for (const auto& col : p.Pollutants) {
+      const bool emitted = std::stod(col.Rates[i]) > 0;
+      EXPECT_EQ(fs::exists(KeptReportPath(paths_.ResultDir, s.Name, col.Name)), runs && emitted);
+    }
+    if (!runs) EXPECT_EQ(s.Count, 0);
+    for (const auto& r : s.Pollutants) {
+      const std::string report = ReadFile(KeptReportPath(paths_.ResultDir, s.Name, r.Name));
+      EXPECT_EQ(r.Points.size(), testing::PointsOf(testing::ScanReport(report, true)).size());
+      EXPECT_EQ(r.Points.size(), 108u + 1u);  // the protection distances and the maximum
+    }
+  }
+}
+
+TEST_F(MainRunTest, ModelFolderMissing) {
+  fs::remove_all(paths_.ModelDir);
+  ExpectFailure(Run(TwoByThree()), RunStep::ModelFolder, paths_.ModelDir);
+}
+
+TEST_F(MainRunTest, AnswersFileCannotBeWritten) {
+  fs::create_directory(paths_.AnswersFile);  // a folder where the file goes
+  ExpectFailure(Run(TwoByThree()), RunStep::Answers, paths_.AnswersFile);
+}
+
+TEST_F(MainRunTest, ModelProgramMissingOrNoProgram) {
+  fs::remove(paths_.Program);
+  ExpectFailure(Run(TwoByThree()), RunStep::ModelStart, paths_.Program);
+  // No execute bit and no program inside.
+  WriteFile(paths_.Program, "just text\n");
+  ::chmod(paths_.Program.c_str(), 0644);
+  ExpectFailure(Run(TwoByThree()), RunStep::ModelStart, paths_.Program);
+  // The bit, but still no program inside.
+  ::chmod(paths_.Program.c_str(), 0755);
+  WriteFile(paths_.Program, std::string("\x7f" "ELF garbage\n"));
+  ExpectFailure(Run(TwoByThree()), RunStep::ModelStart, paths_.Program);
+  fs::remove(paths_.Program);
+  fs::create_directory(paths_.Program);
+  ExpectFailure(Run(TwoByThree()), RunStep::ModelStart, paths_.Program);
+}
+
+TEST_F(MainRunTest, ModelThatNeverEndsIsStopped) {
+  Script("exec sleep 600\n");
+  const auto start = std::chrono::steady_clock::now();
+  auto out = Run(TwoByThree(), RunMode::Main, std::chrono::milliseconds(300));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  ExpectFailure(out, RunStep::ModelTimedOut, paths_.Program);
+}
+
+TEST_F(MainRunTest, ModelEndsWithoutAReport) {
+  Script("cat > /dev/null\n");
+  ExpectFailure(Run(TwoByThree()), RunStep::NoReport, paths_.ReportFile);
+}
+
+TEST_F(MainRunTest, ResultFolderMissingOrAFile) {
+  const ProjectFileData p = TwoByThree();
+  const std::string kept = KeptReportPath(paths_.ResultDir, p.Sources[0].Name, p.Pollutants[0].Name);
+  fs::remove_all(paths_.ResultDir);
+  ExpectFailure(Run(p), RunStep::KeptCopy, kept);
+  WriteFile(paths_.ModelDir + "result", "a file where the folder goes");
+  ExpectFailure(Run(p), RunStep::KeptCopy, kept);
+}
+
+TEST_F(MainRunTest, KeptCopyHeldByAnotherProgram) {
+  const ProjectFileData p = TwoByThree();
+  const std::string kept = KeptReportPath(paths_.ResultDir, p.Sources[0].Name, p.Pollutants[0].Name);
+  WriteFile(kept, "old copy");
+  testing::OtherProcessLock lock(kept, testing::OtherProcessLock::Record);
+  ASSERT_TRUE(lock.Held());
+  ExpectFailure(Run(p), RunStep::KeptCopy, kept);
+  EXPECT_EQ(ReadFile(kept), "old copy");
+}
+
+// The report held by another program: refused before the run, with the
+// path and " 正在被使用，请检查", and at the first model start; a folder in its
+// place cannot be deleted either.
+TEST_F(MainRunTest, ReportHeldByAnotherProgram) {
+  WriteFile(paths_.ReportFile, "old report");
+  {
+    testing::OtherProcessLock lock(paths_.ReportFile, testing::OtherProcessLock::WholeFile);
+    ASSERT_TRUE(lock.Held());
+    auto f = FreeReportFile(paths_);
+    ASSERT_TRUE(f.has_value());
+    EXPECT_EQ(f->Step, RunStep::ReportInUse);
+    EXPECT_EQ(f->Message, paths_.ReportFile + " 正在被使用，请检查");
+    ExpectFailure(Run(TwoByThree()), RunStep::ReportInUse, paths_.ReportFile);
+    EXPECT_EQ(ReadFile(paths_.ReportFile), "old report");
+  }
+  EXPECT_FALSE(FreeReportFile(paths_).has_value());
+  EXPECT_FALSE(fs::exists(paths_.ReportFile));
+  EXPECT_FALSE(FreeReportFile(paths_).has_value());  // nothing to delete
+  fs::create_directory(paths_.ReportFile);
+  ExpectFailure(Run(TwoByThree()), RunStep::ReportInUse, paths_.ReportFile);
+}
+
+}  // namespace
+}  // namespace fe
