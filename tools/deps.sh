@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on Debian 12, when it is missing.
 set -euo pipefail
-pkgs=(cmake g++ make libgtest-dev qt6-base-dev fonts-wqy-microhei xvfb xauth python3-xlrd)
+pkgs=(cmake g++ make libgtest-dev qt6-base-dev qt6-translations-l10n fonts-wqy-microhei xvfb xauth python3-xlrd)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

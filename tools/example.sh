@@ -4,8 +4,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j "$(nproc)" --target TOLVAN3
+# The build stays quiet; its log is shown only when it fails.
+mkdir -p build
+log=build/example-build.log
+if ! { cmake -S . -B build -DCMAKE_BUILD_TYPE=Release && cmake --build build -j "$(nproc)" --target TOLVAN3; } >"$log" 2>&1; then
+  cat "$log" >&2
+  echo "Build failed (log: $(pwd)/$log)" >&2
+  exit 1
+fi
 run=build/example-run
 mkdir -p "$run"
 (cd "$run" && ../bin/TOLVAN3/TOLVAN3 < ../../examples/point.inp > console.txt)

@@ -38,7 +38,9 @@ void MainForm::LayOutChart() {
   ScrollBox1->resize(RzPageControl1->width() - 150, RzPageControl1->height() - 30);
   pb->resize(ScrollBox1->width() - 15, ScrollBox1->height() - 15);
   ScrollBox1->widget()->resize(pb->width() + 10, pb->height() + 10);
-  pb->setAttribute(Qt::WA_OpaquePaintEvent);  // painted in one pass, without flicker
+  // pb fills its white background itself (no opaque-paint promise, which
+  // left it showing what was on the screen before); the window's backing
+  // store already paints it in one pass, without flicker.
   ScrollBox1->horizontalScrollBar()->setValue(0);
   ScrollBox1->verticalScrollBar()->setValue(0);
 }

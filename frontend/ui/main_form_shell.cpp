@@ -58,8 +58,16 @@ void MainForm::FormResize() {
   AlignResultPages();
 }
 
+// A missing manual is said, with where it was looked for: the desktop
+// would show nothing at all.
 void MainForm::N5Click() {
-  shell_.OpenDocument(ManualPath());
+  const std::string manual = ManualPath();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(std::filesystem::u8path(manual), ec)) {
+    dialogs_.Message("找不到用户手册：" + manual, Dialogs::kApplicationTitle, Buttons::Ok, Icon::Warning);
+    return;
+  }
+  shell_.OpenDocument(manual);
 }
 
 void MainForm::tvmd1Click() {

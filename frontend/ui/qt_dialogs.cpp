@@ -1,14 +1,53 @@
 #include "qt_dialogs.h"
 
+#include <QCloseEvent>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 #include "widgets/controls.h"
 
 namespace fe::ui {
 
+namespace {
+
+// A question that only its buttons answer: no Escape, no close button, no
+// closing by the window manager. Escape on a Yes/No question used to answer
+// No, which drops an unsaved project without the user having chosen to.
+class QuestionBox : public QMessageBox {
+ public:
+  QuestionBox(QWidget* owner, bool buttonsOnly) : QMessageBox(owner), buttonsOnly_(buttonsOnly) {
+    if (buttonsOnly_)
+      setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
+                     ~Qt::WindowCloseButtonHint);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (buttonsOnly_ && event->matches(QKeySequence::Cancel)) {
+      event->accept();
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    if (buttonsOnly_ && !clickedButton()) {
+      event->ignore();
+      return;
+    }
+    QMessageBox::closeEvent(event);
+  }
+
+ private:
+  bool buttonsOnly_;
+};
+
+}  // namespace
+
 Answer QtDialogs::Message(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) {
-  QMessageBox box(owner_);
+  // A Yes/No question has no answer but its two buttons; a box with Cancel
+  // keeps Escape and the close button as Cancel, an OK box as OK.
+  QuestionBox box(owner_, buttons == Buttons::YesNo);
   box.setWindowTitle(Q(caption));
   box.setText(Q(text));
   switch (icon) {

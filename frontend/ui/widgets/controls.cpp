@@ -1,5 +1,7 @@
 #include "widgets/controls.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -159,9 +161,16 @@ void ComboBox::SetText(const std::string& text) {
   }
 }
 
+// The first time the list of a box opens, the list takes the focus as an
+// ordinary focus move (later openings report it as a popup's): the focus
+// going into the box's own list does not leave the box. Running OnExit there
+// hid the in-cell boxes, and their list with them, on the first click of the
+// arrow.
 void ComboBox::focusOutEvent(QFocusEvent* event) {
   QComboBox::focusOutEvent(event);
-  if (OnExit && MovesWithinTheForm(event)) OnExit();
+  const QWidget* next = QApplication::focusWidget();
+  const bool intoOwnList = next && view() && next->window() == view()->window() && next->window() != window();
+  if (OnExit && MovesWithinTheForm(event) && !intoOwnList) OnExit();
 }
 
 // --- StringGrid -----------------------------------------------------------------
@@ -411,6 +420,9 @@ RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStrin
     : QGroupBox(caption, parent) {
   setObjectName(name);
   auto* layout = new QVBoxLayout(this);
+  // Narrow side margins leave the items' captions the room of the box.
+  QMargins margins = layout->contentsMargins();
+  layout->setContentsMargins(4, margins.top(), 4, margins.bottom());
   for (int i = 0; i < items.size(); ++i) {
     auto* b = new QRadioButton(items[i], this);
     b->setObjectName(name + "_" + QString::number(i));

@@ -226,9 +226,28 @@ using HelpMenu = FormTest;
 
 TEST_F(HelpMenu, HelpOpensTheManualBesideTheExecutableWithoutAMessage) {
   MainForm& form = Start();
+  const std::string manual = ExeDir() + "Tolvan3Model  用户手册.chm";
+  std::ofstream(std::filesystem::u8path(manual)) << "manual";
   form.N5->trigger();
-  EXPECT_EQ(shell.Opened, std::vector<std::string>{ExeDir() + "Tolvan3Model  用户手册.chm"});
+  EXPECT_EQ(shell.Opened, std::vector<std::string>{manual});
   EXPECT_TRUE(dialogs.History.empty());
+}
+
+// Without the manual (none beside the executable, or a folder of its name)
+// the user is told where it was looked for, and nothing is opened.
+TEST_F(HelpMenu, HelpWithoutTheManualSaysItWasNotFoundAndWhere) {
+  for (bool folder : {false, true}) {
+    MainForm& form = Start();
+    const std::string manual = ExeDir() + "Tolvan3Model  用户手册.chm";
+    if (folder) std::filesystem::create_directory(std::filesystem::u8path(manual));
+    dialogs.Clear();
+    form.N5->trigger();
+    EXPECT_TRUE(shell.Opened.empty());
+    ASSERT_EQ(dialogs.History.size(), 1u);
+    EXPECT_EQ(dialogs.History[0].Text, "找不到用户手册：" + manual);
+    EXPECT_EQ(dialogs.History[0].Caption, "Tolvan3Model");
+    EXPECT_EQ(dialogs.History[0].ButtonSet, Buttons::Ok);
+  }
 }
 
 TEST_F(HelpMenu, AboutEnablesThePagesAndShowsTheBoxUntilOk) {

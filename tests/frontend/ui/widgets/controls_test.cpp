@@ -206,3 +206,37 @@ TEST(ComboBox, TextShownWithoutAnItemLooksLikeAChosenItem) {
 
 }  // namespace
 }  // namespace fe::ui
+
+namespace fe::ui {
+namespace {
+
+// Opening a box's own list is not leaving the box, also the first time, when
+// the list takes the focus as an ordinary focus move; leaving the box for
+// another control afterwards is.
+TEST(ComboBox, OpeningItsListDoesNotRunExit) {
+  for (bool editable : {true, false}) {
+    QWidget form;
+    ComboBox box("Box", {"点源", "面源", "体源"}, editable, &form);
+    Edit other("Other", &form);
+    other.move(0, 60);
+    int exits = 0;
+    box.OnExit = [&] { ++exits; };
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    box.setFocus(Qt::MouseFocusReason);
+    for (int opening = 1; opening <= 2; ++opening) {
+      box.showPopup();
+      QApplication::processEvents();
+      EXPECT_TRUE(box.view()->isVisible()) << "opening " << opening << (editable ? " editable" : "");
+      EXPECT_EQ(exits, 0) << "opening " << opening << (editable ? " editable" : "");
+      box.hidePopup();
+      QApplication::processEvents();
+    }
+    other.setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(exits, 1) << (editable ? "editable" : "");
+  }
+}
+
+}  // namespace
+}  // namespace fe::ui
