@@ -23,6 +23,8 @@
 #include "project/project.h"
 #include "project/validation.h"
 #include "run/answers.h"
+#include "run/main_run.h"
+#include "run/result_records.h"
 #include "widgets/controls.h"
 
 namespace fe {
@@ -52,6 +54,16 @@ class MainForm : public QMainWindow {
   std::string ProjectFile;  // relative to ProjectDir
   int32_t ProjectUntitled = kTrue;
   int32_t ProjectModified = kFalse;
+
+  // --- run results -------------------------------------------------------
+  // The records of the last main run and of the last protection distance
+  // run; their flags tell the views the records may be read.
+  TResult Results;
+  TResult AEPDResults;
+  int32_t ResultsReady = kFalse;
+  int32_t AEPDReady = kFalse;
+  // The longest wait for one model process; tests shorten it.
+  std::chrono::milliseconds ModelWaitLimit = kModelWaitLimit;
 
   // --- operations --------------------------------------------------------
   void NewProject();
@@ -262,6 +274,15 @@ class MainForm : public QMainWindow {
   void BuildStatusBar(QWidget* page);
   void ConnectRun();
   void AlignResultPages();
+  // The bracket of every run: BeginRun disables the pages, sets the progress
+  // to 0 and shows the status bar; EndRun enables the pages, sets 100 and
+  // hides the status bar, whether the run succeeded or failed.
+  void BeginRun();
+  void EndRun();
+  // Sets the progress bar and paints it at once: the run blocks the event loop.
+  void SetRunProgress(int percent);
+  // The files of a run, beside the executable.
+  RunPaths CurrentRunPaths() const;
   // Moves the page, current cell and focus to a value that failed the check.
   void ShowCheckFailure(const CheckFailure& failure);
 

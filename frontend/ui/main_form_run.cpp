@@ -1,7 +1,6 @@
 // The runs: the three run buttons of every page, the status bar with its
-// progress bar on the result page. The model run, the protection distance
-// run and the health protection distance come with their features; until
-// then the buttons do nothing.
+// progress bar on the result page, the bracket every run shares (pages
+// disabled and the progress shown while the model runs), and the main run.
 #include "main_form.h"
 #include "main_form_parts.h"
 
@@ -76,6 +75,27 @@ void MainForm::AlignResultPages() {
   RzPageControl1->move(0, bottom - RzPageControl1->height());
   RzStatusBar1->setGeometry(0, ResultPage->height() - statusHeight, ResultPage->width(), statusHeight);
 }
+
+void MainForm::BeginRun() {
+  MainPageControl1->setEnabled(false);
+  RzStatusBar1->show();
+  SetRunProgress(0);
+}
+
+void MainForm::EndRun() {
+  MainPageControl1->setEnabled(true);
+  SetRunProgress(100);
+  RzStatusBar1->hide();
+}
+
+void MainForm::SetRunProgress(int percent) {
+  RzProgressBar1->setValue(percent);
+  // The run holds the user-interface thread, so no paint event would come
+  // before it ends: the bar is painted here and now.
+  RzProgressBar1->repaint();
+}
+
+RunPaths MainForm::CurrentRunPaths() const { return DefaultRunPaths(); }
 
 void MainForm::suiButton9Click() {}
 void MainForm::suiButton13Click() {}
