@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "results/analysis.h"
+#include "text/fixed_decimals.h"
 #include "text/number_form.h"
 
 namespace fe {
@@ -31,7 +32,7 @@ Table ResultGrid(const SResult& source, ResultDisplay display) {
       t.Cell(2, row) = GeneralNumber(point.RelHeight);
       t.Cell(3, row) = GeneralNumber(point.Distance);
       t.Cell(col, row) = display == ResultDisplay::Concentration ? GeneralNumber(point.Conc / 1000)
-                                                                 : FixedTwoDecimals(SharePercent(point, p.Standard));
+                                                                 : FixedDecimals(SharePercent(point, p.Standard), 2);
     }
   }
   return t;
@@ -71,7 +72,7 @@ Table StatisticsGrid(const TResult& results, const std::vector<double>& boundary
     const auto shown = PollutantsByColumn(s, results.PollutantNames);
     for (int p = 1; p <= pollutants; ++p) {
       const PResult* r = shown[static_cast<size_t>(p - 1)];
-      t.Cell(2 * p - 1, row) = r ? FixedTwoDecimals(r->Pmax) : "-";
+      t.Cell(2 * p - 1, row) = r ? FixedDecimals(r->Pmax, 2) : "-";
       t.Cell(2 * p, row) = r ? GeneralNumber(r->D10From) + "-" + GeneralNumber(r->D10To) : "-";
     }
     t.Cell(2 * pollutants + 1, row) = grades[static_cast<size_t>(i)];

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <algorithm>
 #include <cstdlib>
 
 namespace fe {
@@ -51,46 +50,6 @@ std::string GeneralNumber(double value) {
         out += 'E';
         out += std::to_string(exponent);
     }
-    return out;
-}
-
-std::string FixedTwoDecimals(double value) {
-    if (std::isnan(value) || std::isinf(value) || std::fabs(value) >= 1e18) return GeneralNumber(value);
-    if (value == 0) return "0.00";
-    // 18 significant digits: d.ddddddddddddddddde[+-]x, correctly rounded.
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 17);
-    std::string sci(buf, res.ptr);
-    const bool negative = sci[0] == '-';
-    if (negative) sci.erase(0, 1);
-    const size_t epos = sci.find('e');
-    const int exponent = std::atoi(sci.c_str() + epos + 1);
-    std::string digits;
-    for (size_t i = 0; i < epos; ++i)
-        if (sci[i] != '.') digits += sci[i];
-    // The digits as an integer count of hundredths: the value is
-    // 0.digits x 10^(exponent + 1), so the hundredths take the first
-    // exponent + 3 digits.
-    const int kept = exponent + 3;
-    std::string hundredths;  // decimal digits, most significant first
-    if (kept <= 0) {
-        hundredths = kept == 0 && digits[0] >= '5' ? "1" : "0";
-    } else {
-        hundredths = digits.substr(0, std::min<size_t>(size_t(kept), digits.size()));
-        if (size_t(kept) > digits.size()) hundredths.append(size_t(kept) - digits.size(), '0');
-        if (size_t(kept) < digits.size() && digits[size_t(kept)] >= '5') {
-            int i = int(hundredths.size()) - 1;
-            while (i >= 0 && hundredths[size_t(i)] == '9') hundredths[size_t(i--)] = '0';
-            if (i < 0) hundredths.insert(0, "1");
-            else ++hundredths[size_t(i)];
-        }
-    }
-    while (hundredths.size() < 3) hundredths.insert(0, "0");
-    const bool zero = hundredths.find_first_not_of('0') == std::string::npos;
-    std::string out = negative && !zero ? "-" : "";
-    out += hundredths.substr(0, hundredths.size() - 2);
-    out += '.';
-    out += hundredths.substr(hundredths.size() - 2);
     return out;
 }
 

@@ -11,12 +11,4 @@ namespace fe {
 
 std::string GeneralNumber(double value);
 
-// Fixed notation with exactly two decimals, as the front end shows a share of
-// the standard: the value taken to 18 significant digits, then rounded to two
-// decimals with halves away from zero (0.125 is "0.13", 79.996 is "80.00",
-// 2.675, held as 2.67499999..., is "2.67"); at least one digit before the
-// point, no minus sign on a value that shows only zeros. From 1E18 up the
-// general number form is used; NAN, INF and -INF as there.
-std::string FixedTwoDecimals(double value);
-
 }  // namespace fe

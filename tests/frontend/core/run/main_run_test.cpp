@@ -249,7 +249,9 @@ TEST_F(MainRunTest, ProtectionRunSharesTheMachinery) {
       const bool emitted = std::stod(col.Rates[i]) > 0;
       EXPECT_EQ(fs::exists(KeptReportPath(paths_.ResultDir, s.Name, col.Name)), runs && emitted);
     }
-    if (!runs) EXPECT_EQ(s.Count, 0);
+    if (!runs) {
+      EXPECT_EQ(s.Count, 0);
+    }
     for (const auto& r : s.Pollutants) {
       const std::string report = ReadFile(KeptReportPath(paths_.ResultDir, s.Name, r.Name));
       EXPECT_EQ(r.Points.size(), testing::PointsOf(testing::ScanReport(report, true)).size());

@@ -1,0 +1,26 @@
+#include "run/report_viewer.h"
+
+#include "project/project_file.h"  // ReadFileBytes
+#include "text/gbk.h"
+
+namespace fe {
+
+std::optional<std::vector<std::string>> ReportViewerLines(const std::string& path) {
+  auto bytes = ReadFileBytes(path);
+  if (!bytes) return std::nullopt;
+  const std::string text = GbkToUtf8(*bytes);
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  return lines;
+}
+
+}  // namespace fe
