@@ -110,9 +110,8 @@ TEST(SourceGrade, BestPollutantAndOnlyShownOnes) {
   s.Pollutants = {Graded("SO2", 90, 6000), Graded("NO2", 15, 30)};
   EXPECT_EQ(SourceGrade(s, {"SO2", "NO2"}, 0), kGradeI);
   s.Pollutants = {Graded("NO2", 15, 30), Graded("SO2", 90, 6000)};
-  // The columns are SO2 then NO2: the walk finds NO2 first in the entries
-  // only after SO2's column, so SO2's column shows nothing and NO2's shows
-  // the first entry.
+  // Entries out of column order: SO2's column meets the NO2 entry and shows
+  // nothing; NO2's column then takes that entry; the SO2 entry is never shown.
   EXPECT_EQ(SourceGrade(s, {"SO2", "NO2"}, 0), kGradeII);
   s.Pollutants = {Graded("TSP", 90, 6000)};
   EXPECT_EQ(SourceGrade(s, {"SO2", "NO2"}, 0), kGradeIII);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <filesystem>
 #include <regex>
 
@@ -239,6 +240,22 @@ TEST(ReadReport, HeadingsInTheRunTitleOpenNoBlock) {
     PResult r = Read(report);
     ExpectSame(r.Points, PointsOf(ScanReport(Fixture("drv_point_urban_full_both_tables"))), title);
   }
+}
+
+// Under a locale with a decimal comma (where one is installed) the numbers
+// read are the same.
+TEST(ReadReport, SameNumbersWhateverTheLocale) {
+  const std::string text = Fixture("drv_point_kalmo_hane_terrain");
+  const PResult inC = Read(text);
+  const char* old = std::setlocale(LC_ALL, nullptr);
+  const std::string saved = old ? old : "C";
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "fr_FR.UTF-8")) {
+    const PResult inComma = Read(text);
+    ExpectSame(inComma.Points, inC.Points, "comma locale");
+    EXPECT_EQ(inComma.Pmax, inC.Pmax);
+  }
+  std::setlocale(LC_ALL, saved.c_str());
+  EXPECT_DOUBLE_EQ(inC.Points[1].Conc, 1.583e-8);
 }
 
 TEST(ReadReport, AFileThatCannotBeReadChangesNothing) {
