@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -245,17 +246,19 @@ QPoint ArrowOf(QComboBox* box) {
 bool FirstClickOnTheArrowOpensTheList(ui::StringGrid* grid, ui::ComboBox* box, int col, int row) {
   const QRect cell = grid->visualItemRect(grid->item(row, col));
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-  QTest::qWait(30);
-  if (!box->isVisible()) {
+  if (!QTest::qWaitFor([&] { return box->isVisible(); }, 1000)) {
     ADD_FAILURE() << "the box did not appear over its cell";
     return false;
   }
   QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, ArrowOf(box));
-  QTest::qWait(60);
-  const bool open = box->isVisible() && box->view()->isVisible();
+  // A list that closes again does so while the click is handled; one that
+  // opened stays open.
+  bool open = QTest::qWaitFor([&] { return box->view()->isVisible(); }, 1000);
+  QTest::qWait(30);
+  open = open && box->isVisible() && box->view()->isVisible();
   if (box->view()->isVisible()) {
     QTest::keyClick(box->view()->window()->windowHandle(), Qt::Key_Escape);
-    QTest::qWait(30);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !box->view()->isVisible(); }, 1000)) << "Escape left the list open";
   }
   return open;
 }
@@ -283,8 +286,9 @@ TEST_F(FirstUser, TheInCellBoxesOpenTheirListAtTheFirstClickOfTheArrow) {
   EXPECT_EQ(nameAgain, tries) << "name box, second cell";
 }
 
-// Every caption of the form at its size, with the real font: the text is
-// narrower than the room its control gives it.
+// Every caption of the form at its size, with the real font (labels, radio
+// and check items, group titles, buttons): the text is narrower than the
+// room its control gives it.
 TEST_F(FirstUser, EveryCaptionShowsWhole) {
   ui::MainForm& form = Start();
   // Each page shown once, so that every box has laid out its items.
@@ -318,6 +322,12 @@ TEST_F(FirstUser, EveryCaptionShowsWhole) {
       opt.initFrom(c);
       opt.text = c->text();
       fits(c, c->text(), c->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, c).width());
+    } else if (auto* p = qobject_cast<QPushButton*>(w)) {
+      if (p->text().isEmpty()) continue;
+      QStyleOptionButton opt;
+      opt.initFrom(p);
+      opt.text = p->text();
+      fits(p, p->text(), p->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, p).width());
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
       if (g->title().isEmpty()) continue;
       QStyleOptionGroupBox opt;
@@ -340,20 +350,28 @@ TEST_F(FirstUser, TheChartSurfacePaintsItsBackground) {
   form.RzMemo2->SetLines(QStringList(40, QString(80, QChar('#'))));
   QTest::qWait(150);
   form.RzPageControl1->SetActivePageIndex(2);
-  QTest::qWait(150);
-  QImage shot = form.screen()->grabWindow(form.winId()).toImage();
-  shot.save(ShotDir() + "/chart-page-at-start.png");
   QWidget* port = form.ScrollBox1->viewport();
   const QRect visible = QRect(form.pb->mapTo(port, QPoint(0, 0)), form.pb->size()).intersected(port->rect());
   ASSERT_FALSE(visible.isEmpty());
   const QRect onForm(port->mapTo(&form, visible.topLeft()), visible.size());
-  const qreal dpr = shot.devicePixelRatio();
+  QImage shot;
   int notWhite = 0, seen = 0;
-  for (int y = onForm.top(); y <= onForm.bottom(); y += 3)
-    for (int x = onForm.left(); x <= onForm.right(); x += 3) {
-      ++seen;
-      if (shot.pixel(int(x * dpr), int(y * dpr)) != qRgb(255, 255, 255)) ++notWhite;
-    }
+  // What is not white within two seconds never will be.
+  const bool white = QTest::qWaitFor(
+      [&] {
+        shot = form.screen()->grabWindow(form.winId()).toImage();
+        const qreal dpr = shot.devicePixelRatio();
+        notWhite = seen = 0;
+        for (int y = onForm.top(); y <= onForm.bottom(); y += 3)
+          for (int x = onForm.left(); x <= onForm.right(); x += 3) {
+            ++seen;
+            if (shot.pixel(int(x * dpr), int(y * dpr)) != qRgb(255, 255, 255)) ++notWhite;
+          }
+        return notWhite == 0;
+      },
+      2000);
+  shot.save(ShotDir() + "/chart-page-at-start.png");
+  EXPECT_TRUE(white);
   EXPECT_EQ(notWhite, 0) << "of " << seen << " points of the chart surface";
 }
 
