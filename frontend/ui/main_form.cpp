@@ -52,6 +52,7 @@ MainForm::MainForm(const FormServices& services, QStringList args, QWidget* pare
 
   BuildFileMenu();
   BuildHelpMenu();
+  BuildExportMenus();
 
   ConnectSources();
   ConnectPollutants();
@@ -59,6 +60,7 @@ MainForm::MainForm(const FormServices& services, QStringList args, QWidget* pare
   ConnectRun();
   ConnectFile();
   ConnectShell();
+  ConnectExports();
 
   aboutBox_ = new AboutBox(this);
   resize(800, 540);

@@ -6,10 +6,11 @@
 //
 // Each concern of the form lives in its own file, which builds, wires and
 // handles its controls: main_form_sources.cpp, _pollutants, _parameters,
-// _file, _shell, _results, _chart, _protection and _run; main_form.cpp puts
+// _file, _shell, _results, _chart, _protection, _run and _exports; main_form.cpp puts
 // the pages together. A new concern adds its file and its lines below.
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "export/save_command.h"
 #include "form_services.h"
 #include "project/project.h"
 #include "project/validation.h"
@@ -132,6 +134,39 @@ class MainForm : public QMainWindow {
   void StringGrid4SetEditText(int col, int row, const std::string& text);
   void ComboBox9Change();
   void ComboBox9Exit();
+  // the right-click menus of the result grids (main_form_exports.cpp)
+  void N_ExcelClick();     // StringGrid5: 保存表格到Excel文件
+  void N_TXTClick();       //   保存表格到文本文件
+  void N12Click();         //   复制整个表格到剪贴板
+  void N13Click();         //   复制选定部分到剪贴板
+  void MenuItem1Click();   // StringGrid6, likewise
+  void MenuItem2Click();
+  void N14Click();
+  void N15Click();
+  void MenuItem4Click();   // StringGrid7
+  void MenuItem6Click();
+  void MenuItem7Click();
+  void MenuItem8Click();
+  void MenuItem9Click();   // StringGrid8
+  void MenuItem10Click();
+  void MenuItem11Click();
+  void MenuItem12Click();
+  void StringGrid5MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  void StringGrid5MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void StringGrid5KeyDown(int& key, Qt::KeyboardModifiers shift);
+  void StringGrid6MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  void StringGrid6MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void StringGrid6KeyDown(int& key, Qt::KeyboardModifiers shift);
+  void StringGrid7MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  void StringGrid7MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void StringGrid7KeyDown(int& key, Qt::KeyboardModifiers shift);
+  void StringGrid8MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  void StringGrid8MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void StringGrid8KeyDown(int& key, Qt::KeyboardModifiers shift);
+
+  // True when the cell lies in the grid's current selection rectangle; false
+  // outside it and without a grid. The result grids' painters use it.
+  bool IsCellSelected(const StringGrid* grid, int col, int row) const;
 
   // Where the association is kept: the services' one, else the desktop's
   // folders of the current user.
@@ -213,6 +248,12 @@ class MainForm : public QMainWindow {
   // menu
   QAction *N8, *N7, *N3, *N9, *N4;  // 新建, 打开, 保存, 另存为, 退出
   QAction *N5, *tvmd1, *tvmd2, *N6;  // 帮助, 关联, 取消关联, 关于
+  // the right-click menus of StringGrid5 to StringGrid8 and their commands
+  QMenu *PopupMenu_right, *PopupMenu_Stat, *PopupMenu_AEPD, *PopupMenu_HPD;
+  QAction *N_Excel, *N_TXT, *N12, *N13;
+  QAction *MenuItem1, *MenuItem2, *N14, *N15;
+  QAction *MenuItem4, *MenuItem6, *MenuItem7, *MenuItem8;
+  QAction *MenuItem9, *MenuItem10, *MenuItem11, *MenuItem12;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -294,6 +335,17 @@ class MainForm : public QMainWindow {
   bool SaveUnderChosenName();
   bool SaveCommand();
   bool AskToSave(Buttons buttons, Answer& answer);
+
+  // --- exports: the result grids' menus, mouse and keys (main_form_exports.cpp)
+  void BuildExportMenus();
+  void ConnectExports();
+  // The save command of the grid kGridExports[grid] (0 for StringGrid5 to 3 for StringGrid8).
+  void SaveGrid(int grid, ExportKind kind);
+  void CopyWholeGrid(const StringGrid* grid);
+  void CopyGridSelection(const StringGrid* grid);
+  void GridMouseMove(StringGrid* grid, int x, int y);
+  void GridMouseDown(StringGrid* grid, QMenu* menu, bool guard, Qt::MouseButton button, int x, int y);
+  void GridKeyDown(StringGrid* grid, void (MainForm::*copySelection)(), int& key, Qt::KeyboardModifiers shift);
 
   // --- shell: showing and sizing the form, the menu "帮助" (main_form_shell.cpp)
   void BuildHelpMenu();

@@ -73,17 +73,24 @@ Answer QtDialogs::Message(const std::string& text, const std::string& caption, B
   }
 }
 
+// What a file dialog opens on: the proposed name in the initial folder; with
+// no folder the name alone, which the dialog looks for in the current folder.
+QString DialogStart(const FileDialogRequest& r) {
+  if (r.InitialDir.empty()) return Q(r.FileName);
+  QString start = Q(r.InitialDir);
+  if (!r.FileName.empty()) start += "/" + Q(r.FileName);
+  return start;
+}
+
 std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& r) {
-  QString dir = Q(r.InitialDir);
-  if (!r.FileName.empty()) dir += "/" + Q(r.FileName);
+  const QString dir = DialogStart(r);
   QString name = QFileDialog::getOpenFileName(owner_, Q(r.Title), dir, Q(r.Filter));
   if (name.isEmpty()) return std::nullopt;
   return S(name);
 }
 
 std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& r) {
-  QString dir = Q(r.InitialDir);
-  if (!r.FileName.empty()) dir += "/" + Q(r.FileName);
+  const QString dir = DialogStart(r);
   // The program asks its own overwrite question after appending the extension.
   QString name = QFileDialog::getSaveFileName(owner_, Q(r.Title), dir, Q(r.Filter), nullptr,
                                               QFileDialog::DontConfirmOverwrite);

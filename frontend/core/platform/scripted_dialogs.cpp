@@ -4,7 +4,7 @@ namespace fe {
 
 Answer ScriptedDialogs::Message(const std::string& text, const std::string& caption, Buttons buttons,
                                 Icon) {
-  History.push_back({"message", text, caption, buttons});
+  History.push_back({"message", text, caption, buttons, {}});
   if (OnShown) OnShown(History.back());
   if (!Answers.empty()) {
     Answer a = Answers.front();
@@ -17,7 +17,7 @@ Answer ScriptedDialogs::Message(const std::string& text, const std::string& capt
 }
 
 std::optional<std::string> ScriptedDialogs::FileDialog(const char* kind, const FileDialogRequest& request) {
-  History.push_back({kind, request.Title, request.Filter, Buttons::Ok});
+  History.push_back({kind, request.Title, request.Filter, Buttons::Ok, request});
   if (OnShown) OnShown(History.back());
   if (FileNames.empty()) return std::nullopt;
   auto name = FileNames.front();

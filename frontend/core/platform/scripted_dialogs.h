@@ -17,6 +17,7 @@ class ScriptedDialogs : public Dialogs {
     std::string Text;  // message text, or the dialog's title
     std::string Caption;
     Buttons ButtonSet = Buttons::Ok;
+    FileDialogRequest Request;  // a file dialog's whole request
   };
 
   Answer Message(const std::string& text, const std::string& caption, Buttons buttons,
