@@ -1,0 +1,436 @@
+// The chart of a real model run, on the raster, in the three picture files
+// and on the clipboard. The expected pixels come from the chart's formulas
+// worked here; the picture files are read back by independent programs:
+// python3 for the bitmap and the PNGs, libwmf's wmf2gd for the placeable
+// metafile and Inkscape for the enhanced metafile.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "chart/chart.h"
+#include "chart/metafile.h"
+#include "chart_raster.h"
+#include "platform/atomic_file.h"
+#include "platform/test_folder.h"
+#include "text/number_form.h"
+
+namespace fe::chart {
+namespace {
+
+using testing::ReadFile;
+using testing::TestFolder;
+using testing::WriteFile;
+
+constexpr int kW = 635, kH = 417;  // an odd surface: 0.1 and 0.92 of it are not whole
+constexpr double kStandard = 0.005;  // mg/m3
+
+std::string Shell(const std::string& command) {
+  std::string out;
+  if (FILE* p = ::popen(command.c_str(), "r")) {
+    char buf[512];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    ::pclose(p);
+  }
+  return out;
+}
+
+struct Picture {
+  int Width = 0, Height = 0, Bits = 0;
+  Color At(int x, int y) const {
+    const size_t i = (size_t(y) * size_t(Width) + size_t(x)) * 3;
+    return Rgb(uint8_t(Rgb_[i]), uint8_t(Rgb_[i + 1]), uint8_t(Rgb_[i + 2]));
+  }
+  std::string Rgb_;
+};
+
+// Any picture file through the independent reader.
+Picture Read(const std::string& file) {
+  Picture p;
+  const std::string ppm = file + ".ppm";
+  std::istringstream head(Shell("python3 " READ_PICTURE " '" + file + "' '" + ppm + "'"));
+  head >> p.Width >> p.Height >> p.Bits;
+  const std::string bytes = ReadFile(ppm);
+  const std::string magic = "P6\n" + std::to_string(p.Width) + " " + std::to_string(p.Height) + "\n255\n";
+  if (bytes.compare(0, magic.size(), magic) == 0) p.Rgb_ = bytes.substr(magic.size());
+  if (p.Rgb_.size() != size_t(p.Width) * size_t(p.Height) * 3) p.Width = p.Height = 0;
+  return p;
+}
+
+// ---- The chart's formulas, worked independently ----
+
+int RoundHalfEven(long double v) { return int(std::nearbyintl(v)); }
+
+struct Expected {
+  double XMax, YMax;
+  long double ScaleX, ScaleY;
+  int OriginX, OriginY, Left, Right, Bottom, Top;
+  std::vector<double> XTicks, YTicks;
+  int Px(double x) const { return RoundHalfEven(x / ScaleX + OriginX); }
+  int Py(double y) const { return RoundHalfEven(OriginY - y / ScaleY); }
+};
+
+// Two significant digits, a half going up.
+double TwoDigits(double v) {
+  const double unit = std::pow(10.0, std::floor(std::log10(v)) - 1);
+  return std::floor(v / unit + 0.5) * unit;
+}
+
+Expected Formulas(double xMax, double yMax, double xShare) {
+  Expected e{};
+  e.XMax = xMax, e.YMax = yMax;
+  e.ScaleX = double(xMax / (kW * static_cast<long double>(xShare)));
+  e.ScaleY = double(yMax / (kH * 0.85L));
+  e.OriginX = RoundHalfEven(kW / 10.0L);
+  e.OriginY = RoundHalfEven(kH * 92 / 100.0L);
+  e.Left = e.Px(0), e.Right = e.Px(xMax), e.Bottom = e.Py(0), e.Top = e.Py(yMax);
+  for (double x = 0; x <= xMax * 1.01; x += xMax / 10) e.XTicks.push_back(x);
+  for (double y = 0; y <= yMax * 1.01; y += yMax / 10) e.YTicks.push_back(y);
+  return e;
+}
+
+// ---- A real run ----
+
+struct ModelRun {
+  PResult Result;
+  std::vector<std::pair<double, double>> Points;  // distance, concentration in ug/m3
+};
+
+// Runs the model on a project's answers and scans its report: the rows of
+// the distance tables and the line of the maximum, sorted by distance.
+ModelRun RealRun() {
+  TestFolder dir;
+  const std::string answers = ReadFile(E2E_FIXTURES "/drv_point_rural_class_and_speed/answers.inp");
+  WriteFile(dir / "TOLVAN3.Inp", answers);
+  std::system(("cd '" + dir.path() + "' && '" TOLVAN3_BIN "' < TOLVAN3.Inp > console.txt 2>&1").c_str());
+  std::istringstream report(ReadFile(dir / "TOLVAN.OUT"));
+  ModelRun run;
+  std::string line;
+  bool inTable = false, maxNext = false;
+  while (std::getline(report, line)) {
+    if (line.rfind(" -------", 0) == 0) {
+      inTable = true;
+      continue;
+    }
+    if (line.find("MAXIMUM 1-HR CONCENTRATION AT OR BEYOND") != std::string::npos) {
+      maxNext = true;
+      continue;
+    }
+    double d, c;
+    if ((inTable || maxNext) && std::sscanf(line.c_str(), "%lf %lf", &d, &c) == 2) {
+      run.Points.emplace_back(d, c);
+      maxNext = false;
+    } else {
+      inTable = maxNext = false;
+    }
+  }
+  std::stable_sort(run.Points.begin(), run.Points.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  double maxConc = 0, maxDist = 0;
+  for (const auto& [d, c] : run.Points) {
+    run.Result.Points.push_back(MyRecord{kMethodSimple, 0, d, c});
+    maxConc = std::max(maxConc, c), maxDist = std::max(maxDist, d);
+  }
+  run.Result.Name = "SO2";
+  run.Result.Standard = kStandard;
+  run.Result.Pmax = maxConc / 1000 / kStandard * 100;
+  run.Result.MaxDistance = maxDist;
+  return run;
+}
+
+bool Dark(Color c) { return Red(c) + Green(c) + Blue(c) < 3 * 200; }
+bool Bluish(Color c) { return Blue(c) > 150 && Red(c) + 60 < Blue(c) && Green(c) + 60 < Blue(c); }
+
+// A pixel of the wanted kind within `radius` pixels of (x, y).
+bool Near(const Picture& p, int x, int y, bool (*wanted)(Color), int radius = 1) {
+  for (int dy = -radius; dy <= radius; ++dy)
+    for (int dx = -radius; dx <= radius; ++dx) {
+      const int xx = x + dx, yy = y + dy;
+      if (xx >= 0 && yy >= 0 && xx < p.Width && yy < p.Height && wanted(p.At(xx, yy))) return true;
+    }
+  return false;
+}
+
+// Where a renderer puts a pixel of the chart: libwmf fits the extent of the
+// drawing to its picture, so its scale and offset are read off the rendered
+// frame (the longest dark row and column runs); other renderers draw 1:1.
+struct Fit {
+  double ScaleX = 1, OffsetX = 0, ScaleY = 1, OffsetY = 0;
+  bool Identity() const { return ScaleX == 1 && OffsetX == 0 && ScaleY == 1 && OffsetY == 0; }
+  int X(int x) const { return int(std::lround(ScaleX * x + OffsetX)); }
+  int Y(int y) const { return int(std::lround(ScaleY * y + OffsetY)); }
+  // One pixel of the chart in the rendering.
+  int Radius() const { return std::max(1, int(std::lround(std::max(ScaleX, ScaleY)))); }
+};
+
+// The rows (columns) holding the two longest runs of dark pixels: the
+// frame's edges.
+std::pair<int, int> LongestRuns(const Picture& p, bool rows) {
+  const int lines = rows ? p.Height : p.Width, length = rows ? p.Width : p.Height;
+  std::vector<std::pair<int, int>> best;  // run, line
+  for (int l = 0; l < lines; ++l) {
+    int run = 0, longest = 0;
+    for (int k = 0; k < length; ++k) {
+      const bool dark = Dark(rows ? p.At(k, l) : p.At(l, k));
+      run = dark ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+    best.emplace_back(longest, l);
+  }
+  std::sort(best.rbegin(), best.rend());
+  // The second edge: the best line more than a few lines from the first.
+  for (size_t i = 1; i < best.size(); ++i)
+    if (std::abs(best[i].second - best[0].second) > 5)
+      return {std::min(best[0].second, best[i].second), std::max(best[0].second, best[i].second)};
+  return {0, 0};
+}
+
+Fit FitOfFrame(const Picture& p, const Expected& e) {
+  const auto [top, bottom] = LongestRuns(p, true);
+  const auto [left, right] = LongestRuns(p, false);
+  Fit f;
+  f.ScaleX = double(right - left) / (e.Right - e.Left);
+  f.OffsetX = left - f.ScaleX * e.Left;
+  f.ScaleY = double(bottom - top) / (e.Bottom - e.Top);
+  f.OffsetY = top - f.ScaleY * e.Top;
+  return f;
+}
+
+void CheckPicture(const Picture& p, bool exact, const Expected& e,
+                  const std::vector<std::pair<int, int>>& curve, int titleBytes, const Fit& fit);
+
+class RealRunChart : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    run_ = new ModelRun(RealRun());
+    shapes_ = new TShapeControler;
+    state_ = new ChartState(StartupChart(kW, kH));
+    BuildAxes(*state_, *shapes_, kDisplayItems[0]);
+    drawn_ = DrawChart(*state_, *shapes_, ChartInput{true, &run_->Result, Display::Percentage, kW, kH});
+  }
+  static void TearDownTestSuite() {
+    delete shapes_;
+    delete state_;
+    delete run_;
+  }
+
+  Expected Want() const {
+    return Formulas(run_->Result.MaxDistance, TwoDigits(run_->Result.Pmax * 1.1), 0.8);
+  }
+  std::vector<std::pair<int, int>> CurveVertices() const {
+    const Expected e = Want();
+    std::vector<std::pair<int, int>> v;
+    for (const auto& [d, c] : run_->Points)
+      if (d <= e.XMax) v.emplace_back(e.Px(d), e.Py(c / 1000 / kStandard * 100));
+    return v;
+  }
+
+  // The frame's corners, every tick and every curve vertex where the
+  // formulas put them, in a rendering of the picture (within a pixel for a
+  // metafile's renderer, exactly for our raster), and each caption's
+  // rectangle holding ink.
+  void CheckDrawing(const Picture& p, bool exact, const Fit& fit = Fit{}) const {
+    const auto curve = CurveVertices();
+    ASSERT_GT(curve.size(), 10u);
+    CheckPicture(p, exact, Want(), curve, GbkLength(kDisplayItems[1]), fit);
+  }
+
+  static ModelRun* run_;
+  static TShapeControler* shapes_;
+  static ChartState* state_;
+  static bool drawn_;
+};
+ModelRun* RealRunChart::run_;
+TShapeControler* RealRunChart::shapes_;
+ChartState* RealRunChart::state_;
+bool RealRunChart::drawn_;
+
+// The frame's corners, every tick and every curve vertex where the formulas
+// put them, in a rendering of the picture (within a pixel for a metafile's
+// renderer, exactly for our raster), and each caption's rectangle holding
+// ink. `titleBytes`: the GBK length of the y title.
+void CheckPicture(const Picture& p, bool exact, const Expected& e,
+                  const std::vector<std::pair<int, int>>& curve, int titleBytes, const Fit& fit) {
+    if (fit.Identity()) {
+      ASSERT_EQ(p.Width, kW);
+      ASSERT_EQ(p.Height, kH);
+    }
+    auto black = [&](int x, int y) {
+      if (exact) return p.At(x, y) == kBlack;
+      return Near(p, fit.X(x), fit.Y(y), Dark, fit.Radius());
+    };
+    for (auto [x, y] : {std::pair{e.Left, e.Bottom}, {e.Right, e.Bottom}, {e.Right, e.Top}, {e.Left, e.Top}})
+      EXPECT_TRUE(black(x, y)) << "frame corner " << x << "," << y;
+    // A tick's pixels from the second on (the first touches the frame), and
+    // none 3 pixels to either side of its middle.
+    auto blank = [&](int x, int y) {
+      if (exact) return p.At(x, y) == kWhite;
+      return !Near(p, fit.X(x), fit.Y(y), Dark, 0);
+    };
+    for (double x : e.XTicks) {
+      const int px = e.Px(x);
+      for (int k = 2; k < 6; ++k) EXPECT_TRUE(black(px, e.Bottom + k)) << "bottom tick " << x;
+      for (int k = 2; k < 6; ++k) EXPECT_TRUE(black(px, e.Top - k)) << "top tick " << x;
+      for (int side : {-3, 3}) {
+        EXPECT_TRUE(blank(px + side, e.Bottom + 3)) << "beside the bottom tick " << x;
+        EXPECT_TRUE(blank(px + side, e.Top - 3)) << "beside the top tick " << x;
+      }
+      if (exact) EXPECT_EQ(p.At(px, e.Top - 6), kWhite) << "end of the top tick " << x;
+    }
+    for (double y : e.YTicks) {
+      const int py = e.Py(y);
+      for (int k = 2; k < 6; ++k) EXPECT_TRUE(black(e.Left - k, py)) << "left tick " << y;
+      for (int k = 2; k < 6; ++k) EXPECT_TRUE(black(e.Right + k, py)) << "right tick " << y;
+      for (int side : {-3, 3}) {
+        EXPECT_TRUE(blank(e.Left - 3, py + side)) << "beside the left tick " << y;
+        EXPECT_TRUE(blank(e.Right + 3, py + side)) << "beside the right tick " << y;
+      }
+      if (exact) {
+        EXPECT_EQ(p.At(e.Left - 6, py), kWhite) << "end of the left tick " << y;
+        EXPECT_EQ(p.At(e.Right + 6, py), kWhite) << "end of the right tick " << y;
+      }
+    }
+    for (size_t i = 0; i + 1 < curve.size(); ++i) {
+      const auto [x, y] = curve[i];
+      if (exact)
+        EXPECT_EQ(p.At(x, y), kBlue) << "curve vertex " << i;
+      else
+        EXPECT_TRUE(Near(p, fit.X(x), fit.Y(y), Bluish, fit.Radius())) << "curve vertex " << i << " at " << x << "," << y;
+    }
+    if (exact && !curve.empty())
+      EXPECT_NE(p.At(curve.back().first, curve.back().second), kBlue) << "the curve's end pixel";
+    // Captions: the tick labels below and left of the axes, the two titles.
+    std::vector<Rect> captions;
+    for (double x : e.XTicks) {
+      const int n = int(GeneralNumber(x).size());
+      captions.push_back(Rect{e.Px(x) - 3 * n, e.Bottom + 6, e.Px(x) + 3 * n, e.Bottom + 20});
+    }
+    for (double y : e.YTicks) {
+      const int n = int(GeneralNumber(y).size());
+      // Beside the tick's outer end, 6 pixels left of the axis.
+      captions.push_back(Rect{e.Left - 6 - 6 * n - 2, e.Py(y) - 7, e.Left - 6 - 2, e.Py(y) + 8});
+    }
+    captions.push_back(Rect{e.Px(e.XTicks.back()) + 27 - 12, e.Bottom + 6, e.Px(e.XTicks.back()) + 27 + 12, e.Bottom + 20});
+    captions.push_back(Rect{e.Left + 30 - 6 * titleBytes - 2, e.Py(e.YTicks.back()) - 22, e.Left + 28,
+                            e.Py(e.YTicks.back()) - 7});
+    for (const Rect& r : captions) {
+      int ink = 0;
+      for (int y = fit.Y(r.Top); y < fit.Y(r.Bottom); ++y)
+        for (int x = fit.X(r.Left); x < fit.X(r.Right); ++x)
+          if (x >= 0 && y >= 0 && x < p.Width && y < p.Height) ink += Dark(p.At(x, y));
+      EXPECT_GT(ink, 3) << "caption at " << r.Left << "," << r.Top;
+    }
+}
+
+TEST_F(RealRunChart, ObjectsAndRasterAtTheFormulasPixels) {
+  ASSERT_TRUE(drawn_);
+  const Expected e = Want();
+  EXPECT_DOUBLE_EQ(state_->ChartYMax, e.YMax);
+  EXPECT_EQ(state_->AxisLeft, e.Left);
+  EXPECT_EQ(state_->AxisRight, e.Right);
+  EXPECT_EQ(state_->AxisBottom, e.Bottom);
+  EXPECT_EQ(state_->AxisTop, e.Top);
+  const TShapeObj& curve = (*shapes_)[shapes_->Count() - 1];
+  std::vector<std::pair<int, int>> got;
+  for (const TPoint& p : curve.PixelPoints) got.emplace_back(p.X, p.Y);
+  EXPECT_EQ(got, CurveVertices());
+  EXPECT_EQ(shapes_->Count(), 2 * (e.XTicks.size() + e.YTicks.size()) + 3 + 1);
+
+  const RasterImage img = RenderChart(*shapes_, kW, kH, kWhite);
+  Picture p;
+  p.Width = kW, p.Height = kH;
+  for (uint32_t v : img.Pixels) p.Rgb_ += {char(v >> 16), char(v >> 8), char(v)};
+  CheckDrawing(p, true);
+}
+
+TEST_F(RealRunChart, BitmapFileIs16ColoursWithThePixelsOfTheRaster) {
+  TestFolder dir;
+  const std::string file = dir / "chart.BMP";
+  ASSERT_TRUE(WriteFileAtomically(file, PictureBytes(PictureKind::Bitmap, *shapes_, kW, kH)).Ok);
+  const Picture p = Read(file);
+  EXPECT_EQ(p.Bits, 4);
+  const RasterImage img = RenderChart(*shapes_, kW, kH, kWhite);
+  ASSERT_EQ(p.Width, img.Width);
+  ASSERT_EQ(p.Height, img.Height);
+  size_t differ = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) differ += p.At(x, y) != img.ColorAt(x, y);
+  EXPECT_EQ(differ, 0u);
+  CheckDrawing(p, true);
+}
+
+TEST_F(RealRunChart, PlaceableMetafileRenderedByLibwmf) {
+  TestFolder dir;
+  const std::string file = dir / "chart.wmf";
+  const std::string bytes = PictureBytes(PictureKind::Metafile, *shapes_, kW, kH);
+  ASSERT_EQ(bytes.substr(0, 4), std::string("\xD7\xCD\xC6\x9A", 4));
+  ASSERT_TRUE(WriteFileAtomically(file, bytes).Ok);
+  // Rendered at twice the size, so that a pixel of the chart is two.
+  Shell("wmf2gd --maxwidth=" + std::to_string(2 * kW) + " --maxheight=" + std::to_string(2 * kH) +
+        " --maxsize -t png -o '" + dir / "chart.png" + "' '" + file + "' 2>&1");
+  const Picture p = Read(dir / "chart.png");
+  ASSERT_EQ(p.Width, 2 * kW);
+  const Fit fit = FitOfFrame(p, Want());
+  EXPECT_NEAR(fit.ScaleX, 2, 0.3);
+  EXPECT_NEAR(fit.ScaleY, 2, 0.3);
+  CheckDrawing(p, false, fit);
+}
+
+TEST_F(RealRunChart, EnhancedMetafileRenderedByInkscape) {
+  TestFolder dir;
+  const std::string file = dir / "chart.emf";
+  ASSERT_TRUE(WriteFileAtomically(file, PictureBytes(PictureKind::EnhancedMetafile, *shapes_, kW, kH)).Ok);
+  Shell("cd '" + dir.path() + "' && HOME='" + dir.path() + "' inkscape --export-type=png --export-dpi=96 "
+        "--export-background=white --export-background-opacity=1 --export-filename=chart.png chart.emf 2>&1");
+  CheckDrawing(Read(dir / "chart.png"), false);
+}
+
+TEST_F(RealRunChart, ClipboardHoldsTheMetafileAndAPngOfTheSameDrawing) {
+  const auto formats = ChartClipboardFormats(*shapes_, kW, kH);
+  ASSERT_EQ(formats.size(), 2u);
+  EXPECT_EQ(formats[0].MimeType, "image/emf");
+  EXPECT_EQ(formats[0].Bytes, EmfPicture(*shapes_, kW, kH));
+  EXPECT_EQ(formats[1].MimeType, "image/png");
+  TestFolder dir;
+  WriteFile(dir / "copy.png", formats[1].Bytes);
+  const Picture p = Read(dir / "copy.png");
+  const RasterImage img = RenderChart(*shapes_, kW, kH, kWhite);
+  ASSERT_EQ(p.Width, kW);
+  size_t differ = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) differ += p.At(x, y) != img.ColorAt(x, y);
+  EXPECT_EQ(differ, 0u);
+}
+
+TEST(DefaultAxes, SavedAndCopiedBeforeAnyRun) {
+  ChartState s = StartupChart(kW, kH);
+  TShapeControler shapes;
+  BuildAxes(s, shapes, kDisplayItems[0]);
+  PResult none;
+  EXPECT_FALSE(DrawChart(s, shapes, ChartInput{false, &none, Display::Concentration, kW, kH}));
+  // 1000 m and 20 over 85 % of the surface each.
+  const Expected e = Formulas(1000, 20, 0.85);
+  EXPECT_EQ(s.AxisRight, e.Right);
+  EXPECT_EQ(s.AxisTop, e.Top);
+  TestFolder dir;
+  ASSERT_TRUE(WriteFileAtomically(dir / "axes.bmp", PictureBytes(PictureKind::Bitmap, shapes, kW, kH)).Ok);
+  const Picture bmp = Read(dir / "axes.bmp");
+  EXPECT_EQ(bmp.Bits, 4);
+  CheckPicture(bmp, true, e, {}, GbkLength(kDisplayItems[0]), Fit{});
+  size_t blue = 0;
+  for (int y = 0; y < bmp.Height; ++y)
+    for (int x = 0; x < bmp.Width; ++x) blue += bmp.At(x, y) == kBlue;
+  EXPECT_EQ(blue, 0u);  // no curve
+  const auto formats = ChartClipboardFormats(shapes, kW, kH);
+  ASSERT_EQ(formats.size(), 2u);
+  EXPECT_EQ(formats[0].Bytes, EmfPicture(shapes, kW, kH));
+  WriteFile(dir / "copy.png", formats[1].Bytes);
+  CheckPicture(Read(dir / "copy.png"), true, e, {}, GbkLength(kDisplayItems[0]), Fit{});
+}
+
+}  // namespace
+}  // namespace fe::chart
