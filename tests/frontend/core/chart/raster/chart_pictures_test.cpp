@@ -279,7 +279,9 @@ void CheckPicture(const Picture& p, bool exact, const Expected& e,
         EXPECT_TRUE(blank(px + side, e.Bottom + 3)) << "beside the bottom tick " << x;
         EXPECT_TRUE(blank(px + side, e.Top - 3)) << "beside the top tick " << x;
       }
-      if (exact) EXPECT_EQ(p.At(px, e.Top - 6), kWhite) << "end of the top tick " << x;
+      if (exact) {
+        EXPECT_EQ(p.At(px, e.Top - 6), kWhite) << "end of the top tick " << x;
+      }
     }
     for (double y : e.YTicks) {
       const int py = e.Py(y);
@@ -301,8 +303,9 @@ void CheckPicture(const Picture& p, bool exact, const Expected& e,
       else
         EXPECT_TRUE(Near(p, fit.X(x), fit.Y(y), Bluish, fit.Radius())) << "curve vertex " << i << " at " << x << "," << y;
     }
-    if (exact && !curve.empty())
+    if (exact && !curve.empty()) {
       EXPECT_NE(p.At(curve.back().first, curve.back().second), kBlue) << "the curve's end pixel";
+    }
     // Captions: the tick labels below and left of the axes, the two titles.
     std::vector<Rect> captions;
     for (double x : e.XTicks) {
