@@ -10,12 +10,17 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <filesystem>
+#include <unistd.h>
 
 #include "chart/chart.h"
 #include "chart/metafile.h"
 #include "chart_raster.h"
 #include "platform/atomic_file.h"
 #include "platform/test_folder.h"
+#include "project/project_file.h"
+#include "run/main_run.h"
+#include "run/process_model_runner.h"
 #include "text/number_form.h"
 
 namespace fe::chart {
@@ -26,7 +31,6 @@ using testing::TestFolder;
 using testing::WriteFile;
 
 constexpr int kW = 635, kH = 417;  // an odd surface: 0.1 and 0.92 of it are not whole
-constexpr double kStandard = 0.005;  // mg/m3
 
 std::string Shell(const std::string& command) {
   std::string out;
@@ -97,48 +101,33 @@ Expected Formulas(double xMax, double yMax, double xShare) {
 
 struct ModelRun {
   PResult Result;
-  std::vector<std::pair<double, double>> Points;  // distance, concentration in ug/m3
 };
 
-// Runs the model on a project's answers and scans its report: the rows of
-// the distance tables and the line of the maximum, sorted by distance.
+// The example project's first source and first pollutant through the real
+// model, read and analysed as the main run does.
 ModelRun RealRun() {
+  namespace fs = std::filesystem;
+  char cwd[4096];
+  EXPECT_NE(::getcwd(cwd, sizeof cwd), nullptr);
   TestFolder dir;
-  const std::string answers = ReadFile(E2E_FIXTURES "/drv_point_rural_class_and_speed/answers.inp");
-  WriteFile(dir / "TOLVAN3.Inp", answers);
-  std::system(("cd '" + dir.path() + "' && '" TOLVAN3_BIN "' < TOLVAN3.Inp > console.txt 2>&1").c_str());
-  std::istringstream report(ReadFile(dir / "TOLVAN.OUT"));
+  fs::create_directories(dir / "TOLVAN3/result");
+  const RunPaths paths = RunPathsIn(dir / "TOLVAN3");
+  fs::create_symlink(TOLVAN3_BIN, paths.Program);
+  const auto bytes = ReadFileBytes(EXAMPLES_DIR "/chemical_plant.tvmd");
+  EXPECT_TRUE(bytes.has_value());
+  ProjectFileData project = ParseProject(bytes ? *bytes : "", {});
+  project.Sources.resize(1);
+  project.Pollutants.resize(1);
+  project.Pollutants[0].Rates.resize(1);
+  TResult results;
+  ProcessModelRunner runner;
+  const RunOutcome out = RunProject(RunInputOf(project), RunMode::Main, results,
+                                    ProjectAnswersWriter(project, paths.AnswersFile), runner, paths);
+  EXPECT_TRUE(out.ok());
+  EXPECT_EQ(::chdir(cwd), 0);
   ModelRun run;
-  std::string line;
-  bool inTable = false, maxNext = false;
-  while (std::getline(report, line)) {
-    if (line.rfind(" -------", 0) == 0) {
-      inTable = true;
-      continue;
-    }
-    if (line.find("MAXIMUM 1-HR CONCENTRATION AT OR BEYOND") != std::string::npos) {
-      maxNext = true;
-      continue;
-    }
-    double d, c;
-    if ((inTable || maxNext) && std::sscanf(line.c_str(), "%lf %lf", &d, &c) == 2) {
-      run.Points.emplace_back(d, c);
-      maxNext = false;
-    } else {
-      inTable = maxNext = false;
-    }
-  }
-  std::stable_sort(run.Points.begin(), run.Points.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  double maxConc = 0, maxDist = 0;
-  for (const auto& [d, c] : run.Points) {
-    run.Result.Points.push_back(MyRecord{kMethodSimple, 0, d, c});
-    maxConc = std::max(maxConc, c), maxDist = std::max(maxDist, d);
-  }
-  run.Result.Name = "SO2";
-  run.Result.Standard = kStandard;
-  run.Result.Pmax = maxConc / 1000 / kStandard * 100;
-  run.Result.MaxDistance = maxDist;
+  if (!results.Sources.empty() && !results.Sources[0].Pollutants.empty())
+    run.Result = results.Sources[0].Pollutants[0];
   return run;
 }
 
@@ -224,8 +213,11 @@ class RealRunChart : public ::testing::Test {
   std::vector<std::pair<int, int>> CurveVertices() const {
     const Expected e = Want();
     std::vector<std::pair<int, int>> v;
-    for (const auto& [d, c] : run_->Points)
-      if (d <= e.XMax) v.emplace_back(e.Px(d), e.Py(c / 1000 / kStandard * 100));
+    const PResult& r = run_->Result;
+    for (const MyRecord& p : r.Points) {
+      if (p.Distance > e.XMax) break;
+      v.emplace_back(e.Px(p.Distance), e.Py(p.Conc / 1000 / r.Standard * 100));
+    }
     return v;
   }
 
@@ -296,14 +288,16 @@ void CheckPicture(const Picture& p, bool exact, const Expected& e,
         EXPECT_EQ(p.At(e.Right + 6, py), kWhite) << "end of the right tick " << y;
       }
     }
+    auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < kW && y < kH; };
     for (size_t i = 0; i + 1 < curve.size(); ++i) {
       const auto [x, y] = curve[i];
+      if (!inside(x, y)) continue;  // a point above the y range lies beyond the picture
       if (exact)
         EXPECT_EQ(p.At(x, y), kBlue) << "curve vertex " << i;
       else
         EXPECT_TRUE(Near(p, fit.X(x), fit.Y(y), Bluish, fit.Radius())) << "curve vertex " << i << " at " << x << "," << y;
     }
-    if (exact && !curve.empty()) {
+    if (exact && !curve.empty() && inside(curve.back().first, curve.back().second)) {
       EXPECT_NE(p.At(curve.back().first, curve.back().second), kBlue) << "the curve's end pixel";
     }
     // Captions: the tick labels below and left of the axes, the two titles.
