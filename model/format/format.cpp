@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 namespace tv::fmt {
 namespace {
@@ -378,10 +380,36 @@ std::string edit_item(const Op& op, const Item& item) {
     }
 }
 
+// Parsed formats by their text. The model writes with a few dozen fixed
+// formats, each many times; the operations depend on nothing but the text, so
+// the text itself is the key. A malformed format throws and is not kept.
+class ParsedFormats {
+public:
+    const std::vector<Op>& get(std::string_view fmt) {
+        if (const auto it = parsed_.find(fmt); it != parsed_.end()) return it->second;
+        std::vector<Op> ops = Parser(fmt).parse();
+        // Formats built from data could be many: past this many the list starts again.
+        if (parsed_.size() >= 4096) parsed_.clear();
+        return parsed_.emplace(std::string(fmt), std::move(ops)).first->second;
+    }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::vector<Op>, Hash, std::equal_to<>> parsed_;
+};
+
+ParsedFormats& parsed_formats() {
+    static ParsedFormats formats;
+    return formats;
+}
+
 }  // namespace
 
 std::vector<std::string> format(std::string_view fmt, const Items& items) {
-    std::vector<Op> ops = Parser(fmt).parse();
+    const std::vector<Op>& ops = parsed_formats().get(fmt);
     std::vector<std::string> records;
     std::string rec;
     int pending = 0;

@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "physics/kernel.h"
 #include "physics/sigmas.h"
@@ -37,6 +41,54 @@ constexpr float kZEdge = 4.0f;
 float trap_prev = 0;
 int32_t trap_points = 0;
 
+uint32_t bits(float v) {
+    uint32_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+// Spreads of the integrand's points. One integral evaluates the same distance
+// several times: the lateral term of a vertex, the root finder at both ends of
+// a side and the first trapezoid of the two sides that meet at the vertex all
+// take the vertex's u, and the integral next to a root starts at the root the
+// finder evaluated last. The spreads the two laws gave are kept in a small
+// table with one place per distance (by a hash of its bits; a newer distance
+// takes the place of an older one). The laws read nothing but the distance,
+// the class and the setting (rural before urban), so these, bit for bit, are
+// the key of a place.
+struct SpreadMemo {
+    struct Slot {
+        uint32_t x = 0;
+        int32_t kstab = 0;
+        int32_t setting = 0;  // 1 rural, 2 urban; 0 marks an empty place
+        float sy = 0, sz = 0;
+    };
+    static constexpr int32_t kBits = 6;
+    std::array<Slot, 1 << kBits> slot;
+};
+SpreadMemo spread_memo;
+
+// HSIGMA and VSIGMA at xm metres: SY and SZ as the laws give them (not floored).
+void area_spreads(float xm) {
+    const int32_t setting = OPTSW.RURAL ? 1 : OPTSW.URBAN ? 2 : 0;
+    if (setting == 0) {
+        // Without a setting the laws leave SY and SZ as they were: nothing to keep.
+        HSIGMA(xm);
+        VSIGMA(xm);
+        return;
+    }
+    const uint32_t x = bits(xm);
+    SpreadMemo::Slot& s = spread_memo.slot[(x * 0x9E3779B1u) >> (32 - SpreadMemo::kBits)];
+    if (s.x == x && s.kstab == METPAR.KSTAB && s.setting == setting) {
+        DSPSTA.SY = s.sy;
+        DSPSTA.SZ = s.sz;
+        return;
+    }
+    HSIGMA(xm);
+    VSIGMA(xm);
+    s = {x, METPAR.KSTAB, setting, DSPSTA.SY, DSPSTA.SZ};
+}
+
 }  // namespace
 
 void ARROTV() {
@@ -60,8 +112,7 @@ float table_cdf(float z) {
 
 void LATCDF(float u, float v, float& z, float& p) {
     const float xm = sat32(1000.0 * u);
-    HSIGMA(xm);
-    VSIGMA(xm);
+    area_spreads(xm);
     if (DSPSTA.SY < 1.0E-4f) DSPSTA.SY = 1.0E-4f;
     if (DSPSTA.SZ < 1.0E-4f) DSPSTA.SZ = 1.0E-4f;
     z = sat32(1000.0 * v / DSPSTA.SY);
@@ -165,8 +216,7 @@ void ARFUNC(float u, float& f) {
         LATCDF(u, v, z, lat);
     } else {
         const float xm = sat32(1000.0 * u);
-        HSIGMA(xm);
-        VSIGMA(xm);
+        area_spreads(xm);
     }
     float g;
     ARVRTC(u, g);
@@ -200,8 +250,9 @@ void TRAPRF(float a, float b, float& s, int32_t n, AreaIntegrand f) {
 void XTRAP0(const float* h, const float* s, int32_t k, float& y, float& dy) {
     // Neville's tableau at step factor 0: c and d are the corrections upwards
     // and downwards; the path starts at the pair nearest 0, and the last
-    // correction added is the error estimate.
-    std::array<float, 10> c{}, d{};
+    // correction added is the error estimate. Only the first k entries of the
+    // two columns are used, and the loop below sets them all.
+    std::array<float, 10> c, d;
     int32_t ns = 0;
     float dif = std::fabs(h[0]);
     for (int32_t i = 0; i < k; ++i) {
@@ -230,7 +281,8 @@ void XTRAP0(const float* h, const float* s, int32_t k, float& y, float& dy) {
 
 void RMBINT(float a, float b, float& s, AreaIntegrand f) {
     constexpr int32_t kLevels = 10, kOrder = 5;
-    std::array<float, kLevels> h{}, est{};
+    // Level j sets h[j - 1] and est[j - 1] before anything reads them.
+    std::array<float, kLevels> h, est;
     h[0] = 1.0f;
     TRAPRF(a, b, est[0], 1, f);
     float result = est[0];
@@ -349,7 +401,22 @@ void ARINTV(float& total) {
     }
 }
 
-void ARCONC() {
+namespace {
+
+// What an evaluation of the integral wrote besides CRES: the clipped points
+// 1..np, their z and CDF when np >= 2 (and the spreads of the last point),
+// the closing copy, ISIDE, NSEG and SEGMOD when the sides were integrated
+// (`integrated`), and the intervals 1..appended of SEGLST.
+struct AreaWrites {
+    int32_t np = 0;
+    bool integrated = false;
+    int32_t appended = 0;
+};
+AreaWrites area_writes;
+
+// The integral as such: clipping, lateral terms, sides, full-width intervals.
+void area_integral() {
+    area_writes = AreaWrites{};
     const double x = RECEPT.X, y = RECEPT.Y, sw = STKPAR.SINWD, cw = STKPAR.COSWD;
     const float xw = r32(-(x * sw + y * cw) / 1000.0);
     const float yw = r32((x * cw - y * sw) / 1000.0);
@@ -370,6 +437,7 @@ void ARCONC() {
         if ((ua >= kClipU) != (ub >= kClipU))
             append(kClipU, r32(va + (double(kClipU) - ua) * (double(vb) - va) / (double(ub) - ua)));
     }
+    area_writes.np = np;
 
     float sum = 0;
     if (np >= 2) {
@@ -380,6 +448,7 @@ void ARCONC() {
             zmax = std::max(zmax, AREAWK.YNORM[k]);
         }
         if (zmin < kZEdge && zmax > -kZEdge) {
+            area_writes.integrated = true;
             AREAWK.UCLIP[np + 1] = AREAWK.UCLIP[1];
             AREAWK.VCLIP[np + 1] = AREAWK.VCLIP[1];
             AREAWK.YNORM[np + 1] = AREAWK.YNORM[1];
@@ -394,6 +463,7 @@ void ARCONC() {
                     sum = r32(double(sum) + side);
                 }
             }
+            area_writes.appended = SEGLST.NSEG;
             if (SEGLST.NSEG > 0) {
                 AREASW.SEGMOD = true;
                 float full;
@@ -403,6 +473,231 @@ void ARCONC() {
         }
     }
     STKPAR.CRES = sat32(std::fabs(double(sum)) * DSPSTA.QFAC / DSPSTA.US);
+}
+
+// Whole integrals. The same integral recurs within a run: a discrete distance
+// that is also a table distance, a coarse search point on a table distance, a
+// distance the walk of the search comes back to. The key is the bit pattern of
+// everything the integral reads: the receptor, the wind direction's sine and
+// cosine, the vertices in the wind frame, the class and setting of the spread
+// laws, and what the vertical term and CRES read (stable class, mixing height,
+// release height, receptor height, QFAC, US). What a repeat gives back is
+// everything the first evaluation wrote, and only that, so the records are
+// left as a fresh evaluation would leave them.
+//
+// A run holds some ten thousand integrals, most of them never repeated, so
+// every one is kept in few bytes: the key is split into the receptor distance
+// and the rest (the context: one per direction and class, a few hundred in a
+// run), and the written values lie in a list of words at the entry's offset.
+class AreaResults {
+public:
+    // The key of the current state; false when the integral reads something
+    // outside it (the spread laws without a setting leave SY and SZ as they
+    // were, and the floor of LATCDF reads them).
+    bool key(uint64_t& k) {
+        const int32_t setting = OPTSW.RURAL ? 1 : OPTSW.URBAN ? 2 : 0;
+        if (setting == 0 || AREAWK.NVERT < 0 || AREAWK.NVERT > 5) return false;
+        Context c;
+        size_t n = 0;
+        auto put = [&](uint32_t v) { c.w[n++] = v; };
+        put(bits(RECEPT.Y));
+        put(bits(STKPAR.SINWD));
+        put(bits(STKPAR.COSWD));
+        put(uint32_t(AREAWK.NVERT));
+        for (float v : AREASW.XROT) put(bits(v));
+        for (float v : AREASW.YROT) put(bits(v));
+        put(uint32_t(setting));
+        put(uint32_t(METPAR.KSTAB));
+        put(STBCLS.STABLE ? 1u : 0u);
+        put(bits(PLMPAR.HEFF));
+        put(bits(METPAR.ZI));
+        put(bits(RECEPT.ZRCPT));
+        put(bits(DSPSTA.QFAC));
+        put(bits(DSPSTA.US));
+        if (n != c.w.size()) return false;
+        // Cleared before the context's number is taken, never between that
+        // and keeping the entry.
+        if (contexts_.size() >= kMaxEntries || offset_.size() >= kMaxEntries) clear();
+        const uint32_t id = contexts_.emplace(c, uint32_t(contexts_.size())).first->second;
+        k = uint64_t(id) << 32 | bits(RECEPT.X);
+        return true;
+    }
+
+    // Puts back what the evaluation kept under k wrote; false when none is kept.
+    bool replay(uint64_t k) const {
+        const auto it = offset_.find(k);
+        if (it == offset_.end()) return false;
+        const uint32_t* w = &chunks_[it->second / kChunk][it->second % kChunk];
+        const Counts n = unpack(w[kCounts]);
+        STKPAR.CRES = as_float(w[0]);
+        if (n.np >= 2) {
+            DSPSTA.SY = as_float(w[1]);
+            DSPSTA.SZ = as_float(w[2]);
+        }
+        if (n.vertical) {
+            STKPAR.VVERT = as_float(w[3]);
+            STKPAR.DECAY = as_float(w[4]);
+        }
+        if (n.trap) {
+            trap_prev = as_float(w[5]);
+            trap_points = int32_t(w[6]);
+        }
+        const uint32_t* p = w + kHeader;
+        const int32_t last = n.integrated ? n.np + 1 : n.np;
+        for (int32_t i = 1; i <= last; ++i) AREAWK.UCLIP[i] = as_float(*p++);
+        for (int32_t i = 1; i <= last; ++i) AREAWK.VCLIP[i] = as_float(*p++);
+        if (n.np >= 2) {
+            for (int32_t i = 1; i <= last; ++i) AREAWK.YNORM[i] = as_float(*p++);
+            for (int32_t i = 1; i <= last; ++i) AREAWK.YCDF[i] = as_float(*p++);
+        }
+        if (n.integrated) {
+            AREAWK.ISIDE = n.iside;
+            SEGLST.NSEG = n.nseg;
+            AREASW.SEGMOD = n.segmod;
+            for (int32_t i = 1; i <= n.appended; ++i) SEGLST.SEGBEG[i] = as_float(*p++);
+            for (int32_t i = 1; i <= n.appended; ++i) SEGLST.SEGEND[i] = as_float(*p++);
+        }
+        return true;
+    }
+
+    // Keeps what the evaluation just made wrote: the AreaWrites of the
+    // evaluation and whether the vertical term and the trapezoid rule ran.
+    void keep(uint64_t k, const AreaWrites& aw, bool vertical, bool trap) {
+        Counts n;
+        n.np = aw.np;
+        n.integrated = aw.integrated;
+        n.appended = aw.appended;
+        n.iside = AREAWK.ISIDE;
+        n.nseg = SEGLST.NSEG;
+        n.segmod = AREASW.SEGMOD;
+        n.vertical = vertical;
+        n.trap = trap;
+        // Counts beyond the working lists (or beyond a field of the packed
+        // word) are not kept.
+        const int32_t last = n.integrated ? n.np + 1 : n.np;
+        if (n.np < 0 || last >= int32_t(AREAWK.UCLIP.size()) || n.appended < 0 ||
+            n.appended >= int32_t(SEGLST.SEGBEG.size()) || n.iside < 0 || n.iside > 15 ||
+            n.nseg < 0 || n.nseg > 15)
+            return;
+        const uint32_t size = kHeader + 2 * last + (n.np >= 2 ? 2 * last : 0) +
+                              (n.integrated ? 2 * n.appended : 0);
+        if (chunks_.empty() || used_ + size > kChunk) {
+            chunks_.push_back(std::make_unique_for_overwrite<uint32_t[]>(kChunk));
+            used_ = 0;
+        }
+        const uint32_t at = uint32_t(chunks_.size() - 1) * kChunk + used_;
+        uint32_t* w = &chunks_.back()[used_];
+        used_ += size;
+        w[0] = bits(STKPAR.CRES);
+        w[1] = bits(DSPSTA.SY);
+        w[2] = bits(DSPSTA.SZ);
+        w[3] = bits(STKPAR.VVERT);
+        w[4] = bits(STKPAR.DECAY);
+        w[5] = bits(trap_prev);
+        w[6] = uint32_t(trap_points);
+        w[kCounts] = pack(n);
+        uint32_t* p = w + kHeader;
+        for (int32_t i = 1; i <= last; ++i) *p++ = bits(AREAWK.UCLIP[i]);
+        for (int32_t i = 1; i <= last; ++i) *p++ = bits(AREAWK.VCLIP[i]);
+        if (n.np >= 2) {
+            for (int32_t i = 1; i <= last; ++i) *p++ = bits(AREAWK.YNORM[i]);
+            for (int32_t i = 1; i <= last; ++i) *p++ = bits(AREAWK.YCDF[i]);
+        }
+        if (n.integrated) {
+            for (int32_t i = 1; i <= n.appended; ++i) *p++ = bits(SEGLST.SEGBEG[i]);
+            for (int32_t i = 1; i <= n.appended; ++i) *p++ = bits(SEGLST.SEGEND[i]);
+        }
+        offset_.emplace(k, at);
+    }
+
+private:
+    struct Context {
+        std::array<uint32_t, 26> w;
+        bool operator==(const Context& o) const { return w == o.w; }
+    };
+    struct ContextHash {
+        size_t operator()(const Context& c) const {
+            uint64_t h = 0x9E3779B97F4A7C15ull;
+            for (uint32_t v : c.w) h = (h ^ v) * 0x100000001B3ull + (h >> 29);
+            return size_t(h);
+        }
+    };
+    struct Counts {
+        int32_t np = 0, appended = 0, iside = 0, nseg = 0;
+        bool integrated = false, segmod = false, vertical = false, trap = false;
+    };
+    static uint32_t pack(const Counts& n) {
+        return uint32_t(n.np) | uint32_t(n.appended) << 4 | uint32_t(n.iside) << 8 |
+               uint32_t(n.nseg) << 12 | uint32_t(n.integrated) << 16 | uint32_t(n.segmod) << 17 |
+               uint32_t(n.vertical) << 18 | uint32_t(n.trap) << 19;
+    }
+    static Counts unpack(uint32_t v) {
+        Counts n;
+        n.np = int32_t(v & 15);
+        n.appended = int32_t(v >> 4 & 15);
+        n.iside = int32_t(v >> 8 & 15);
+        n.nseg = int32_t(v >> 12 & 15);
+        n.integrated = v >> 16 & 1;
+        n.segmod = v >> 17 & 1;
+        n.vertical = v >> 18 & 1;
+        n.trap = v >> 19 & 1;
+        return n;
+    }
+    static float as_float(uint32_t b) {
+        float v;
+        std::memcpy(&v, &b, sizeof v);
+        return v;
+    }
+    void clear() {
+        contexts_.clear();
+        offset_.clear();
+        chunks_.clear();
+        used_ = 0;
+    }
+
+    // Header words: CRES, SY, SZ, VVERT, DECAY, the trapezoid estimate and
+    // point count, the packed counts.
+    static constexpr uint32_t kHeader = 8, kCounts = 7;
+    static constexpr uint32_t kChunk = 1 << 14;  // words
+    // The largest area run asks for some tens of thousands of integrals; past
+    // this many contexts or entries the lists start again, which only costs
+    // repeats.
+    static constexpr size_t kMaxEntries = 1 << 17;
+    std::unordered_map<Context, uint32_t, ContextHash> contexts_;
+    std::unordered_map<uint64_t, uint32_t> offset_;
+    std::vector<std::unique_ptr<uint32_t[]>> chunks_;
+    uint32_t used_ = 0;
+};
+AreaResults area_results;
+
+}  // namespace
+
+void ARCONC() {
+    uint64_t key;
+    if (!area_results.key(key)) {
+        area_integral();
+        return;
+    }
+    if (area_results.replay(key)) return;
+    // Whether the vertical term and the trapezoid rule ran shows in DECAY (set
+    // to 1 by ARVRTC, read by nothing in the integral before that) and in the
+    // point count (1 or more after any TRAPRF, read only by a refinement that
+    // follows one): both start from 0 here and get their old values back when
+    // they stay 0.
+    const float decay_before = STKPAR.DECAY;
+    const float trap_prev_before = trap_prev;
+    const int32_t trap_points_before = trap_points;
+    STKPAR.DECAY = 0.0f;
+    trap_points = 0;
+    area_integral();
+    const bool vertical = STKPAR.DECAY != 0.0f;
+    if (!vertical) STKPAR.DECAY = decay_before;
+    const bool trap = trap_points != 0;
+    if (!trap) {
+        trap_prev = trap_prev_before;
+        trap_points = trap_points_before;
+    }
+    area_results.keep(key, area_writes, vertical, trap);
 }
 
 }  // namespace tv
