@@ -63,13 +63,20 @@ struct SpreadMemo {
         int32_t setting = 0;  // 1 rural, 2 urban; 0 marks an empty place
         float sy = 0, sz = 0;
     };
-    static constexpr int32_t kBits = 6;
+    static constexpr int32_t kBits = 10;
     std::array<Slot, 1 << kBits> slot;
 };
 SpreadMemo spread_memo;
 
+// The laws at a distance not in the table; the place gets their spreads.
+[[gnu::noinline]] void fresh_spreads(SpreadMemo::Slot& s, float xm, uint32_t x, int32_t setting) {
+    HSIGMA(xm);
+    VSIGMA(xm);
+    s = {x, METPAR.KSTAB, setting, DSPSTA.SY, DSPSTA.SZ};
+}
+
 // HSIGMA and VSIGMA at xm metres: SY and SZ as the laws give them (not floored).
-void area_spreads(float xm) {
+inline void area_spreads(float xm) {
     const int32_t setting = OPTSW.RURAL ? 1 : OPTSW.URBAN ? 2 : 0;
     if (setting == 0) {
         // Without a setting the laws leave SY and SZ as they were: nothing to keep.
@@ -84,9 +91,7 @@ void area_spreads(float xm) {
         DSPSTA.SZ = s.sz;
         return;
     }
-    HSIGMA(xm);
-    VSIGMA(xm);
-    s = {x, METPAR.KSTAB, setting, DSPSTA.SY, DSPSTA.SZ};
+    fresh_spreads(s, xm, x, setting);
 }
 
 }  // namespace
@@ -415,13 +420,14 @@ struct AreaWrites {
 AreaWrites area_writes;
 
 // The integral as such: clipping, lateral terms, sides, full-width intervals.
-void area_integral() {
-    area_writes = AreaWrites{};
+// Steps of the integral before the lateral terms: the receptor in the wind
+// frame and the polygon clipped to the part at least kClipU upwind of it, in
+// UCLIP and VCLIP; returns the number of points.
+int32_t clip_polygon() {
     const double x = RECEPT.X, y = RECEPT.Y, sw = STKPAR.SINWD, cw = STKPAR.COSWD;
     const float xw = r32(-(x * sw + y * cw) / 1000.0);
     const float yw = r32((x * cw - y * sw) / 1000.0);
 
-    // Clip the polygon to the part at least kClipU upwind of the receptor.
     int32_t np = 0;
     auto append = [&np](float u, float v) {
         ++np;
@@ -437,6 +443,12 @@ void area_integral() {
         if ((ua >= kClipU) != (ub >= kClipU))
             append(kClipU, r32(va + (double(kClipU) - ua) * (double(vb) - va) / (double(ub) - ua)));
     }
+    return np;
+}
+
+void area_integral() {
+    area_writes = AreaWrites{};
+    const int32_t np = clip_polygon();
     area_writes.np = np;
 
     float sum = 0;
@@ -483,12 +495,14 @@ void area_integral() {
 // laws, and what the vertical term and CRES read (stable class, mixing height,
 // release height, receptor height, QFAC, US). What a repeat gives back is
 // everything the first evaluation wrote, and only that, so the records are
-// left as a fresh evaluation would leave them.
+// left as a fresh evaluation would leave them: the clipped polygon is clipped
+// again (a few operations on the same values), the rest is put back as kept.
 //
 // A run holds some ten thousand integrals, most of them never repeated, so
 // every one is kept in few bytes: the key is split into the receptor distance
 // and the rest (the context: one per direction and class, a few hundred in a
-// run), and the written values lie in a list of words at the entry's offset.
+// run), and an entry is a few words in a list of words, found through a table
+// of their places.
 class AreaResults {
 public:
     // The key of the current state; false when the integral reads something
@@ -517,7 +531,7 @@ public:
         if (n != c.w.size()) return false;
         // Cleared before the context's number is taken, never between that
         // and keeping the entry.
-        if (contexts_.size() >= kMaxEntries || offset_.size() >= kMaxEntries) clear();
+        if (contexts_.size() >= kMaxEntries || entries_ >= kMaxEntries) clear();
         const uint32_t id = contexts_.emplace(c, uint32_t(contexts_.size())).first->second;
         k = uint64_t(id) << 32 | bits(RECEPT.X);
         return true;
@@ -525,32 +539,34 @@ public:
 
     // Puts back what the evaluation kept under k wrote; false when none is kept.
     bool replay(uint64_t k) const {
-        const auto it = offset_.find(k);
-        if (it == offset_.end()) return false;
-        const uint32_t* w = &chunks_[it->second / kChunk][it->second % kChunk];
+        const uint32_t* w = find(k);
+        if (!w) return false;
         const Counts n = unpack(w[kCounts]);
-        STKPAR.CRES = as_float(w[0]);
+        if (clip_polygon() != n.np) return false;  // cannot happen: the same values
+        STKPAR.CRES = as_float(w[2]);
         if (n.np >= 2) {
-            DSPSTA.SY = as_float(w[1]);
-            DSPSTA.SZ = as_float(w[2]);
+            DSPSTA.SY = as_float(w[3]);
+            DSPSTA.SZ = as_float(w[4]);
         }
         if (n.vertical) {
-            STKPAR.VVERT = as_float(w[3]);
-            STKPAR.DECAY = as_float(w[4]);
+            STKPAR.VVERT = as_float(w[5]);
+            STKPAR.DECAY = as_float(w[6]);
         }
         if (n.trap) {
-            trap_prev = as_float(w[5]);
-            trap_points = int32_t(w[6]);
+            trap_prev = as_float(w[7]);
+            trap_points = int32_t(w[8]);
         }
         const uint32_t* p = w + kHeader;
-        const int32_t last = n.integrated ? n.np + 1 : n.np;
-        for (int32_t i = 1; i <= last; ++i) AREAWK.UCLIP[i] = as_float(*p++);
-        for (int32_t i = 1; i <= last; ++i) AREAWK.VCLIP[i] = as_float(*p++);
         if (n.np >= 2) {
-            for (int32_t i = 1; i <= last; ++i) AREAWK.YNORM[i] = as_float(*p++);
-            for (int32_t i = 1; i <= last; ++i) AREAWK.YCDF[i] = as_float(*p++);
+            for (int32_t i = 1; i <= n.np; ++i) AREAWK.YNORM[i] = as_float(*p++);
+            for (int32_t i = 1; i <= n.np; ++i) AREAWK.YCDF[i] = as_float(*p++);
         }
         if (n.integrated) {
+            const int32_t c = n.np + 1;
+            AREAWK.UCLIP[c] = AREAWK.UCLIP[1];
+            AREAWK.VCLIP[c] = AREAWK.VCLIP[1];
+            AREAWK.YNORM[c] = AREAWK.YNORM[1];
+            AREAWK.YCDF[c] = AREAWK.YCDF[1];
             AREAWK.ISIDE = n.iside;
             SEGLST.NSEG = n.nseg;
             AREASW.SEGMOD = n.segmod;
@@ -579,8 +595,8 @@ public:
             n.appended >= int32_t(SEGLST.SEGBEG.size()) || n.iside < 0 || n.iside > 15 ||
             n.nseg < 0 || n.nseg > 15)
             return;
-        const uint32_t size = kHeader + 2 * last + (n.np >= 2 ? 2 * last : 0) +
-                              (n.integrated ? 2 * n.appended : 0);
+        const uint32_t size =
+            kHeader + (n.np >= 2 ? 2 * n.np : 0) + (n.integrated ? 2 * n.appended : 0);
         if (chunks_.empty() || used_ + size > kChunk) {
             chunks_.push_back(std::make_unique_for_overwrite<uint32_t[]>(kChunk));
             used_ = 0;
@@ -588,26 +604,26 @@ public:
         const uint32_t at = uint32_t(chunks_.size() - 1) * kChunk + used_;
         uint32_t* w = &chunks_.back()[used_];
         used_ += size;
-        w[0] = bits(STKPAR.CRES);
-        w[1] = bits(DSPSTA.SY);
-        w[2] = bits(DSPSTA.SZ);
-        w[3] = bits(STKPAR.VVERT);
-        w[4] = bits(STKPAR.DECAY);
-        w[5] = bits(trap_prev);
-        w[6] = uint32_t(trap_points);
+        w[0] = uint32_t(k);
+        w[1] = uint32_t(k >> 32);
+        w[2] = bits(STKPAR.CRES);
+        w[3] = bits(DSPSTA.SY);
+        w[4] = bits(DSPSTA.SZ);
+        w[5] = bits(STKPAR.VVERT);
+        w[6] = bits(STKPAR.DECAY);
+        w[7] = bits(trap_prev);
+        w[8] = uint32_t(trap_points);
         w[kCounts] = pack(n);
         uint32_t* p = w + kHeader;
-        for (int32_t i = 1; i <= last; ++i) *p++ = bits(AREAWK.UCLIP[i]);
-        for (int32_t i = 1; i <= last; ++i) *p++ = bits(AREAWK.VCLIP[i]);
         if (n.np >= 2) {
-            for (int32_t i = 1; i <= last; ++i) *p++ = bits(AREAWK.YNORM[i]);
-            for (int32_t i = 1; i <= last; ++i) *p++ = bits(AREAWK.YCDF[i]);
+            for (int32_t i = 1; i <= n.np; ++i) *p++ = bits(AREAWK.YNORM[i]);
+            for (int32_t i = 1; i <= n.np; ++i) *p++ = bits(AREAWK.YCDF[i]);
         }
         if (n.integrated) {
             for (int32_t i = 1; i <= n.appended; ++i) *p++ = bits(SEGLST.SEGBEG[i]);
             for (int32_t i = 1; i <= n.appended; ++i) *p++ = bits(SEGLST.SEGEND[i]);
         }
-        offset_.emplace(k, at);
+        insert(at);
     }
 
 private:
@@ -615,11 +631,13 @@ private:
         std::array<uint32_t, 26> w;
         bool operator==(const Context& o) const { return w == o.w; }
     };
+    // From the words that differ between contexts (the first vertices, the
+    // class, the mixing height, the wind speed); equality compares them all.
     struct ContextHash {
         size_t operator()(const Context& c) const {
             uint64_t h = 0x9E3779B97F4A7C15ull;
-            for (uint32_t v : c.w) h = (h ^ v) * 0x100000001B3ull + (h >> 29);
-            return size_t(h);
+            for (size_t i : {5, 6, 12, 13, 19, 22, 25}) h = (h ^ c.w[i]) * 0x100000001B3ull;
+            return size_t(h ^ (h >> 29));
         }
     };
     struct Counts {
@@ -648,24 +666,59 @@ private:
         std::memcpy(&v, &b, sizeof v);
         return v;
     }
+    static uint32_t slot_of(uint64_t k, size_t mask) {
+        return uint32_t(((k ^ (k >> 29)) * 0x9E3779B97F4A7C15ull) >> 40) & uint32_t(mask);
+    }
+    const uint32_t* word(uint32_t at) const { return &chunks_[at / kChunk][at % kChunk]; }
+    // The entry of k: the table holds each entry's place plus one, 0 when free.
+    const uint32_t* find(uint64_t k) const {
+        if (table_.empty()) return nullptr;
+        const size_t mask = table_.size() - 1;
+        for (uint32_t i = slot_of(k, mask);; i = uint32_t((i + 1) & mask)) {
+            if (table_[i] == 0) return nullptr;
+            const uint32_t* w = word(table_[i] - 1);
+            if ((uint64_t(w[1]) << 32 | w[0]) == k) return w;
+        }
+    }
+    void insert(uint32_t at) {
+        if (2 * (entries_ + 1) > table_.size()) {
+            std::vector<uint32_t> old;
+            old.swap(table_);
+            table_.assign(std::max<size_t>(1024, 2 * old.size()), 0);
+            for (uint32_t e : old)
+                if (e != 0) place(e);
+        }
+        place(at + 1);
+        ++entries_;
+    }
+    void place(uint32_t e) {
+        const uint32_t* w = word(e - 1);
+        const uint64_t k = uint64_t(w[1]) << 32 | w[0];
+        const size_t mask = table_.size() - 1;
+        uint32_t i = slot_of(k, mask);
+        while (table_[i] != 0) i = uint32_t((i + 1) & mask);
+        table_[i] = e;
+    }
     void clear() {
         contexts_.clear();
-        offset_.clear();
+        table_.clear();
         chunks_.clear();
+        entries_ = 0;
         used_ = 0;
     }
 
-    // Header words: CRES, SY, SZ, VVERT, DECAY, the trapezoid estimate and
-    // point count, the packed counts.
-    static constexpr uint32_t kHeader = 8, kCounts = 7;
+    // Header words: the key, CRES, SY, SZ, VVERT, DECAY, the trapezoid
+    // estimate and point count, the packed counts.
+    static constexpr uint32_t kHeader = 10, kCounts = 9;
     static constexpr uint32_t kChunk = 1 << 14;  // words
     // The largest area run asks for some tens of thousands of integrals; past
     // this many contexts or entries the lists start again, which only costs
     // repeats.
     static constexpr size_t kMaxEntries = 1 << 17;
     std::unordered_map<Context, uint32_t, ContextHash> contexts_;
-    std::unordered_map<uint64_t, uint32_t> offset_;
+    std::vector<uint32_t> table_;
     std::vector<std::unique_ptr<uint32_t[]>> chunks_;
+    size_t entries_ = 0;
     uint32_t used_ = 0;
 };
 AreaResults area_results;
