@@ -2,9 +2,10 @@
 # Installs what the build and the tests need on Debian 12, when it is missing.
 set -euo pipefail
 # python3, libwmf-bin (with the gsfonts its renderer needs) and inkscape read
-# the chart's picture files back in the tests.
+# the chart's picture files back in the tests; xclip reads the clipboard from
+# another process.
 pkgs=(cmake g++ make libgtest-dev qt6-base-dev qt6-translations-l10n fonts-wqy-microhei xvfb xauth python3-xlrd
-      python3 libwmf-bin gsfonts inkscape)
+      python3 libwmf-bin gsfonts inkscape xclip)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
