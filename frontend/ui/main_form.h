@@ -107,6 +107,18 @@ class MainForm : public QMainWindow {
   void suiButton9Click();   // the main run
   void suiButton13Click();  // the protection distance run
   void suiButton18Click();  // the health protection distance
+  // The result views of the main run (main_form_results.cpp).
+  void ShowResults();
+  void RzRadioGroup1Click();  // display mode of the result grid
+  void ComboBox3Change();     // source of the result grid
+  void ComboBox5Change();     // source of the report viewer
+  void ComboBox6Change();     // pollutant of the report viewer
+  // Paints over a cell of the result grid after the grid has drawn it.
+  void StringGrid5DrawCell(QPainter& painter, int col, int row, const QRect& rect);
+  // True when the cell lies in the grid's selection.
+  bool IsCellSelected(const StringGrid* grid, int col, int row) const;
+  // Redraws the chart of the chosen source and pollutant (main_form_chart.cpp).
+  void DrawChart();
   void RzEdit1Change();
   void RzCheckGroup1Change(int index);
   void RzComboBox1Change();
@@ -298,6 +310,9 @@ class MainForm : public QMainWindow {
   void BuildStatisticsPage(QWidget* page);
   void BuildReportPage(QWidget* page);
   void ResizeResultPages();
+  // The report viewer: the kept report of the source and pollutant its two
+  // choosers name, or nothing when there is none.
+  void LoadKeptReport();
 
   // --- chart page (main_form_chart.cpp)
   void BuildChartPage(QWidget* page);

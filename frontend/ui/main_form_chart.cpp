@@ -49,4 +49,8 @@ void MainForm::ResizeChartPage() {
   ScrollBox1->resize(RzPageControl1->width() - 150, RzPageControl1->height() - 30);
 }
 
+// The chart of the source and pollutant its choosers name; the result views
+// call it after every fill. It draws nothing until the chart's drawing is in.
+void MainForm::DrawChart() {}
+
 }  // namespace fe::ui

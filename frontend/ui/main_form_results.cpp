@@ -1,12 +1,56 @@
 // The result pages of a run: the analysis of the concentrations (grid,
-// display mode, description and pollutant chooser), the statistics and the
-// report file with its choosers. They are built here; a run fills them.
+// display mode, description and source chooser), the statistics with the
+// grades, and the report file with its choosers. Built and wired here; the
+// main run fills them from its records, and so do their handlers.
+#include <QPainter>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+
 #include "main_form.h"
 #include "main_form_parts.h"
+#include "results/analysis.h"
+#include "run/kept_copy.h"
+#include "table/result_tables.h"
+#include "text/gbk.h"
 
 namespace fe::ui {
 
 using namespace parts;
+
+namespace {
+
+// Copies a table of texts into a grid, sized to it.
+void ShowTable(StringGrid* grid, const Table& table) {
+  grid->SetColCount(table.ColCount());
+  grid->SetRowCount(table.RowCount());
+  for (int r = 0; r < table.RowCount(); ++r)
+    for (int c = 0; c < table.ColCount(); ++c) grid->SetCell(c, r, table.Cell(c, r));
+}
+
+void SetItems(ComboBox* box, const std::vector<std::string>& items) {
+  box->clear();
+  for (const auto& item : items) box->addItem(Q(item));
+}
+
+// The first item selected, none in an empty list; quietly.
+void SelectFirst(ComboBox* box) { box->SetItemIndex(box->count() > 0 ? 0 : -1); }
+
+// The lines of a text file in the program's code page, without their line ends.
+QStringList ReadLines(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  QStringList lines = Q(GbkToUtf8(bytes)).split('\n');
+  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+  for (QString& line : lines)
+    if (line.endsWith('\r')) line.chop(1);
+  return lines;
+}
+
+}  // namespace
 
 void MainForm::BuildAnalysisPage(QWidget* analysis) {
   RzGroupBox11 = Box("RzGroupBox11", "计算结果", analysis, 4, 4, 584, 360);
@@ -21,6 +65,12 @@ void MainForm::BuildAnalysisPage(QWidget* analysis) {
   RzMemo1 = new Memo("RzMemo1", DescriptionBox);
   RzMemo1->setGeometry(6, 22, 168, 170);
   RzMemo1->setReadOnly(true);
+
+  RzRadioGroup1->OnClick = [this] { RzRadioGroup1Click(); };
+  ComboBox3->OnChange = [this] { ComboBox3Change(); };
+  StringGrid5->OnDrawCell = [this](QPainter& painter, const QRect& rect, int col, int row) {
+    StringGrid5DrawCell(painter, col, row, rect);
+  };
 }
 
 void MainForm::BuildStatisticsPage(QWidget* statistics) {
@@ -39,6 +89,9 @@ void MainForm::BuildReportPage(QWidget* report) {
   ComboBox5->setGeometry(596, 26, 180, 24);
   ComboBox6 = new ComboBox("ComboBox6", {}, false, report);
   ComboBox6->setGeometry(596, 80, 180, 24);
+
+  ComboBox5->OnChange = [this] { ComboBox5Change(); };
+  ComboBox6->OnChange = [this] { ComboBox6Change(); };
 }
 
 // Each line uses the sizes set by the lines before it.
@@ -49,6 +102,96 @@ void MainForm::ResizeResultPages() {
   StringGrid6->resize(RzGroupBox14->width() - 27, RzGroupBox14->height() - 30);
   RzGroupBox15->resize(RzPageControl1->width() - 200, RzPageControl1->height() - 50);
   RzMemo2->resize(RzGroupBox11->width() - 15, RzGroupBox11->height() - 30);
+}
+
+void MainForm::ShowResults() {
+  const ResultDisplay display = RzRadioGroup1->ItemIndex() == 1 ? ResultDisplay::Share : ResultDisplay::Concentration;
+
+  // The result grid of the chosen source; with none chosen it stays as it is.
+  const int chosen = ComboBox3->ItemIndex();
+  if (chosen >= 0 && chosen < static_cast<int>(Results.Sources.size())) {
+    ShowTable(StringGrid5, ResultGrid(Results.Sources[static_cast<size_t>(chosen)], display));
+    RzGroupBox11->setTitle(Q(ResultGridCaption(ComboBox3->Text(), display)));
+  }
+
+  // The statistics and the grades, against each source's boundary distance.
+  std::vector<double> boundaries;
+  for (int i = 1; i <= Results.SourceCount; ++i)
+    boundaries.push_back(i <= SourceSlots::kSize ? Sources[i].BoundaryDistance : 0.0);
+  ShowTable(StringGrid6, StatisticsGrid(Results, boundaries));
+  RzMemo1->clear();
+  QStringList memo;
+  for (const auto& line : GradeMemoLines(OverallGrade(SourceGrades(Results, boundaries)))) memo << Q(line);
+  RzMemo1->SetLines(memo);
+
+  // The choosers of the report viewer and of the chart start at the first
+  // source and its first pollutant.
+  const std::vector<std::string> pollutants =
+      Results.Sources.empty() ? std::vector<std::string>{} : RunPollutantNames(Results.Sources.front());
+  SetItems(ComboBox6, pollutants);
+  SetItems(ComboBox8, pollutants);
+  for (ComboBox* box : {ComboBox5, ComboBox6, ComboBox7, ComboBox8}) SelectFirst(box);
+
+  LoadKeptReport();
+  DrawChart();
+}
+
+void MainForm::LoadKeptReport() {
+  RzMemo2->clear();
+  RzMemo2->SetLines(ReadLines(KeptReportPath(CurrentRunPaths().ResultDir, ComboBox5->Text(), ComboBox6->Text())));
+}
+
+void MainForm::RzRadioGroup1Click() {
+  if (ResultsReady) ShowResults();
+}
+
+void MainForm::ComboBox3Change() {
+  if (ResultsReady) ShowResults();
+}
+
+void MainForm::ComboBox5Change() {
+  const int source = ComboBox5->ItemIndex();
+  if (!ResultsReady || source < 0 || source >= static_cast<int>(Results.Sources.size())) return;
+  SetItems(ComboBox6, RunPollutantNames(Results.Sources[static_cast<size_t>(source)]));
+  SelectFirst(ComboBox6);
+  LoadKeptReport();
+}
+
+void MainForm::ComboBox6Change() {
+  if (ResultsReady && ComboBox5->ItemIndex() >= 0 && ComboBox6->ItemIndex() >= 0) LoadKeptReport();
+}
+
+bool MainForm::IsCellSelected(const StringGrid* grid, int col, int row) const {
+  return fe::IsCellSelected(grid ? std::optional<GridRect>(grid->Selection()) : std::nullopt, col, row);
+}
+
+void MainForm::StringGrid5DrawCell(QPainter& painter, int col, int row, const QRect& rect) {
+  if (!ResultsReady) return;
+  const int chosen = ComboBox3->ItemIndex();
+  if (chosen < 0 || chosen >= static_cast<int>(Results.Sources.size())) return;
+  const QString text = Q(StringGrid5->Cell(col, row));
+  const QPoint at = rect.topLeft() + QPoint(2, 2);
+  const QRect textRect(at, rect.bottomRight());
+  const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+
+  if (col >= 4 && row >= 1 && !IsCellSelected(StringGrid5, col, row)) {
+    QColor fill;
+    switch (ResultCellColourOf(Results.Sources[static_cast<size_t>(chosen)], col, row)) {
+      case ResultCellColour::Red: fill = QColor(255, 0, 0); break;
+      case ResultCellColour::Yellow: fill = QColor(255, 255, 0); break;
+      case ResultCellColour::Green: fill = QColor(0, 128, 0); break;
+      case ResultCellColour::None: return;
+    }
+    painter.fillRect(rect, fill);
+    painter.setPen(Qt::black);
+    painter.drawText(textRect, flags, text);
+  } else if (IsMaximumMethodCell(col, row, S(text))) {
+    // The text again in red, over the background the grid drew it on.
+    const bool selected = IsCellSelected(StringGrid5, col, row);
+    painter.fillRect(rect, selected ? StringGrid5->palette().highlight() : StringGrid5->palette().base());
+    painter.setPen(QColor(255, 0, 0));
+    painter.drawText(textRect, flags, text);
+  }
 }
 
 }  // namespace fe::ui

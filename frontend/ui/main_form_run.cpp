@@ -1,8 +1,12 @@
 // The runs: the three run buttons of every page, the status bar with its
 // progress bar on the result page, the bracket every run shares (pages
 // disabled and the progress shown while the model runs), and the main run.
+#include <exception>
+
 #include "main_form.h"
 #include "main_form_parts.h"
+#include "project/project_file.h"
+#include "table/result_tables.h"
 
 namespace fe::ui {
 
@@ -97,7 +101,56 @@ void MainForm::SetRunProgress(int percent) {
 
 RunPaths MainForm::CurrentRunPaths() const { return DefaultRunPaths(); }
 
-void MainForm::suiButton9Click() {}
+void MainForm::suiButton9Click() {
+  if (!services_.runner) return;
+  MainPageControl1->SetActivePageIndex(3);
+  RzPageControl1->SetActivePageIndex(0);
+
+  const RunPaths paths = CurrentRunPaths();
+  if (auto inUse = FreeReportFile(paths)) {
+    dialogs_.ShowMessage(inUse->Message);
+    return;
+  }
+  if (!CheckData()) return;
+  if (StringGrid1->RowCount() - 1 < 1 || StringGrid2->ColCount() - 1 < 1) return;
+
+  BeginRun();
+  Results = TResult{};
+  for (ComboBox* box : {ComboBox3, ComboBox5, ComboBox6, ComboBox7, ComboBox8}) box->clear();
+  ResultsReady = kTrue;
+
+  std::optional<std::string> failure;  // the message of the step that stopped the run
+  try {
+    const ProjectFileData project = GatherProject();
+    const RunInput input = RunInputOf(project);
+    for (const RunSource& source : input.Sources) {
+      ComboBox3->addItem(Q(SourceChooserItem(source.Name, source.SourceType)));
+      ComboBox5->addItem(Q(source.Name));
+      ComboBox7->addItem(Q(source.Name));
+    }
+    const AnswersWriter writeAnswers = [this](int i, int j, RunMode mode, std::string& error) {
+      return WriteAnswers(i, j, mode, &error);
+    };
+    RunOutcome outcome = RunProject(input, RunMode::Main, Results, writeAnswers, *services_.runner, paths,
+                                    [this](int percent) { SetRunProgress(percent); }, ModelWaitLimit);
+    if (outcome.Failure) failure = outcome.Failure->Message;
+  } catch (const std::exception& e) {
+    // Whatever went wrong, the form must not stay disabled.
+    failure = std::string("计算出错：") + e.what();
+  }
+  if (failure) {
+    ResultsReady = kFalse;
+    EndRun();
+    dialogs_.ShowMessage(*failure);
+    return;
+  }
+
+  // The choosers at their first items, without their change handlers.
+  for (ComboBox* box : {ComboBox3, ComboBox5, ComboBox6, ComboBox7, ComboBox8})
+    box->SetItemIndex(box->count() > 0 ? 0 : -1);
+  ShowResults();
+  EndRun();
+}
 void MainForm::suiButton13Click() {}
 void MainForm::suiButton18Click() {}
 

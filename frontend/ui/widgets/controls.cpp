@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -175,9 +177,30 @@ void ComboBox::focusOutEvent(QFocusEvent* event) {
 
 // --- StringGrid -----------------------------------------------------------------
 
+namespace {
+
+// Draws a cell as the grid always does, then hands it to the grid's OnDrawCell.
+class DrawCellDelegate : public QStyledItemDelegate {
+ public:
+  explicit DrawCellDelegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    if (!grid_->OnDrawCell) return;
+    painter->save();
+    grid_->OnDrawCell(*painter, option.rect, index.column(), index.row());
+    painter->restore();
+  }
+
+ private:
+  StringGrid* grid_;
+};
+
+}  // namespace
+
 StringGrid::StringGrid(const QString& name, int cols, int rows, QWidget* parent, int fixedRows, int fixedCols)
     : QTableWidget(rows, cols, parent), fixedRows_(fixedRows), fixedCols_(fixedCols) {
   setObjectName(name);
+  setItemDelegate(new DrawCellDelegate(this));
   horizontalHeader()->hide();
   verticalHeader()->hide();
   verticalHeader()->setDefaultSectionSize(22);

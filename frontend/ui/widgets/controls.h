@@ -17,6 +17,8 @@
 #include "table/selection.h"
 #include "table/table.h"
 
+class QPainter;
+
 namespace fe::ui {
 
 QString Q(const std::string& utf8);
@@ -155,6 +157,9 @@ class StringGrid : public QTableWidget {
   std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseDown;
   // OnMouseMove runs for every move over the cells, a button held or not.
   std::function<void(Qt::KeyboardModifiers shift, int x, int y)> OnMouseMove;
+  // OnDrawCell(painter, rect, col, row) runs after the grid has drawn a cell,
+  // to paint over it; rect is the cell's rectangle in the cells' area.
+  std::function<void(QPainter& painter, const QRect& rect, int col, int row)> OnDrawCell;
   // OnKeyDown sees every key pressed in the grid (not in its cell editor)
   // before the grid's own keys; setting key to 0 keeps the grid from acting on it.
   std::function<void(int& key, Qt::KeyboardModifiers shift)> OnKeyDown;

@@ -218,7 +218,8 @@ TEST_F(MainFormLayout, RunButtonsOfTheInputPagesTurnToTheResultPage) {
     form.RzPageControl1->SetActivePageIndex(4);
     b->click();
     EXPECT_EQ(form.MainPageControl1->ActivePageIndex(), 3);
-    EXPECT_EQ(form.RzPageControl1->ActivePageIndex(), 4) << "the sub-page stays";
+    // The buttons turn only the main page; the run then shows its analysis sub-page.
+    EXPECT_EQ(form.RzPageControl1->ActivePageIndex(), 0);
   }
 }
 
