@@ -115,8 +115,6 @@ class MainForm : public QMainWindow {
   void ComboBox6Change();     // pollutant of the report viewer
   // Paints over a cell of the result grid after the grid has drawn it.
   void StringGrid5DrawCell(QPainter& painter, int col, int row, const QRect& rect);
-  // True when the cell lies in the grid's selection.
-  bool IsCellSelected(const StringGrid* grid, int col, int row) const;
   // Redraws the chart of the chosen source and pollutant (main_form_chart.cpp).
   void DrawChart();
   void RzEdit1Change();

@@ -161,10 +161,6 @@ void MainForm::ComboBox6Change() {
   if (ResultsReady && ComboBox5->ItemIndex() >= 0 && ComboBox6->ItemIndex() >= 0) LoadKeptReport();
 }
 
-bool MainForm::IsCellSelected(const StringGrid* grid, int col, int row) const {
-  return fe::IsCellSelected(grid ? std::optional<GridRect>(grid->Selection()) : std::nullopt, col, row);
-}
-
 void MainForm::StringGrid5DrawCell(QPainter& painter, int col, int row, const QRect& rect) {
   if (!ResultsReady) return;
   const int chosen = ComboBox3->ItemIndex();
