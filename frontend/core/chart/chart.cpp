@@ -169,6 +169,20 @@ void BuildAxes(const ChartState& s, TShapeControler& shapes, const std::string& 
   AddPixel(frame, s, s.AxisLeft, s.AxisBottom);
 }
 
+const PResult* SelectedResult(const TResult& results, int source, int pollutant) {
+  if (source < 0 || size_t(source) >= results.Sources.size()) return nullptr;
+  const SResult& src = results.Sources[size_t(source)];
+  if (pollutant < 0 || size_t(pollutant) >= src.Pollutants.size()) return nullptr;
+  return &src.Pollutants[size_t(pollutant)];
+}
+
+std::vector<std::string> PollutantNamesOf(const TResult& results, int source) {
+  std::vector<std::string> names;
+  if (source < 0 || size_t(source) >= results.Sources.size()) return names;
+  for (const PResult& p : results.Sources[size_t(source)].Pollutants) names.push_back(p.Name);
+  return names;
+}
+
 bool DrawChart(ChartState& s, TShapeControler& shapes, const ChartInput& in) {
   if (!in.ResultsReady || in.Result == nullptr) return false;
   const PResult& r = *in.Result;

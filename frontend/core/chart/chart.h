@@ -4,6 +4,7 @@
 // curve.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "chart/shapes.h"
 #include "run/result_records.h"
@@ -48,6 +49,15 @@ struct ChartInput {
   Display Mode = Display::Concentration;
   int32_t pbWidth = 0, pbHeight = 0;
 };
+
+// The pollutant record of source box index `source` and pollutant box index
+// `pollutant` (-1: nothing selected), or null when either is not selected or
+// out of range.
+const PResult* SelectedResult(const TResult& results, int source, int pollutant);
+
+// The names of a source's run pollutants in their order, for the pollutant
+// box; empty for an index out of range.
+std::vector<std::string> PollutantNamesOf(const TResult& results, int source);
 
 // Rescales the chart for the input and rebuilds axes and curve. Does nothing
 // and answers false unless results are ready and a pollutant is selected;

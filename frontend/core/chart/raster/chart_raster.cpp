@@ -63,6 +63,22 @@ QImage ToQImage(const RasterImage& image) {
   return out;
 }
 
+RasterImage FromQImage(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  RasterImage out(rgb.width(), rgb.height(), kWhite);
+  for (int32_t y = 0; y < out.Height; ++y)
+    for (int32_t x = 0; x < out.Width; ++x)
+      out.Pixels[size_t(y) * size_t(out.Width) + size_t(x)] = 0xFF000000u | rgb.pixel(x, y);
+  return out;
+}
+
+QImage PaintChartOver(const QImage& panel, const TShapeControler& shapes) {
+  RasterImage image = FromQImage(panel);
+  RasterCanvas canvas(image, &ChartGlyphs());
+  PaintChart(shapes, canvas);
+  return ToQImage(image);
+}
+
 std::string PngBytes(const RasterImage& image) {
   QByteArray bytes;
   QBuffer buffer(&bytes);

@@ -29,6 +29,11 @@ RasterImage RenderChart(const TShapeControler& shapes, int32_t width, int32_t he
                         Color background);
 
 QImage ToQImage(const RasterImage& image);
+RasterImage FromQImage(const QImage& image);
+
+// The chart (both passes) drawn over a picture of the surface as the panel
+// has painted it (its background and bevel): what the panel shows.
+QImage PaintChartOver(const QImage& panel, const TShapeControler& shapes);
 std::string PngBytes(const RasterImage& image);
 
 // The bytes of the picture file of the kind: a 16-colour bitmap on white, a

@@ -147,6 +147,22 @@ TEST(ChartScaling, NothingChangesBeforeResultsOrWithoutSelection) {
   EXPECT_EQ(Captions(shapes, "X").back(), "1000");
 }
 
+TEST(ChartSelection, SourceAndPollutantBoxesPickTheRecord) {
+  TResult results;
+  results.Sources.resize(2);
+  results.Sources[0].Pollutants.resize(2);
+  results.Sources[0].Pollutants[0].Name = "SO2";
+  results.Sources[0].Pollutants[1].Name = "NO2";
+  results.Sources[1].Pollutants.resize(1);
+  results.Sources[1].Pollutants[0].Name = "PM10";
+  EXPECT_EQ(SelectedResult(results, 0, 1), &results.Sources[0].Pollutants[1]);
+  EXPECT_EQ(SelectedResult(results, 1, 0), &results.Sources[1].Pollutants[0]);
+  for (auto [s, p] : {std::pair{-1, 0}, {0, -1}, {2, 0}, {1, 1}}) EXPECT_EQ(SelectedResult(results, s, p), nullptr);
+  EXPECT_EQ(PollutantNamesOf(results, 0), (std::vector<std::string>{"SO2", "NO2"}));
+  EXPECT_EQ(PollutantNamesOf(results, 1), std::vector<std::string>{"PM10"});
+  EXPECT_TRUE(PollutantNamesOf(results, 5).empty());
+}
+
 TEST(ChartDefaults, StartupAxesSpan85PercentOfTheSurface) {
   // 1000 m over 510 pixels, 20 over 340 pixels; origin at 60, 368.
   const ChartState s = StartupChart(kW, kH);

@@ -5,6 +5,9 @@
 // metafile and Inkscape for the enhanced metafile.
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -400,6 +403,31 @@ TEST_F(RealRunChart, ClipboardHoldsTheMetafileAndAPngOfTheSameDrawing) {
   size_t differ = 0;
   for (int y = 0; y < kH; ++y)
     for (int x = 0; x < kW; ++x) differ += p.At(x, y) != img.ColorAt(x, y);
+  EXPECT_EQ(differ, 0u);
+}
+
+TEST_F(RealRunChart, PanelShowsTheChartOverItsOwnPainting) {
+  QImage panel(kW, kH, QImage::Format_RGB32);
+  panel.fill(QColor(0, 120, 215));
+  const RasterImage onPanel = FromQImage(PaintChartOver(panel, *shapes_));
+  const RasterImage onWhite = RenderChart(*shapes_, kW, kH, kWhite);
+  ASSERT_EQ(onPanel.Width, kW);
+  // Where the chart draws, the same pixels (the captions' white background
+  // one line high); elsewhere the panel's colour.
+  auto InCaption = [&](int x, int y) {
+    for (size_t i = 0; i < shapes_->Count(); ++i) {
+      const Rect r = CaptionRect((*shapes_)[i]);
+      if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Top + kLineHeight) return true;
+    }
+    return false;
+  };
+  size_t differ = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const Color c = onWhite.ColorAt(x, y);
+      const Color want = c == kWhite && !InCaption(x, y) ? Rgb(0, 120, 215) : c;
+      differ += onPanel.ColorAt(x, y) != want;
+    }
   EXPECT_EQ(differ, 0u);
 }
 
