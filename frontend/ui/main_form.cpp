@@ -53,6 +53,9 @@ MainForm::MainForm(const FormServices& services, QStringList args, QWidget* pare
   BuildFileMenu();
   BuildHelpMenu();
   BuildExportMenus();
+  // The settings a new project leaves alone start with the default values.
+  WriteEnvironment(Environment{});
+  ApplyEnablingRules();
 
   ConnectSources();
   ConnectPollutants();

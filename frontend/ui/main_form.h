@@ -18,20 +18,20 @@
 #include <QStatusBar>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "export/save_command.h"
 #include "form_services.h"
 #include "project/project.h"
+#include "project/project_file.h"
 #include "project/validation.h"
 #include "run/answers.h"
 #include "run/main_run.h"
 #include "run/result_records.h"
 #include "widgets/controls.h"
 
-namespace fe {
-struct ProjectFileData;
-}
 
 namespace fe::ui {
 
@@ -82,6 +82,26 @@ class MainForm : public QMainWindow {
   static std::string AnswersFilePath();
   // The environment settings as the controls hold them.
   Environment CurrentEnvironment() const;
+
+  // --- the one mapping between the controls and the project (main_form_data.cpp)
+  // The project as the controls hold it: the sources of the source list's
+  // rows, the pollutants of the rate table's columns, every distance row.
+  ProjectFileData ReadProject() const;
+  // Puts a project into the controls (the handlers run as values are set).
+  void WriteProject(const ProjectFileData& project);
+  // The controls enabled by the settings they depend on.
+  void ApplyEnablingRules();
+  // Where the form shows a field that failed the check: the page to activate
+  // (-1: stay), the grid whose current cell moves to Column and Row (-1: the
+  // current one), and the control to focus. Nothing for a field the form does
+  // not place.
+  struct CheckPlace {
+    int Page = -1;
+    std::string Grid;
+    int Column = -1, Row = -1;
+    std::string Focus;
+  };
+  static std::optional<CheckPlace> PlaceOf(const CheckFailure& failure);
 
   // --- event handlers ----------------------------------------------------
   void FormShow();
@@ -272,6 +292,18 @@ class MainForm : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // --- the mapping (main_form_data.cpp)
+  // An edit of the source boxes and the field of the source record it shows.
+  struct SourceEdit {
+    Edit* MainForm::*edit;
+    double Source::*field;
+  };
+  static const std::vector<SourceEdit>& SourceEdits();
+  CheckInput ReadCheckInput() const;
+  void WriteEnvironment(const Environment& settings);
+  // Moves the page, current cell and focus to a value that failed the check.
+  void ShowCheckFailure(const CheckFailure& failure);
+
   // --- sources: the source list and the four parameter boxes (main_form_sources.cpp)
   void BuildSourcePage(QWidget* page);
   void ConnectSources();
@@ -323,7 +355,8 @@ class MainForm : public QMainWindow {
   void ShowHealthHeader();
   void ResizeProtectionPages();
 
-  // --- run: the run buttons, the check, the answers, the status bar (main_form_run.cpp)
+  // --- run: the run buttons, the status bar (main_form_run.cpp); the check
+  // and the answers of a run are in main_form_answers.cpp
   void BuildRunButtons(QWidget* page, int index);
   void BuildStatusBar(QWidget* page);
   void ConnectRun();
@@ -337,14 +370,11 @@ class MainForm : public QMainWindow {
   void SetRunProgress(int percent);
   // The files of a run, beside the executable.
   RunPaths CurrentRunPaths() const;
-  // Moves the page, current cell and focus to a value that failed the check.
-  void ShowCheckFailure(const CheckFailure& failure);
 
   // --- project file: the menu "文件" and its commands (main_form_file.cpp)
   void BuildFileMenu();
   void ConnectFile();
   void TakeOverPath(const std::string& path);
-  ProjectFileData GatherProject() const;
   bool SaveUnderChosenName();
   bool SaveCommand();
   bool AskToSave(Buttons buttons, Answer& answer);

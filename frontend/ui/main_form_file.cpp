@@ -1,6 +1,6 @@
-// The project file on the form: saving the three stores of the project
-// (records, grid cells, controls) into a .tvmd file, reading one back into
-// them, and the commands of the menu "文件" with their questions.
+// The project file on the form: saving the project as the form's mapping
+// reads it into a .tvmd file, reading one back through the same mapping, and
+// the commands of the menu "文件" with their questions.
 #include <QCloseEvent>
 #include <filesystem>
 
@@ -58,24 +58,6 @@ void MainForm::TakeOverPath(const std::string& path) {
     ProjectFile = slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-ProjectFileData MainForm::GatherProject() const {
-    ProjectFileData d;
-    d.ProjectName = RzEdit1->Text();
-    d.Env = CurrentEnvironment();
-    for (int n = 1; n <= SourceCount; ++n) d.Sources.push_back(Sources[n]);
-    d.AngleAuto = RzRadioButton1->Checked();
-    for (int c = 1; c <= PollutantCount; ++c) {
-        PollutantColumn p{StringGrid2->Cell(c, 1), StringGrid2->Cell(c, 2), {}};
-        for (int j = 1; j <= SourceCount; ++j) p.Rates.push_back(StringGrid2->Cell(c, j + 2));
-        d.Pollutants.push_back(std::move(p));
-    }
-    for (int r = 1; r < StringGrid3->RowCount(); ++r)
-        d.AutoRows.push_back({StringGrid3->Cell(1, r), StringGrid3->Cell(2, r), StringGrid3->Cell(3, r)});
-    for (int r = 1; r < StringGrid4->RowCount(); ++r)
-        d.DiscreteRows.push_back({StringGrid4->Cell(1, r), StringGrid4->Cell(2, r)});
-    return d;
-}
-
 bool MainForm::SaveProject(const std::string& fileName) {
     if (FileExists(fileName) && IsFileInUse(fileName)) {
         dialogs_.ShowMessage(fileName + " 正在被使用，请检查");
@@ -83,7 +65,7 @@ bool MainForm::SaveProject(const std::string& fileName) {
     }
     // The new file is written beside the old one and then takes its place:
     // a failure on the way leaves the old project file as it was.
-    if (!ReplaceFile(fileName, SerializeProject(GatherProject()))) {
+    if (!ReplaceFile(fileName, SerializeProject(ReadProject()))) {
         dialogs_.Message("创建工程文件出错", "错误", Buttons::Ok, Icon::Error);
         return false;
     }
@@ -179,67 +161,8 @@ void MainForm::LoadProject(const std::string& fileName) {
         // A file that cannot be read loads as one without keys: every default.
         const std::string bytes = ReadFileBytes(fileName).value_or("");
         std::vector<std::string> standards;
-        for (int c = 1; c < StringGrid2->ColCount(); ++c) standards.push_back(StringGrid2->Cell(c, 2));
-        const ProjectFileData d = ParseProject(bytes, standards);
-
-        RzEdit1->SetText(d.ProjectName);
-        ComboBox9->SetText(d.Env.EmissionUnit);
-        (d.Env.Rural ? RzRadioButton3 : RzRadioButton4)->SetChecked(true);
-        RzEdit2->SetText(d.Env.AmbientTemp);
-        RzEdit12->SetText(d.Env.ReceptorHeight);
-        RzEdit6->SetText(d.Env.AnemometerHeight);
-        RzComboBox1->SetItemIndex(d.Env.Downwash);
-        for (Edit* e : {RzEdit27, RzEdit28, RzEdit29}) e->setEnabled(d.Env.Downwash == 1);
-        RzEdit27->SetText(d.Env.BuildingHeight);
-        RzEdit28->SetText(d.Env.BuildingMinDim);
-        RzEdit29->SetText(d.Env.BuildingMaxDim);
-        RzComboBox2->SetItemIndex(d.Env.MixingHeightMethod);
-        RzComboBox3->SetItemIndex(d.Env.MetMode);
-        RzComboBox4->SetItemIndex(d.Env.Stability);
-        RzEdit23->SetText(d.Env.WindSpeed10m);
-        RzComboBox4->setEnabled(d.Env.MetMode == 1 || d.Env.MetMode == 2);
-        RzEdit23->setEnabled(d.Env.MetMode == 2);
-        RzEdit30->SetText(d.Env.MeanWindSpeed5y);
-        RzCheckGroup1->SetChecked(0, d.Env.SkipAuto);
-        RzCheckGroup1->SetChecked(1, d.Env.SkipDiscrete);
-
-        SourceCount = int(d.Sources.size());
-        PollutantCount = int(d.Pollutants.size());
-        StringGrid1->SetRowCount(SourceCount + 1);
-        StringGrid2->SetRowCount(SourceCount + 3);
-        StringGrid2->SetColCount(PollutantCount + 1);
-        StringGrid3->SetRowCount(int(d.AutoRows.size()) + 1);
-        StringGrid4->SetRowCount(int(d.DiscreteRows.size()) + 1);
-
-        (d.AngleAuto ? RzRadioButton1 : RzRadioButton2)->SetChecked(true);
-        for (int n = 1; n <= SourceCount; ++n) {
-            const Source& s = d.Sources[size_t(n - 1)];
-            StringGrid1->SetCell(0, n, std::to_string(n));
-            StringGrid1->SetCell(1, n, s.Name);
-            StringGrid1->SetCell(2, n, s.SourceType);
-            Sources[n] = s;
-            StringGrid2->SetCell(0, n + 2, s.Name + "(" + ComboBox9->Text() + ")");
-        }
-        for (int c = 1; c <= PollutantCount; ++c) {
-            const PollutantColumn& p = d.Pollutants[size_t(c - 1)];
-            StringGrid2->SetCell(c, 0, std::to_string(c));
-            StringGrid2->SetCell(c, 1, p.Name);
-            StringGrid2->SetCell(c, 2, p.Standard);
-            for (int j = 1; j <= SourceCount; ++j) StringGrid2->SetCell(c, j + 2, p.Rates[size_t(j - 1)]);
-        }
-        for (int r = 1; r <= int(d.AutoRows.size()); ++r) {
-            const AutoDistanceRow& a = d.AutoRows[size_t(r - 1)];
-            StringGrid3->SetCell(0, r, std::to_string(r));
-            StringGrid3->SetCell(1, r, a.Height);
-            StringGrid3->SetCell(2, r, a.Min);
-            StringGrid3->SetCell(3, r, a.Max);
-        }
-        for (int r = 1; r <= int(d.DiscreteRows.size()); ++r) {
-            const DiscreteDistanceRow& x = d.DiscreteRows[size_t(r - 1)];
-            StringGrid4->SetCell(0, r, std::to_string(r));
-            StringGrid4->SetCell(1, r, x.Height);
-            StringGrid4->SetCell(2, r, x.Distance);
-        }
+        for (const PollutantColumn& p : ReadProject().Pollutants) standards.push_back(p.Standard);
+        WriteProject(ParseProject(bytes, standards));
     } catch (const std::exception&) {
         dialogs_.Message("读取工程文件出错", "错误", Buttons::Ok, Icon::Error);
     }

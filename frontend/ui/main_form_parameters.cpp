@@ -54,17 +54,7 @@ void MainForm::BuildParameterPage(QWidget* page) {
   RzEdit6 = LabelledEdit("RzEdit6", "测风高度(m)：", RzGroupBox10, 318, 150, 190);
   RzComboBox2 = LabelledCombo("RzComboBox2", "混合层算法：", {"法规算法", "非法规Kalmo2算法"}, RzGroupBox10, 344);
 
-  // The settings that a new project leaves alone start with these values.
-  RzComboBox3->SetItemIndex(-1);
-  RzComboBox3->setPlaceholderText("自动筛选");
-  RzComboBox4->SetItemIndex(0);
-  RzEdit23->SetText("2");
-  RzEdit6->SetText("10");
-  RzComboBox2->SetItemIndex(0);
-  RzComboBox4->setEnabled(false);
-  RzEdit23->setEnabled(false);
-  RzEdit6->setEnabled(false);     // never enabled
-  RzComboBox2->setEnabled(false);  // never enabled
+  RzComboBox3->setPlaceholderText("自动筛选");  // shown while no method is chosen
 }
 
 void MainForm::ConnectParameters() {
@@ -98,21 +88,17 @@ void MainForm::ConnectParameters() {
 
 void MainForm::RzCheckGroup1Change(int) {
   ProjectModified = kTrue;
-  RzGroupBox8->setEnabled(!RzCheckGroup1->Checked(0));
-  RzGroupBox9->setEnabled(!RzCheckGroup1->Checked(1));
+  ApplyEnablingRules();
 }
 
 void MainForm::RzComboBox1Change() {
   ProjectModified = kTrue;
-  const bool downwash = RzComboBox1->ItemIndex() == 1;
-  for (Edit* e : {RzEdit27, RzEdit28, RzEdit29}) e->setEnabled(downwash);
+  ApplyEnablingRules();
 }
 
 void MainForm::RzComboBox3Change() {
   ProjectModified = kTrue;
-  const int mode = RzComboBox3->ItemIndex();
-  RzComboBox4->setEnabled(mode == 1 || mode == 2);
-  RzEdit23->setEnabled(mode == 2);
+  ApplyEnablingRules();
 }
 
 // Told at once, kept as typed: the run's check refuses it again.

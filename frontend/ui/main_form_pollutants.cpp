@@ -13,7 +13,6 @@ void MainForm::BuildPollutantPage(QWidget* page) {
   RateUnitLabel->setGeometry(10, 8, 200, 24);
   ComboBox9 = new ComboBox("ComboBox9", {"g/s", "kg/h", "t/a"}, true, rateBox);
   ComboBox9->setGeometry(212, 8, 100, 24);
-  ComboBox9->SetText("g/s");
   StringGrid2 = new StringGrid("StringGrid2", 2, 4, rateBox);
   StringGrid2->setGeometry(10, 40, 750, 320);
   StringGrid2->setColumnWidth(0, 170);

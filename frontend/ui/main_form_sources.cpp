@@ -74,22 +74,14 @@ void MainForm::BuildSourcePage(QWidget* page) {
 void MainForm::ConnectSources() {
   RzEdit1->OnChange = [this] { RzEdit1Change(); };
 
-  for (Edit* e : {RzEdit3, RzEdit10, RzEdit20, RzEdit21, RzEdit4, RzEdit24, RzEdit7, RzEdit8, RzEdit9, RzEdit11,
-                  RzEdit26, RzEdit13, RzEdit15, RzEdit19, RzEdit16, RzEdit14, RzEdit25, RzEdit17, RzEdit18, RzEdit22})
-    e->OnKeyPress = [e](QChar& key) { NumericKeyFilter(e, key); };
-  RzEdit5->OnKeyPress = [this](QChar& key) { SignedNumericKeyFilter(RzEdit5, key); };
-
-  // Source parameter edits write their field of the current source.
-  const std::pair<Edit*, double Source::*> sourceEdits[] = {
-      {RzEdit3, &Source::StackHeight},   {RzEdit10, &Source::StackDiameter}, {RzEdit20, &Source::StdFlow},
-      {RzEdit21, &Source::ActualFlow},   {RzEdit4, &Source::ExitVelocity},   {RzEdit5, &Source::GasTemp},
-      {RzEdit24, &Source::BoundaryDistance}, {RzEdit7, &Source::AreaHeight}, {RzEdit8, &Source::AreaLength},
-      {RzEdit9, &Source::AreaWidth},     {RzEdit11, &Source::AreaAngle},     {RzEdit26, &Source::BoundaryDistance},
-      {RzEdit13, &Source::VolumeHeight}, {RzEdit15, &Source::SigmaZ0},       {RzEdit19, &Source::VolumeLength},
-      {RzEdit16, &Source::VolumeWidth},  {RzEdit14, &Source::SigmaY0},       {RzEdit25, &Source::BoundaryDistance},
-      {RzEdit17, &Source::FlareHeight},  {RzEdit18, &Source::HeatRelease},   {RzEdit22, &Source::BoundaryDistance},
-  };
-  for (auto [edit, field] : sourceEdits) edit->OnChange = [this, edit, field] { SourceEditChanged(edit, field); };
+  // Source parameter edits take numbers (the gas temperature a signed one)
+  // and write their field of the current source.
+  for (const SourceEdit& e : SourceEdits()) {
+    Edit* edit = this->*e.edit;
+    if (edit == RzEdit5) edit->OnKeyPress = [edit](QChar& key) { SignedNumericKeyFilter(edit, key); };
+    else edit->OnKeyPress = [edit](QChar& key) { NumericKeyFilter(edit, key); };
+    edit->OnChange = [this, edit, field = e.field] { SourceEditChanged(edit, field); };
+  }
   RzEdit13->OnChange = [this] { RzEdit13Change(); };
   RzEdit19->OnChange = [this] { RzEdit19Change(); };
   RzEdit16->OnChange = [this] { RzEdit16Change(); };
@@ -126,16 +118,14 @@ void MainForm::RzEdit1Change() { setWindowTitle(Q(ProjectCaption(RzEdit1->Text()
 
 void MainForm::RzRadioButton1Click() {
   ProjectModified = kTrue;
-  const bool automatic = RzRadioButton1->Checked();
-  RzEdit11->setEnabled(!automatic);
-  CurrentSource().AngleMode = automatic ? 1 : 2;
+  ApplyEnablingRules();
+  CurrentSource().AngleMode = RzRadioButton1->Checked() ? 1 : 2;
 }
 
 void MainForm::RzRadioButton2Click() {
   ProjectModified = kTrue;
-  const bool special = RzRadioButton2->Checked();
-  RzEdit11->setEnabled(special);
-  CurrentSource().AngleMode = special ? 2 : 1;
+  ApplyEnablingRules();
+  CurrentSource().AngleMode = RzRadioButton2->Checked() ? 2 : 1;
 }
 
 void MainForm::RzRadioButton5Click() {
@@ -260,51 +250,6 @@ void MainForm::StringGrid1SetEditText(int col, int row, const std::string& text)
   }
 }
 
-void MainForm::ShowSourceParams() {
-  const int r = StringGrid1->Row();
-  if (r < 1 || r > kMaxSources) return;
-  // Each edit's change handler stores the value back into the record, so
-  // read the record's values before the first edit is set.
-  const Source s = Sources[r];
-  showingSource_ = true;
-  auto show = [](Edit* e, double v) { e->SetText(GeneralNumber(v)); };
-  show(RzEdit3, s.StackHeight);
-  show(RzEdit7, s.AreaHeight);
-  show(RzEdit13, s.VolumeHeight);
-  show(RzEdit17, s.FlareHeight);
-  show(RzEdit10, s.StackDiameter);
-  show(RzEdit20, s.StdFlow);
-  show(RzEdit21, s.ActualFlow);
-  show(RzEdit4, s.ExitVelocity);
-  show(RzEdit5, s.GasTemp);
-  show(RzEdit8, s.AreaLength);
-  show(RzEdit9, s.AreaWidth);
-  if (s.AngleMode == 2) RzRadioButton2->SetChecked(true);
-  if (s.AngleMode == 1) RzRadioButton1->SetChecked(true);
-  show(RzEdit11, s.AreaAngle);
-  show(RzEdit14, s.SigmaY0);
-  show(RzEdit15, s.SigmaZ0);
-  show(RzEdit19, s.VolumeLength);
-  show(RzEdit16, s.VolumeWidth);
-  RadioButton* position[] = {RzRadioButton5, RzRadioButton6, RzRadioButton7};
-  if (s.VolumePosition >= 1 && s.VolumePosition <= 3) {
-    position[s.VolumePosition - 1]->SetChecked(true);
-  } else {
-    for (RadioButton* b : position) b->SetChecked(false);
-  }
-  show(RzEdit18, s.HeatRelease);
-  for (Edit* e : {RzEdit22, RzEdit24, RzEdit25, RzEdit26}) show(e, s.BoundaryDistance);
-  showingSource_ = false;
-
-  // The box of the type in the list's cell; another text leaves the boxes.
-  const std::string type = StringGrid1->Cell(2, r);
-  QGroupBox* boxes[] = {RzGroupBox3, RzGroupBox4, RzGroupBox5, RzGroupBox6};
-  const char* types[] = {kPointSource, kAreaSource, kVolumeSource, kFlareSource};
-  for (int i = 0; i < 4; ++i) {
-    if (type != types[i]) continue;
-    for (int j = 0; j < 4; ++j) boxes[j]->setVisible(j == i);
-  }
-}
 
 void MainForm::suiButton1Click() {
   if (StringGrid1->RowCount() - 1 >= kMaxSources) {

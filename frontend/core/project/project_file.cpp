@@ -146,6 +146,15 @@ std::string SerializeProject(const ProjectFileData& d) {
     return f.ini.Serialize();
 }
 
+ProjectFileData NewProjectValues() {
+    ProjectFileData d;
+    d.Sources = {NewSource(1)};
+    d.Pollutants = {{"SO2", "0.5", {"5"}}};
+    d.AutoRows = {{"0", "10", "25000"}};
+    d.DiscreteRows = {{"0", "100"}};
+    return d;
+}
+
 ProjectFileData ParseProject(std::string_view bytes, const std::vector<std::string>& standardsBefore) {
     GbkIni f;
     f.ini = IniFile::Parse(bytes);

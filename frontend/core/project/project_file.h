@@ -41,6 +41,12 @@ struct ProjectFileData {
     std::vector<DiscreteDistanceRow> DiscreteRows;
 };
 
+// The project of 新建 (and of the program's start): one point source
+// "污染源1" with the new source values, the pollutant SO2 at 0.5 mg/m3 with a
+// rate of 5, one automated distance pass (height 0, 10 to 25000 m) and one
+// discrete distance (height 0, 100 m), and the default environment.
+ProjectFileData NewProjectValues();
+
 // The file's bytes, keys in the order the file keeps them.
 std::string SerializeProject(const ProjectFileData& data);
 

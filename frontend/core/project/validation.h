@@ -1,17 +1,18 @@
 #pragma once
 // The check of a whole project before any calculation: the first failed
-// check ends it, and says which page, cell and control show the bad value.
+// check ends it, and names the field of the project that holds the bad value.
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "project/environment.h"
 #include "project/project.h"
 
 namespace fe {
 
-// The project as the form holds it: grid texts as typed, edit texts, combo
-// box item indexes (-1 for none) and check states.
+// The project as the form holds it: grid texts as typed, and the
+// environment settings.
 struct CheckInput {
   int SourceRows = 0;                          // data rows of the source list
   std::vector<std::string> PollutantNames;     // row 1 of the pollutant table, one per column
@@ -19,20 +20,37 @@ struct CheckInput {
   std::vector<std::vector<std::string>> Rates; // [source - 1][pollutant - 1]
   std::vector<std::array<std::string, 3>> AutoRows;      // relative height, minimum, maximum
   std::vector<std::array<std::string, 2>> DiscreteRows;  // relative height, distance
-  std::string AmbientTemp, ReceptorHeight, BuildingHeight, BuildingMinDim, BuildingMaxDim,
-      MeanWindSpeed5y, AnemometerHeight, WindSpeed10m;
-  int Downwash = 0, MixingHeightMethod = 0, MetMode = -1, Stability = 0;
-  bool SkipAuto = false, SkipDiscrete = false;
+  Environment Env;
 };
 
-// Where the form shows a failure: the page to activate (-1: stay), the grid
-// whose current cell moves (with Column and Row), the control to focus, and
-// the message.
+// The field of the project a failed check names. A field of a source, a
+// pollutant or a distance row comes with its number in CheckFailure.
+enum class CheckField {
+  Counts,          // the number of sources or of pollutants
+  SourceNames,     // the source names as a whole (empty or repeated)
+  SourceType,      // the type of Source
+  PointBoundary, StackHeight, StackDiameter, ExitVelocity, GasTemp,  // of Source, a point
+  AreaBoundary, AreaHeight, AreaLength, AreaWidth, AreaAngle,        // of Source, an area
+  VolumeBoundary, VolumeHeight, SigmaY0, SigmaZ0,                    // of Source, a volume
+  FlareBoundary, FlareHeight, HeatRelease,                           // of Source, a flare
+  PollutantNames,  // the pollutant names as a whole (empty or repeated)
+  Standard,        // the standard of Pollutant
+  Rate,            // the rate of Source for Pollutant
+  SourceRates,     // every rate of Source (all empty)
+  PollutantRates,  // every rate of Pollutant (all empty)
+  AmbientTemp, ReceptorHeight, Downwash, BuildingHeight, BuildingMinDim, BuildingMaxDim, MeanWindSpeed5y,
+  MixingHeightMethod, MetMode, Stability, AnemometerHeight, WindSpeed10m,
+  AutoHeight, AutoMin, AutoMax,      // of automated distance Row
+  DiscreteHeight, DiscreteDistance,  // of discrete distance Row
+};
+// The number of fields; every value below it is one a check can name.
+inline constexpr int kCheckFieldCount = static_cast<int>(CheckField::DiscreteDistance) + 1;
+
+// The first failed check: the field it names, the numbers (from 1; 0 where
+// they do not apply) of the source, pollutant or distance row, and the message.
 struct CheckFailure {
-  int Page = -1;
-  std::string Grid;  // "" when no cell moves
-  int Column = -1, Row = -1;
-  std::string Focus;  // "" when no control takes the focus
+  CheckField Field = CheckField::Counts;
+  int Source = 0, Pollutant = 0, Row = 0;
   std::string Message;
 };
 
