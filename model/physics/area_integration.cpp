@@ -623,7 +623,7 @@ public:
             for (int32_t i = 1; i <= n.appended; ++i) *p++ = bits(SEGLST.SEGBEG[i]);
             for (int32_t i = 1; i <= n.appended; ++i) *p++ = bits(SEGLST.SEGEND[i]);
         }
-        insert(at);
+        insert(k, at);
     }
 
 private:
@@ -666,37 +666,40 @@ private:
         std::memcpy(&v, &b, sizeof v);
         return v;
     }
-    static uint32_t slot_of(uint64_t k, size_t mask) {
-        return uint32_t(((k ^ (k >> 29)) * 0x9E3779B97F4A7C15ull) >> 40) & uint32_t(mask);
+    // The table holds, for each entry, 32 bits of the hash of its key (which
+    // also give its place in the table) and the entry's place in the words
+    // plus one; 0 marks a free place. The full key is compared in the words.
+    static uint32_t hash_of(uint64_t k) {
+        return uint32_t(((k ^ (k >> 29)) * 0x9E3779B97F4A7C15ull) >> 32);
     }
     const uint32_t* word(uint32_t at) const { return &chunks_[at / kChunk][at % kChunk]; }
-    // The entry of k: the table holds each entry's place plus one, 0 when free.
     const uint32_t* find(uint64_t k) const {
         if (table_.empty()) return nullptr;
+        const uint32_t h = hash_of(k);
         const size_t mask = table_.size() - 1;
-        for (uint32_t i = slot_of(k, mask);; i = uint32_t((i + 1) & mask)) {
-            if (table_[i] == 0) return nullptr;
-            const uint32_t* w = word(table_[i] - 1);
+        for (size_t i = h & mask;; i = (i + 1) & mask) {
+            const uint64_t e = table_[i];
+            if (e == 0) return nullptr;
+            if (uint32_t(e >> 32) != h) continue;
+            const uint32_t* w = word(uint32_t(e) - 1);
             if ((uint64_t(w[1]) << 32 | w[0]) == k) return w;
         }
     }
-    void insert(uint32_t at) {
-        if (2 * (entries_ + 1) > table_.size()) {
-            std::vector<uint32_t> old;
+    void insert(uint64_t k, uint32_t at) {
+        if (4 * (entries_ + 1) > 3 * table_.size()) {  // at most three quarters full
+            std::vector<uint64_t> old;
             old.swap(table_);
             table_.assign(std::max<size_t>(1024, 2 * old.size()), 0);
-            for (uint32_t e : old)
+            for (uint64_t e : old)
                 if (e != 0) place(e);
         }
-        place(at + 1);
+        place(uint64_t(hash_of(k)) << 32 | (at + 1));
         ++entries_;
     }
-    void place(uint32_t e) {
-        const uint32_t* w = word(e - 1);
-        const uint64_t k = uint64_t(w[1]) << 32 | w[0];
+    void place(uint64_t e) {
         const size_t mask = table_.size() - 1;
-        uint32_t i = slot_of(k, mask);
-        while (table_[i] != 0) i = uint32_t((i + 1) & mask);
+        size_t i = size_t(e >> 32) & mask;
+        while (table_[i] != 0) i = (i + 1) & mask;
         table_[i] = e;
     }
     void clear() {
@@ -716,7 +719,7 @@ private:
     // repeats.
     static constexpr size_t kMaxEntries = 1 << 17;
     std::unordered_map<Context, uint32_t, ContextHash> contexts_;
-    std::vector<uint32_t> table_;
+    std::vector<uint64_t> table_;
     std::vector<std::unique_ptr<uint32_t[]>> chunks_;
     size_t entries_ = 0;
     uint32_t used_ = 0;
