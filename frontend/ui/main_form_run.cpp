@@ -121,7 +121,7 @@ void MainForm::suiButton9Click() {
 
   std::optional<std::string> failure;  // the message of the step that stopped the run
   try {
-    const ProjectFileData project = GatherProject();
+    const ProjectFileData project = ReadProject();
     const RunInput input = RunInputOf(project);
     for (const RunSource& source : input.Sources) {
       ComboBox3->addItem(Q(SourceChooserItem(source.Name, source.SourceType)));
