@@ -2,6 +2,7 @@
 // display mode, description and source chooser), the statistics with the
 // grades, and the report file with its choosers. Built and wired here; the
 // main run fills them from its records, and so do their handlers.
+#include <QFontDatabase>
 #include <QPainter>
 #include <fstream>
 #include <iterator>
@@ -85,6 +86,8 @@ void MainForm::BuildReportPage(QWidget* report) {
   RzMemo2->setGeometry(8, 22, 569, 330);
   RzMemo2->setReadOnly(true);
   RzMemo2->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // The report's columns line up only in a fixed-pitch font.
+  RzMemo2->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   ComboBox5 = new ComboBox("ComboBox5", {}, false, report);
   ComboBox5->setGeometry(596, 26, 180, 24);
   ComboBox6 = new ComboBox("ComboBox6", {}, false, report);
