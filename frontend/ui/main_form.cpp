@@ -64,6 +64,7 @@ MainForm::MainForm(const FormServices& services, QStringList args, QWidget* pare
   ConnectFile();
   ConnectShell();
   ConnectExports();
+  ConnectChart();
 
   aboutBox_ = new AboutBox(this);
   resize(800, 540);

@@ -22,6 +22,7 @@
 #include <vector>
 #include <string>
 
+#include "chart/chart.h"
 #include "export/save_command.h"
 #include "form_services.h"
 #include "project/project.h"
@@ -31,6 +32,7 @@
 #include "run/main_run.h"
 #include "run/result_records.h"
 #include "widgets/controls.h"
+#include "widgets/shape_panel.h"
 
 
 namespace fe::ui {
@@ -66,6 +68,12 @@ class MainForm : public QMainWindow {
   int32_t AEPDReady = kFalse;
   // The longest wait for one model process; tests shorten it.
   std::chrono::milliseconds ModelWaitLimit = kModelWaitLimit;
+
+  // --- chart -------------------------------------------------------------
+  // The chart's scaling and axes, and its drawing objects (created by
+  // FormShow, rebuilt by every effective DrawChart).
+  chart::ChartState Chart;
+  std::unique_ptr<chart::TShapeControler> Shapes;
 
   // --- operations --------------------------------------------------------
   void NewProject();
@@ -135,8 +143,6 @@ class MainForm : public QMainWindow {
   void ComboBox6Change();     // pollutant of the report viewer
   // Paints over a cell of the result grid after the grid has drawn it.
   void StringGrid5DrawCell(QPainter& painter, int col, int row, const QRect& rect);
-  // Redraws the chart of the chosen source and pollutant (main_form_chart.cpp).
-  void DrawChart();
   void RzEdit1Change();
   void RzCheckGroup1Change(int index);
   void RzComboBox1Change();
@@ -181,6 +187,21 @@ class MainForm : public QMainWindow {
   void MenuItem10Click();
   void MenuItem11Click();
   void MenuItem12Click();
+  // the chart page (main_form_chart.cpp)
+  // Rescales the chart for the source and pollutant ComboBox7 and ComboBox8
+  // select, in the mode of RzRadioGroup2, rebuilds it and repaints pb;
+  // nothing until a main run has left results.
+  void DrawChart();
+  void BuildAxes();                        // the axes of the chart state into Shapes
+  void PaintChart(chart::Canvas& canvas);  // every object of Shapes, in the painting order
+  void pbPaint(chart::Canvas& canvas);     // pb's painting
+  void ComboBox7Change();                  // 污染源
+  void ComboBox8Change();                  // 污染物
+  void RzRadioGroup2Click();               // 显示方式
+  void pbMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void MenuItem3Click();  // PopupMenu_pic: 保存图片文件
+  void MenuItem5Click();  //   复制图片到剪贴板
+  void CopyChartToClipboard();
   void StringGrid5MouseMove(Qt::KeyboardModifiers shift, int x, int y);
   void StringGrid5MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void StringGrid5KeyDown(int& key, Qt::KeyboardModifiers shift);
@@ -261,7 +282,7 @@ class MainForm : public QMainWindow {
   //   "图形结果"
   ComboBox *ComboBox7, *ComboBox8;
   QScrollArea* ScrollBox1;
-  QWidget* pb;
+  TShapePanel* pb;
   RadioGroup* RzRadioGroup2;
   //   "输出文件"
   QGroupBox* RzGroupBox15;
@@ -284,6 +305,9 @@ class MainForm : public QMainWindow {
   QAction *MenuItem1, *MenuItem2, *N14, *N15;
   QAction *MenuItem4, *MenuItem6, *MenuItem7, *MenuItem8;
   QAction *MenuItem9, *MenuItem10, *MenuItem11, *MenuItem12;
+  // the chart's right-click menu
+  QMenu* PopupMenu_pic;
+  QAction *MenuItem3, *MenuItem5;  // 保存图片文件, 复制图片到剪贴板
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -346,7 +370,10 @@ class MainForm : public QMainWindow {
 
   // --- chart page (main_form_chart.cpp)
   void BuildChartPage(QWidget* page);
+  void ConnectChart();
   void LayOutChart();
+  // The chart at start: the default axes, no curve.
+  void StartChart();
   void ResizeChartPage();
 
   // --- protection distances: the two protection pages (main_form_protection.cpp)

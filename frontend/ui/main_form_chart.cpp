@@ -1,9 +1,16 @@
-// The chart page: the drawing surface in its scroll box, the source and
-// pollutant choosers and the display mode. Built here; the chart draws on it.
+// The chart page: the drawing surface pb in its scroll box, the source and
+// pollutant choosers, the display mode, and the surface's right-click menu
+// that saves the chart as a picture file or copies it to the clipboard. The
+// scaling, the drawing objects and the pictures are the chart core's; this
+// file hands it the form's values and puts its results on the screen, in
+// files and on the clipboard.
 #include <QScrollBar>
+#include <filesystem>
 
+#include "chart_raster.h"
 #include "main_form.h"
 #include "main_form_parts.h"
+#include "platform/atomic_file.h"
 
 namespace fe::ui {
 
@@ -15,10 +22,9 @@ void MainForm::BuildChartPage(QWidget* chart) {
   ScrollBox1->setGeometry(4, 4, 634, 380);
   auto* chartRange = new QWidget();
   chartRange->setObjectName("ChartRange");
-  pb = new QWidget(chartRange);
-  pb->setObjectName("pb");
-  pb->setAutoFillBackground(true);
-  pb->setPalette(QPalette(Qt::white));
+  pb = new TShapePanel("pb", chartRange);
+  // White like the saved pictures: the screen shows what they hold.
+  pb->SetColor(chart::kWhite);
   ScrollBox1->setWidget(chartRange);
   auto* sourceLabel = new QLabel("污染源", chart);
   sourceLabel->setGeometry(646, 4, 130, 20);
@@ -28,9 +34,27 @@ void MainForm::BuildChartPage(QWidget* chart) {
   pollutantLabel->setGeometry(646, 56, 130, 20);
   ComboBox8 = new ComboBox("ComboBox8", {}, false, chart);
   ComboBox8->setGeometry(646, 78, 130, 24);
-  RzRadioGroup2 = new RadioGroup("RzRadioGroup2", "显示方式", {"浓度( mg/m^3)", "占标率( %)"}, chart);
+  RzRadioGroup2 = new RadioGroup("RzRadioGroup2", "显示方式",
+                                 {Q(chart::kDisplayItems[0]), Q(chart::kDisplayItems[1])}, chart);
   RzRadioGroup2->setGeometry(646, 110, 130, 80);
   RzRadioGroup2->SetItemIndex(0);
+
+  PopupMenu_pic = new QMenu(this);
+  PopupMenu_pic->setObjectName("PopupMenu_pic");
+  MenuItem3 = MenuAction(PopupMenu_pic, "MenuItem3", "保存图片文件");
+  MenuItem5 = MenuAction(PopupMenu_pic, "MenuItem5", "复制图片到剪贴板");
+}
+
+void MainForm::ConnectChart() {
+  pb->OnPaint = [this](chart::Canvas& canvas) { pbPaint(canvas); };
+  pb->OnMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+    pbMouseDown(button, shift, x, y);
+  };
+  ComboBox7->OnChange = [this] { ComboBox7Change(); };
+  ComboBox8->OnChange = [this] { ComboBox8Change(); };
+  RzRadioGroup2->OnClick = [this] { RzRadioGroup2Click(); };
+  connect(MenuItem3, &QAction::triggered, this, [this] { MenuItem3Click(); });
+  connect(MenuItem5, &QAction::triggered, this, [this] { MenuItem5Click(); });
 }
 
 // The chart surface and its scroll range, once the form has its size.
@@ -38,9 +62,6 @@ void MainForm::LayOutChart() {
   ScrollBox1->resize(RzPageControl1->width() - 150, RzPageControl1->height() - 30);
   pb->resize(ScrollBox1->width() - 15, ScrollBox1->height() - 15);
   ScrollBox1->widget()->resize(pb->width() + 10, pb->height() + 10);
-  // pb fills its white background itself (no opaque-paint promise, which
-  // left it showing what was on the screen before); the window's backing
-  // store already paints it in one pass, without flicker.
   ScrollBox1->horizontalScrollBar()->setValue(0);
   ScrollBox1->verticalScrollBar()->setValue(0);
 }
@@ -49,8 +70,90 @@ void MainForm::ResizeChartPage() {
   ScrollBox1->resize(RzPageControl1->width() - 150, RzPageControl1->height() - 30);
 }
 
-// The chart of the source and pollutant its choosers name; the result views
-// call it after every fill. It draws nothing until the chart's drawing is in.
-void MainForm::DrawChart() {}
+void MainForm::StartChart() {
+  Chart = chart::StartupChart(pb->width(), pb->height());
+  Shapes = std::make_unique<chart::TShapeControler>();
+  BuildAxes();
+  DrawChart();  // nothing before a run
+  pb->update();
+}
+
+void MainForm::DrawChart() {
+  if (!Shapes) return;
+  chart::ChartInput input;
+  input.ResultsReady = ResultsReady != kFalse;
+  input.Result = chart::SelectedResult(Results, ComboBox7->ItemIndex(), ComboBox8->ItemIndex());
+  input.Mode = RzRadioGroup2->ItemIndex() == 1 ? chart::Display::Percentage : chart::Display::Concentration;
+  input.pbWidth = pb->width();
+  input.pbHeight = pb->height();
+  if (chart::DrawChart(Chart, *Shapes, input)) pb->update();
+}
+
+void MainForm::BuildAxes() {
+  if (!Shapes) return;
+  chart::BuildAxes(Chart, *Shapes, chart::kDisplayItems[RzRadioGroup2->ItemIndex() == 1 ? 1 : 0]);
+}
+
+void MainForm::PaintChart(chart::Canvas& canvas) {
+  if (Shapes) chart::PaintChart(*Shapes, canvas);
+}
+
+void MainForm::pbPaint(chart::Canvas& canvas) { PaintChart(canvas); }
+
+void MainForm::ComboBox7Change() {
+  const int source = ComboBox7->ItemIndex();
+  if (ResultsReady == kFalse || source < 0 || static_cast<size_t>(source) >= Results.Sources.size()) return;
+  ComboBox8->clear();
+  for (const std::string& name : chart::PollutantNamesOf(Results, source)) ComboBox8->addItem(Q(name));
+  ComboBox8->SetItemIndex(ComboBox8->count() > 0 ? 0 : -1);
+  DrawChart();
+}
+
+void MainForm::ComboBox8Change() {
+  if (ResultsReady != kFalse) DrawChart();
+}
+
+void MainForm::RzRadioGroup2Click() {
+  if (ResultsReady != kFalse) DrawChart();
+}
+
+// The right button pops the picture menu up at the mouse, before any run as
+// well; other buttons do nothing.
+void MainForm::pbMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+  if (button == Qt::RightButton) PopupMenu_pic->popup(pb->mapToGlobal(QPoint(x, y)));
+}
+
+// Saves the chart in the format of the filter item chosen. The file is
+// written beside its target and then put in its place, so a failed write
+// leaves an existing file as it was and no part of the new one behind; the
+// failure is shown with the system's reason.
+void MainForm::MenuItem3Click() {
+  if (!Shapes) return;
+  const FileDialogRequest request{
+      "另存为", QtDialogFilter(chart::kSavePictureFilter), ProjectDir,
+      chart::ProposedPictureName(RzEdit1->Text(), ComboBox7->Text(), ComboBox8->Text())};
+  const std::optional<SaveFileChoice> choice = dialogs_.SaveFileWithFilter(request);
+  if (!choice) return;
+  const chart::PictureKind kind = chart::KindOfFilter(choice->FilterIndex);
+  const std::string fileName = chart::PictureFileName(choice->FileName, kind);
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::u8path(fileName), ec) &&
+      dialogs_.Message(kOverwriteQuestion, kOverwriteCaption, Buttons::YesNo, Icon::Warning) != Answer::Yes)
+    return;
+  const std::string bytes = chart::PictureBytes(kind, *Shapes, pb->width(), pb->height());
+  const FileWriteResult written = WriteFileAtomically(fileName, bytes);
+  if (!written)
+    dialogs_.Message(chart::PictureWriteFailure(fileName, written.Reason), Dialogs::kApplicationTitle, Buttons::Ok,
+                     Icon::Error);
+}
+
+void MainForm::MenuItem5Click() { CopyChartToClipboard(); }
+
+// The enhanced metafile under "image/emf" and, for programs that read no
+// metafile, a PNG of the same drawing under "image/png".
+void MainForm::CopyChartToClipboard() {
+  if (!Shapes) return;
+  services_.clipboard.SetFormats(chart::ChartClipboardFormats(*Shapes, pb->width(), pb->height()));
+}
 
 }  // namespace fe::ui

@@ -40,6 +40,7 @@ void MainForm::FormShow() {
     move(screen->availableGeometry().center() - QPoint(400, 270));
 
   LayOutChart();
+  StartChart();
 
   if (!args_.isEmpty() && !args_.first().isEmpty()) {
     std::error_code ec;

@@ -98,4 +98,15 @@ std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& r) {
   return S(name);
 }
 
+std::optional<SaveFileChoice> QtDialogs::SaveFileWithFilter(const FileDialogRequest& r) {
+  const QString dir = DialogStart(r);
+  const QString filter = Q(r.Filter);
+  QString selected;
+  QString name = QFileDialog::getSaveFileName(owner_, Q(r.Title), dir, filter, &selected,
+                                              QFileDialog::DontConfirmOverwrite);
+  if (name.isEmpty()) return std::nullopt;
+  const int index = static_cast<int>(filter.split(";;").indexOf(selected));
+  return SaveFileChoice{S(name), index < 0 ? 1 : index + 1};
+}
+
 }  // namespace fe::ui

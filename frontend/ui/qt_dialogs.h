@@ -13,6 +13,7 @@ class QtDialogs : public Dialogs {
   Answer Message(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) override;
   std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
   std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
+  std::optional<SaveFileChoice> SaveFileWithFilter(const FileDialogRequest& request) override;
 
  private:
   QWidget* owner_;

@@ -17,6 +17,13 @@ struct FileDialogRequest {
   std::string FileName;    // name proposed
 };
 
+// What a save dialog with several filter items answers: the name, and the
+// item it was chosen under (from 1, in the filter's order).
+struct SaveFileChoice {
+  std::string FileName;
+  int FilterIndex = 1;
+};
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -27,6 +34,13 @@ class Dialogs {
   // The chosen file name, or nothing when the dialog was cancelled.
   virtual std::optional<std::string> OpenFile(const FileDialogRequest& request) = 0;
   virtual std::optional<std::string> SaveFile(const FileDialogRequest& request) = 0;
+  // A save dialog whose filter item decides what is written. Dialogs that
+  // cannot tell the item answer the first one.
+  virtual std::optional<SaveFileChoice> SaveFileWithFilter(const FileDialogRequest& request) {
+    std::optional<std::string> name = SaveFile(request);
+    if (!name) return std::nullopt;
+    return SaveFileChoice{*name, 1};
+  }
 
   // The plain message with an OK button under the application's title.
   void ShowMessage(const std::string& text) { Message(text, kApplicationTitle, Buttons::Ok); }

@@ -33,6 +33,17 @@ std::optional<std::string> ScriptedDialogs::SaveFile(const FileDialogRequest& re
   return FileDialog("save", request);
 }
 
+std::optional<SaveFileChoice> ScriptedDialogs::SaveFileWithFilter(const FileDialogRequest& request) {
+  std::optional<std::string> name = FileDialog("save", request);
+  int index = 1;
+  if (!FilterIndexes.empty()) {
+    index = FilterIndexes.front();
+    FilterIndexes.pop_front();
+  }
+  if (!name) return std::nullopt;
+  return SaveFileChoice{*name, index};
+}
+
 std::vector<std::string> ScriptedDialogs::MessageTexts() const {
   std::vector<std::string> texts;
   for (const auto& s : History)

@@ -24,12 +24,16 @@ class ScriptedDialogs : public Dialogs {
                  Icon icon = Icon::None) override;
   std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
   std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
+  // Recorded as "save"; the name from FileNames, the item from FilterIndexes
+  // (the first item when none is queued).
+  std::optional<SaveFileChoice> SaveFileWithFilter(const FileDialogRequest& request) override;
 
   // Answers to give, in order. A message with no answer queued gets what
   // closing the box gives: Ok for an OK box, No for Yes/No, else Cancel; a
   // file dialog with none queued is cancelled.
   std::deque<Answer> Answers;
   std::deque<std::optional<std::string>> FileNames;
+  std::deque<int> FilterIndexes;
 
   std::vector<Shown> History;
   // The texts of the messages shown, in order.

@@ -342,7 +342,8 @@ TEST_F(FirstUser, EveryCaptionShowsWhole) {
 }
 
 // The chart page before any run: its surface paints its white background
-// instead of leaving what the screen showed there before.
+// and the default axes instead of leaving what the screen showed there
+// before; what is on the screen is the surface's own rendering.
 TEST_F(FirstUser, TheChartSurfacePaintsItsBackground) {
   ui::MainForm& form = Start();
   form.MainPageControl1->SetActivePageIndex(3);
@@ -351,28 +352,34 @@ TEST_F(FirstUser, TheChartSurfacePaintsItsBackground) {
   QTest::qWait(150);
   form.RzPageControl1->SetActivePageIndex(2);
   QWidget* port = form.ScrollBox1->viewport();
-  const QRect visible = QRect(form.pb->mapTo(port, QPoint(0, 0)), form.pb->size()).intersected(port->rect());
+  const QPoint pbInPort = form.pb->mapTo(port, QPoint(0, 0));
+  const QRect visible = QRect(pbInPort, form.pb->size()).intersected(port->rect());
   ASSERT_FALSE(visible.isEmpty());
   const QRect onForm(port->mapTo(&form, visible.topLeft()), visible.size());
+  const chart::RasterImage expected = form.pb->Render();
   QImage shot;
-  int notWhite = 0, seen = 0;
-  // What is not white within two seconds never will be.
-  const bool white = QTest::qWaitFor(
+  int differing = 0, seen = 0, white = 0;
+  // What differs within two seconds always will.
+  const bool same = QTest::qWaitFor(
       [&] {
         shot = form.screen()->grabWindow(form.winId()).toImage();
         const qreal dpr = shot.devicePixelRatio();
-        notWhite = seen = 0;
+        differing = seen = white = 0;
         for (int y = onForm.top(); y <= onForm.bottom(); y += 3)
           for (int x = onForm.left(); x <= onForm.right(); x += 3) {
             ++seen;
-            if (shot.pixel(int(x * dpr), int(y * dpr)) != qRgb(255, 255, 255)) ++notWhite;
+            const QPoint inPb = QPoint(x, y) - onForm.topLeft() + visible.topLeft() - pbInPort;
+            const QRgb want = expected.At(inPb.x(), inPb.y());
+            if (want == qRgb(255, 255, 255)) ++white;
+            if (shot.pixel(int(x * dpr), int(y * dpr)) != want) ++differing;
           }
-        return notWhite == 0;
+        return differing == 0;
       },
       2000);
   shot.save(ShotDir() + "/chart-page-at-start.png");
-  EXPECT_TRUE(white);
-  EXPECT_EQ(notWhite, 0) << "of " << seen << " points of the chart surface";
+  EXPECT_TRUE(same);
+  EXPECT_EQ(differing, 0) << "of " << seen << " points of the chart surface";
+  EXPECT_GT(white, seen * 9 / 10) << "the surface is mostly its white background";
 }
 
 }  // namespace
