@@ -5,6 +5,7 @@
 #include "main_steps.h"
 #include "procedures/alternative_cavity.h"
 #include "procedures/cavity.h"
+#include "procedures/complex_terrain.h"
 #include "procedures/fumigation.h"
 #include "state.h"
 #include "summary/summary.h"
@@ -16,12 +17,21 @@ int main() {
     read_title();
     ask_source_type();
 
-    // The source dialogue of the type chosen; a point or flare dialogue may end
-    // the run early after the complex terrain (CTONLY).
+    // The source dialogue of the type chosen. A point or flare dialogue
+    // answered "Y" to its complex-terrain question stops before its input
+    // block: the procedure runs here, and the block follows unless the user
+    // ends the run after it (CTONLY).
     if (RUNSW.POINT) PNTINP();
     if (RUNSW.FLARE) FLRINP();
     if (RUNSW.AREA) AREINP();
     if (RUNSW.VOLUME) VOLINP();
+    if (MAINST.CMPLX) {
+        CMPLXT();
+        if (!RUNSW.CTONLY) {
+            if (RUNSW.POINT) dialog::point_block();
+            else dialog::flare_block();
+        }
+    }
 
     if (!RUNSW.CTONLY) {
         // 2. Simple terrain above stack base.

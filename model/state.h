@@ -64,8 +64,10 @@ struct ResultRecord {
     int32_t RIDW = 0;  // downwash code 1..5, index into DWLAB
 };
 
+// The console (IPRT) and report (IOUT) units that routines taking their units
+// as arguments are given, and the urban/rural answer as an integer.
 struct IOUNIT_t {
-    int32_t IRD = 5, IPRT = 6, IDAT = 7, IOUT = 9, IDBG = 13;
+    int32_t IPRT = 6, IOUT = 9;
     int32_t IURB = 0;
 };
 struct SRCHST_t {
@@ -220,6 +222,9 @@ struct MAINST_t {
     float XLSTK = 0, XSSTK = 0;                // stack position answers of the non-regulatory cavity
     bool ONROOF = false, PRTALL = false;
     float XSTK = 0;
+    // "Y" to the complex-terrain question of a point or flare dialogue: the
+    // dialogue stopped before its input block, and MAIN runs the procedure.
+    bool CMPLX = false;
 };
 
 extern IOUNIT_t IOUNIT;

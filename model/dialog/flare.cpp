@@ -6,7 +6,6 @@
 #include "dialog/dialog.h"
 #include "dialog/questions.h"
 #include "io/io.h"
-#include "procedures/complex_terrain.h"
 #include "state.h"
 
 namespace tv {
@@ -52,10 +51,11 @@ void FLRINP() {
     RUNSW.CTONLY = false;
     while (!flare_pass()) {
     }
-    // When the user ends the run after the complex-terrain procedure, the
-    // dialogue has nothing more to write.
-    if (complex_terrain_question()) return;
+    MAINST.CMPLX = dialog::complex_terrain_wanted();
+    if (!MAINST.CMPLX) dialog::flare_block();
+}
 
+void dialog::flare_block() {
     dialog::input_block(
         "1X,'   SOURCE TYPE            =        FLARE',/,"
         "1X,'   EMISSION RATE (G/S)    = ',G16.6,/,"

@@ -6,7 +6,6 @@
 #include "dialog/questions.h"
 #include "io/io.h"
 #include "io/upcase.h"
-#include "procedures/complex_terrain.h"
 #include "state.h"
 
 namespace tv {
@@ -111,10 +110,11 @@ void PNTINP() {
     RUNSW.CTONLY = false;
     while (!point_pass()) {
     }
-    // When the user ends the run after the complex-terrain procedure, the
-    // dialogue has nothing more to write.
-    if (complex_terrain_question()) return;
+    MAINST.CMPLX = dialog::complex_terrain_wanted();
+    if (!MAINST.CMPLX) dialog::point_block();
+}
 
+void dialog::point_block() {
     dialog::input_block(
         "1X,'   SOURCE TYPE            =        POINT',/,"
         "1X,'   EMISSION RATE (G/S)    = ',G16.6,/,"

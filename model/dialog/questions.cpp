@@ -82,6 +82,15 @@ bool building(Echo echo) {
     return true;
 }
 
+bool complex_terrain_wanted() {
+    const char answer = io::ask_yn([] {
+        io::write_list(CONSOLE,
+                       {"USE COMPLEX TERRAIN TOLVAN FOR ", "TERRAIN ABOVE STACK HEIGHT?"});
+        io::write_list(CONSOLE, {"ENTER Y OR N:"});
+    });
+    return answer == 'Y' || answer == 'y';
+}
+
 void input_block(std::string_view rest_of_format, fmt::Items values,
                  std::string_view inputs_title) {
     io::write(REPORT, "(70X,A8,/,70X,A8)", {DATTIM.RUNDAT.str(), DATTIM.RUNTIM.str()});

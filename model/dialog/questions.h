@@ -34,6 +34,10 @@ bool building(Echo echo);
 // The no-building state a dialogue pass starts from.
 void no_building();
 
+// The complex-terrain question of the point and flare dialogues (asked again
+// on any letter but Y or N, the answer echoed); true on Y.
+bool complex_terrain_wanted();
+
 // The run date and time, then the input block: the heading shared by all
 // source types followed by the rest of the format (the part after the inputs
 // title, with its closing parenthesis) and its values. The complex-terrain

@@ -103,6 +103,17 @@ void close_device(Device& d) {
     if (d.owned) d = Device{};
 }
 
+// The last line on the console, every device closed, and the process ends.
+[[noreturn]] void end_run(std::string_view message, int status) {
+    if (console_dev.line_open) emit(console_dev, "\n");
+    console_dev.line_open = false;
+    emit(console_dev, message);
+    emit(console_dev, "\n");
+    close_all();
+    std::fflush(nullptr);
+    std::exit(status);
+}
+
 }  // namespace
 
 // Ends an open console line before an answer is read, so that an answer always
@@ -172,18 +183,6 @@ void set_console(std::ostream* console) {
     if (console) console_dev.os = console;
     else console_dev.file = stdout;
 }
-
-namespace {
-[[noreturn]] void end_run(std::string_view message, int status) {
-    if (console_dev.line_open) emit(console_dev, "\n");
-    console_dev.line_open = false;
-    emit(console_dev, message);
-    emit(console_dev, "\n");
-    close_all();
-    std::fflush(nullptr);
-    std::exit(status);
-}
-}  // namespace
 
 void normal_stop() { end_run("Stop - Program terminated.", 0); }
 

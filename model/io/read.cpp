@@ -47,6 +47,64 @@ struct Slot {
     int32_t i = 0;
 };
 
+bool parse_value(std::string_view t, Slot& s) {
+    if (s.kind == NumRef::Kind::Int) return parse_int(t, s.i);
+    return parse_real(t, s.r);
+}
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool ends_token(char c) { return is_blank(c) || c == ',' || c == '/'; }
+
+// One list-directed read into the slots. False when a value is unreadable (its
+// line is consumed).
+bool scan(std::vector<Slot>& slots) {
+    const size_t n = slots.size();
+    size_t idx = 0;
+    // A value was taken since the last comma, so a comma now only separates.
+    bool after_value = false;
+    while (idx < n) {
+        const std::string line = need_line();
+        size_t p = 0;
+        const size_t len = line.size();
+        while (idx < n) {
+            while (p < len && is_blank(line[p])) ++p;
+            if (p == len) break;  // the line end separates too; go on with the next line
+            const char c = line[p];
+            if (c == ',') {
+                ++p;
+                if (after_value) after_value = false;
+                else ++idx;  // null value: the item keeps its value
+                continue;
+            }
+            if (c == '/') return true;  // the rest keep their values
+            const size_t start = p;
+            while (p < len && !ends_token(line[p])) ++p;
+            const std::string_view tok(line.data() + start, p - start);
+            const size_t star = tok.find('*');
+            if (star != std::string_view::npos) {
+                // r*v: r copies of v; r*: r null values.
+                const std::string_view rs = tok.substr(0, star), v = tok.substr(star + 1);
+                if (rs.empty()) return false;
+                int32_t r = 0;
+                for (char d : rs)
+                    if (!is_digit(d)) return false;
+                if (!parse_int(rs, r) || r <= 0) return false;
+                for (int32_t k = 0; k < r && idx < n; ++k, ++idx) {
+                    if (v.empty()) continue;
+                    if (!parse_value(v, slots[idx])) return false;
+                    slots[idx].given = true;
+                }
+            } else {
+                if (!parse_value(tok, slots[idx])) return false;
+                slots[idx].given = true;
+                ++idx;
+            }
+            after_value = true;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 // An optional sign and digits.
@@ -119,68 +177,6 @@ bool parse_real(std::string_view t, float& out) {
     out = v;
     return true;
 }
-
-namespace {
-
-bool parse_value(std::string_view t, Slot& s) {
-    if (s.kind == NumRef::Kind::Int) return parse_int(t, s.i);
-    return parse_real(t, s.r);
-}
-
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-bool ends_token(char c) { return is_blank(c) || c == ',' || c == '/'; }
-
-// One list-directed read into the slots. False when a value is unreadable (its
-// line is consumed).
-bool scan(std::vector<Slot>& slots) {
-    const size_t n = slots.size();
-    size_t idx = 0;
-    // A value was taken since the last comma, so a comma now only separates.
-    bool after_value = false;
-    while (idx < n) {
-        const std::string line = need_line();
-        size_t p = 0;
-        const size_t len = line.size();
-        while (idx < n) {
-            while (p < len && is_blank(line[p])) ++p;
-            if (p == len) break;  // the line end separates too; go on with the next line
-            const char c = line[p];
-            if (c == ',') {
-                ++p;
-                if (after_value) after_value = false;
-                else ++idx;  // null value: the item keeps its value
-                continue;
-            }
-            if (c == '/') return true;  // the rest keep their values
-            const size_t start = p;
-            while (p < len && !ends_token(line[p])) ++p;
-            const std::string_view tok(line.data() + start, p - start);
-            const size_t star = tok.find('*');
-            if (star != std::string_view::npos) {
-                // r*v: r copies of v; r*: r null values.
-                const std::string_view rs = tok.substr(0, star), v = tok.substr(star + 1);
-                if (rs.empty()) return false;
-                int32_t r = 0;
-                for (char d : rs)
-                    if (!is_digit(d)) return false;
-                if (!parse_int(rs, r) || r <= 0) return false;
-                for (int32_t k = 0; k < r && idx < n; ++k, ++idx) {
-                    if (v.empty()) continue;
-                    if (!parse_value(v, slots[idx])) return false;
-                    slots[idx].given = true;
-                }
-            } else {
-                if (!parse_value(tok, slots[idx])) return false;
-                slots[idx].given = true;
-                ++idx;
-            }
-            after_value = true;
-        }
-    }
-    return true;
-}
-
-}  // namespace
 
 void set_streams(std::istream* in, std::ostream* console) {
     input = in ? in : &std::cin;

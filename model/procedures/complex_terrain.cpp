@@ -257,12 +257,7 @@ void CMPLXT() {
 }
 
 bool complex_terrain_question() {
-    const char answer = io::ask_yn([] {
-        io::write_list(CONSOLE,
-                       {"USE COMPLEX TERRAIN TOLVAN FOR ", "TERRAIN ABOVE STACK HEIGHT?"});
-        io::write_list(CONSOLE, {"ENTER Y OR N:"});
-    });
-    if (answer == 'N' || answer == 'n') return false;
+    if (!dialog::complex_terrain_wanted()) return false;
     CMPLXT();
     return RUNSW.CTONLY;
 }

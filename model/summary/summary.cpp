@@ -104,7 +104,7 @@ void hard_copy_question() {
         io::write_list(CONSOLE, {"DO YOU WANT TO PRINT A HARDCOPY OF THE RESULTS?", "  ENTER Y OR N:"});
     });
     if (answer == 'Y' || answer == 'y') {
-        HARDCP(IOUNIT.IOUT);
+        HARDCP();
         io::write(CONSOLE, "(' THE OUTPUT FILE, \"',A12,'\", HAS BEEN PRINTED.',/,'1')",
                   {CHRVAR.OUTFIL.str()});
     } else {
@@ -113,8 +113,7 @@ void hard_copy_question() {
     }
 }
 
-void HARDCP(int32_t IOUT) {
-    (void)IOUT;  // the report unit: its file is read back by name
+void HARDCP() {
     io::flush_all();
     std::ifstream report(report_file_name(), std::ios::binary);
     if (!report) io::input_failure("THE REPORT FILE COULD NOT BE READ BACK");

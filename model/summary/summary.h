@@ -2,8 +2,6 @@
 // hard-copy question and the printed copy of the report.
 #pragma once
 
-#include <cstdint>
-
 namespace tv {
 
 // Terrain heights and distance ranges entered for simple elevated terrain.
@@ -13,7 +11,7 @@ void terrain_summary();
 void result_summary();
 // Offers a printed copy and names the report file on the console.
 void hard_copy_question();
-// Copies the report file to the printer device.
-void HARDCP(int32_t IOUT);
+// Copies the report file, read back by its name, to the printer device.
+void HARDCP();
 
 }  // namespace tv
