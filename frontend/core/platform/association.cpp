@@ -55,11 +55,16 @@ bool EndsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// Escapes a value for a desktop entry string (backslash and control characters).
+// Escapes a value for a desktop entry string: backslash, line feed, tab and
+// carriage return, the escapes UnescapeDesktopString reads, so that a value
+// read from an entry is written back on one line as it was.
 std::string EscapeDesktopString(const std::string& s) {
   std::string out;
   for (char c : s) {
     if (c == '\\') out += "\\\\";
+    else if (c == '\n') out += "\\n";
+    else if (c == '\t') out += "\\t";
+    else if (c == '\r') out += "\\r";
     else out += c;
   }
   return out;

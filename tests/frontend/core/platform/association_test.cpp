@@ -115,6 +115,19 @@ TEST(FreedesktopAssociation, ATypeThatAlreadyClaimsTheExtensionGetsOurProgramAsH
   EXPECT_NE(desktop.find("\nMimeType=application/x-tolvan3model;\n"), std::string::npos) << desktop;
 }
 
+TEST(FreedesktopAssociation, AnEntryRewrittenKeepsItsEscapedValuesOnTheirLines) {
+  TestFolder home;
+  FreedesktopAssociation assoc(home.path(), {});
+  testing::WriteFile(assoc.DesktopEntryPath(),
+                     "[Desktop Entry]\nExec=/opt/a\\nb\\tc\\rd\\\\e %f\nIcon=/opt/i\\nj\n"
+                     "MimeType=application/x-tolvan3model;text/x-other;\n");
+  assoc.DeleteKey(std::string("text/x-other") + kOpenVerbKey);
+  const std::string desktop = ReadFile(assoc.DesktopEntryPath());
+  EXPECT_NE(desktop.find("\nExec=/opt/a\\nb\\tc\\rd\\\\e %f\n"), std::string::npos) << desktop;
+  EXPECT_NE(desktop.find("\nIcon=/opt/i\\nj\n"), std::string::npos) << desktop;
+  EXPECT_NE(desktop.find("\nMimeType=application/x-tolvan3model;\n"), std::string::npos) << desktop;
+}
+
 TEST(DesktopExecFor, QuotesAndEscapesThePath) {
   EXPECT_EQ(DesktopExecFor("/a b/T"), "\"/a b/T\" %f");
   EXPECT_EQ(DesktopExecFor("/a\"$`\\%/T"), "\"/a\\\"\\$\\`\\\\%%/T\" %f");
