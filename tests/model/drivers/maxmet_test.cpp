@@ -27,7 +27,7 @@ void one_class(int k, float u = 0.0f) {
     tv::METPAR.UINP = u > 0.0f ? u : 1.0f;
 }
 
-// The stack of the plume-rise examples (50 m, 2 m, 15 m/s, 400 K in 293 K
+// The reference stack of the physics tests (50 m, 2 m, 15 m/s, 400 K in 293 K
 // air), rural, flat terrain, no building, 100 g/s; all six classes.
 void point_source() {
     tv::test::reference_stack();
@@ -264,7 +264,7 @@ TEST(Maxmet, AreaDirectionSearch) {
 namespace {
 
 // A wake at some speeds only, with the receptor closer than 3 LB: the 50 m
-// stack of the examples beside a building 30 m high and 20 x 20 m (LB, the
+// reference stack beside a building 30 m high and 20 x 20 m (LB, the
 // smaller of the height and the diagonal, is 28.3 m; 3 LB = 84.9 m). At low
 // speeds the momentum rise lifts the plume out of the wake's reach (the plume
 // at twice the building height stands above HB + 2 LB), so those cases are

@@ -252,7 +252,7 @@ TEST_F(Search, KskipClearedBeforeFirstWalkStep) {
 
 namespace {
 
-// With the real physics (the class D point source of the plume-rise examples
+// With the real physics (the reference stack of the physics tests in class D
 // at 5 m/s), the search lands on the distance that a scan of every metre
 // finds, the concentration there being the largest of the scan.
 TEST(SearchWithPhysics, AgreesWithAScanOfEveryMetre) {

@@ -1,8 +1,8 @@
 // Number editing and record layout of the model's output.
 //
-// The expected texts are written with "␣" for a blank, as the report rules
-// write them. Cases taken from the rules' own examples are marked "rule";
-// the others were worked out by hand from the editing rules, with the exact
+// The expected texts are written with "␣" for a blank, so that every blank of
+// a field can be counted. They were worked out by hand from the editing
+// rules of each descriptor, with the exact
 // 32-bit value of each decimal checked separately (Python: Decimal of the value
 // packed to a 32-bit float), e.g. 1.05 -> 1.0499999523..., 0.145 ->
 // 0.1449999958..., 1.0E-6 -> 9.99999997...E-7, 0.01 -> 0.00999999977...
@@ -74,10 +74,12 @@ void check_fields(const std::vector<FieldCase>& cases) {
     }
 }
 
-// The edge-case table and every example in the text of the editing rules.
+// Edits at the edges of the descriptors (rounding carries, overflow to
+// asterisks, the G switch between F and E), then more edits of the forms the
+// report uses.
 TEST(NumberEditing, RuleExamples) {
     check_fields({
-        // The edge-case table.
+        // Edges.
         {"G10.4", 1234.5f, "␣1235.␣␣␣␣"},
         {"G10.4", 12345.0f, "␣.1235E+05"},
         {"G10.4", -12345.0f, "-.1235E+05"},
@@ -101,7 +103,7 @@ TEST(NumberEditing, RuleExamples) {
         {"F5.0", 9999.5f, "*****"},
         {"I2.2", int32_t(5), "05"},
         {"list", int32_t(0), "␣␣␣␣␣␣␣␣␣␣0"},
-        // Examples in the text.
+        // More edits of the report's forms.
         {"F9.3", 164.8125f, "␣␣164.813"},
         {"F7.0", 1.0E7f, "*******"},
         {"I5", int32_t(0), "␣␣␣␣0"},

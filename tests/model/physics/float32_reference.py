@@ -345,7 +345,7 @@ def PTCONC(s):
 import sys
 # rural kstab uref pexp hs ds vs ts ta hbc hwc x zi zrcpt trnmod  why
 cases = [
- (1,4,5.0,0.15,50,2,15,400,293,0,0,1000,1600,0,0,"class D, final rise (the worked example)"),
+ (1,4,5.0,0.15,50,2,15,400,293,0,0,1000,1600,0,0,"class D, final rise (the reference stack)"),
  (1,6,2.0,0.55,50,2,15,400,293,0,0,500,10000,0,0,"class F, stable rise, no lid"),
  (0,2,3.0,0.15,35,1.5,12,450,288,0,0,250,800,0,1,"urban B, transitional mode below XFR"),
  (1,4,5.0,0.15,50,2,15,400,293,40,60,1000,1600,0,0,"Schulman-Scire, far wake"),

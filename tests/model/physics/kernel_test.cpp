@@ -1,6 +1,7 @@
-// Concentration kernel. The worked example runs the whole chain of a point
-// source (rise, spreads, kernel); the other expected values come from an
-// independent double-precision evaluation of the image series.
+// Concentration kernel. The reference stack runs the whole chain of a point
+// source (rise, spreads, kernel), its figures worked through by hand step by
+// step; the other expected values come from an independent double-precision
+// evaluation of the image series.
 #include <cmath>
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
-// Stack-top wind and plume rise. Expected figures are the worked examples of
-// the rise formulas (five significant digits) and values recomputed by hand
-// and with an independent double-precision evaluation of the same formulas.
+// Stack-top wind and plume rise. Expected figures are the reference stack
+// worked through the rise formulas by hand, step by step (five significant
+// digits), and values recomputed by hand and with an independent
+// double-precision evaluation of the same formulas.
 #include <cmath>
 
 #include <gtest/gtest.h>

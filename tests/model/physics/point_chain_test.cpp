@@ -30,7 +30,7 @@ struct ChainCase {
 // Anemometer at 10 m, flat terrain, 1 g/s, on the plume centre line.
 const ChainCase kCases[] = {
     // HEFF 102.8799, SY 69.78195, SZ 35.47152, CRES 0.3011336
-    {"class D, final rise (the worked example)", true, 4, 5.0f, 0.15f, 50.0f, 2.0f, 15.0f, 400.0f, 293.0f, 0.0f, 0.0f, 1000.0f, 1600.0f, 0.0f, false,
+    {"class D, final rise (the reference stack)", true, 4, 5.0f, 0.15f, 50.0f, 2.0f, 15.0f, 400.0f, 293.0f, 0.0f, 0.0f, 1000.0f, 1600.0f, 0.0f, false,
      {0x1.976044p+2f, 0x1.e66d38p+8f, 0x1.859f4cp+6f, 0x1.a70a16p+5f, 0.0f, 0.0f, 0.0f, 0x1.a70a16p+5f,
       0x1.9b850cp+6f, 0x1.1720b8p+6f, 0x1.1bc5aep+5f, 0x1.e3793ep+3f, 0.0f, 0.0f, 0x1.e86caep-6f, 0x1.345c5ep-2f}},
     // HEFF 99.57039, SY 22.87726, SZ 16.46436, CRES 1.993085e-06

@@ -1,5 +1,6 @@
-// The stack of the worked rise examples and the meteorological set-ups the
-// meteorology loop makes for it, shared by the physics tests.
+// The reference stack (50 m, 2 m, 15 m/s, 400 K in 293 K air), whose rise,
+// spreads and concentration the physics tests hold against figures worked out
+// by hand, and the meteorological set-ups the meteorology loop makes for it.
 #pragma once
 
 #include <cmath>

@@ -1,6 +1,6 @@
-// Dispersion coefficients. Expected figures are the worked examples (five
-// significant digits), the coefficient table itself, and values recomputed
-// with an independent double-precision evaluation of the laws.
+// Dispersion coefficients. Expected figures are spreads worked out by hand
+// (five significant digits), the coefficient table itself, and values
+// recomputed with an independent double-precision evaluation of the laws.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ TEST(Sigmas, WorkedExampleAt1000mClassD) {
         EXPECT_ROUNDS_TO(DSPSTA.SY, c.sy);
         EXPECT_ROUNDS_TO(DSPSTA.SZ, c.sz);
     }
-    // At 120 m (3 building heights of the wake example) rural class D: 5.4504 m.
+    // At 120 m (3 building heights of the wake case) rural class D: 5.4504 m.
     setting(true, 4);
     VSIGMA(120.0f);
     EXPECT_ROUNDS_TO(DSPSTA.SZ, "5.4504");

@@ -1,7 +1,8 @@
 // Building wake, plume height and point-source spreads. Expected figures are
-// the worked examples (five significant digits) and, for the second wake case
-// and the far-wake spreads, an independent double-precision evaluation of the
-// same formulas (a separate script, not this code), rounded to five digits.
+// the reference stack beside a building worked through by hand, step by step
+// (five significant digits), and, for the second wake case and the far-wake
+// spreads, an independent double-precision evaluation of the same formulas (a
+// separate script, not this code), rounded to five digits.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -19,11 +20,11 @@ namespace {
 using test::class_d_case;
 
 // The Schulman-Scire rise at XFR, from distances of XFR on. The first row is
-// the worked example (a 40 m by 60 m building). The second is a wide building
-// (150 m) under a plume that stays below 1.2 building heights: the lateral
-// term comes from the wake's sigma-y (the squat floor 0.35 HWC = 52.5 m beats
-// the sigma-z floor 25.334 m), so WLAT > 0; its figures come from the
-// independent evaluation.
+// the reference stack beside a 40 m by 60 m building, worked by hand. The
+// second is a wide building (150 m) under a plume that stays below 1.2
+// building heights: the lateral term comes from the wake's sigma-y (the squat
+// floor 0.35 HWC = 52.5 m beats the sigma-z floor 25.334 m), so WLAT > 0; its
+// figures come from the independent evaluation.
 TEST(Wake, SchulmanScireRise) {
     struct Case {
         float hs, hwc;
@@ -68,7 +69,7 @@ TEST(Wake, SchulmanScireRise) {
     }
 }
 
-// The rest of the worked example: the wake factor and the vertical virtual
+// The rest of that case: the wake factor and the vertical virtual
 // source at 3 LB, then the spreads at 1000 m, in the far wake: ordinary
 // sigma-y (the plume is above 1.2 building heights), the far-wake sigma-z from
 // a virtual source 735.92 m beyond the wake's end, no buoyancy-induced spread.
@@ -244,7 +245,7 @@ TEST(Wake, TransitionalModeAtFinalRiseDistance) {
     EXPECT_EQ(PLMPAR.HEFF, r32(50.0 + PLMPAR.DHX));
 }
 
-// Regime (a) of the rise example and its spreads at 1000 m: the final rise
+// Regime (a) of the reference stack's rise (no building) and its spreads at 1000 m: the final rise
 // everywhere; sigma-y and sigma-z widened by the buoyancy-induced spread.
 TEST(Wake, WorkedExampleNoWake) {
     class_d_case(50.0f, 0.0f, 0.0f);
