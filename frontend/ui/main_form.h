@@ -143,6 +143,11 @@ class MainForm : public QMainWindow {
   void ComboBox6Change();     // pollutant of the report viewer
   // Paints over a cell of the result grid after the grid has drawn it.
   void StringGrid5DrawCell(QPainter& painter, int col, int row, const QRect& rect);
+  // The protection grid and its description from AEPDResults (main_form_protection.cpp).
+  void ShowProtectionDistance();
+  // Paint over a cell of the protection grids after the grid has drawn it.
+  void StringGrid7DrawCell(QPainter& painter, int col, int row, const QRect& rect);
+  void StringGrid8DrawCell(QPainter& painter, int col, int row, const QRect& rect);
   void RzEdit1Change();
   void RzCheckGroup1Change(int index);
   void RzComboBox1Change();

@@ -1,12 +1,53 @@
 // The two protection distance pages: the atmospheric protection distances
 // with their notes, and the health protection distances with the class of
-// the plant's sources. Built here; the protection runs fill them.
+// the plant's sources. Built and wired here, with the two calculations that
+// fill them: the protection distance run of the model over the area and
+// volume sources, and the health protection distance from its formula.
+#include <QPainter>
+#include <exception>
+#include <optional>
+
 #include "main_form.h"
 #include "main_form_parts.h"
+#include "project/project_file.h"
+#include "results/health_protection.h"
+#include "results/protection.h"
+#include "text/number.h"
 
 namespace fe::ui {
 
 using namespace parts;
+
+namespace {
+
+// Copies a table of texts into a grid, sized to it.
+void ShowTable(StringGrid* grid, const Table& table) {
+  grid->SetColCount(table.ColCount());
+  grid->SetRowCount(table.RowCount());
+  for (int r = 0; r < table.RowCount(); ++r)
+    for (int c = 0; c < table.ColCount(); ++c) grid->SetCell(c, r, table.Cell(c, r));
+}
+
+QStringList QLines(const std::vector<std::string>& lines) {
+  QStringList out;
+  for (const auto& line : lines) out << Q(line);
+  return out;
+}
+
+// Where the painters draw a cell's text again: 2 pixels right of and below
+// the cell's top-left corner, on one line.
+void RedrawText(QPainter& painter, const QRect& rect, const QString& text) {
+  painter.drawText(QRect(rect.topLeft() + QPoint(2, 2), rect.bottomRight()),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+}
+
+// The background the grid drew the cell on, so that the text drawn again
+// replaces the grid's own instead of lying over it.
+void FillBackground(QPainter& painter, const StringGrid* grid, const QRect& rect, bool selected) {
+  painter.fillRect(rect, selected ? grid->palette().highlight() : grid->palette().base());
+}
+
+}  // namespace
 
 void MainForm::BuildProtectionPage(QWidget* protection) {
   RzGroupBox17 = Box("RzGroupBox17", "大气环境防护距离计算结果", protection, 4, 4, 584, 360);
@@ -18,25 +59,24 @@ void MainForm::BuildProtectionPage(QWidget* protection) {
   RzMemo4 = new Memo("RzMemo4", protection);
   RzMemo4->setGeometry(596, 90, 180, 290);
   RzMemo4->setReadOnly(true);
-  RzMemo4->SetLines({"1、计算选项： ", "城市选项。", "测风高度=10m。", "气象筛选=自动筛选，", "考虑所有气象组合。",
-                     "\t", "2、计算点", "为离源中心10m到5000m，", "在100m内间隔采用10m，", "100m以上采用50m。计算",
-                     "点相对源基底高均为0。", "如果上述计算点都未超", "标，但最大落地浓度点", "超标，则防护距离取超",
-                     "标点外延的邻近计算点。"});
+  RzMemo4->SetLines(QLines(ProtectionMethodLines()));
+  StringGrid7->OnDrawCell = [this](QPainter& painter, const QRect& rect, int col, int row) {
+    StringGrid7DrawCell(painter, col, row, rect);
+  };
 }
 
 void MainForm::BuildHealthPage(QWidget* health) {
-  RzRadioGroup3 = new RadioGroup(
-      "RzRadioGroup3", "工业企业大气污染源构成",
-      {"Ⅰ类: 与无组织排放源共存的排放同种有害气体的排气筒的排放量, 大于标准规定的允许排放量的三分之一者",
-       "Ⅱ类: 与无组织排放源共存的排放同种有害气体的排气筒的排放量, 小于标准规定的允许排放量的三分之一, "
-       "或无排气筒, 但按急性反应确定者 ",
-       "Ⅲ类: 无排放同种有害物质的排气筒与无组织排放源共存, 且无组织排放的有害物质的容许浓度是按慢性反应指标确定者"},
-      health);
+  QStringList classes;
+  for (const std::string& item : HPDClassItems()) classes << Q(item);
+  RzRadioGroup3 = new RadioGroup("RzRadioGroup3", "工业企业大气污染源构成", classes, health);
   RzRadioGroup3->setGeometry(4, 4, 772, 130);
-  RzRadioGroup3->SetItemIndex(2);
+  RzRadioGroup3->SetItemIndex(kHPDClassAtStart);
   RzGroupBox20 = Box("RzGroupBox20", "卫生防护距离计算结果描述", health, 4, 138, 772, 241);
   StringGrid8 = new StringGrid("StringGrid8", 10, 2, RzGroupBox20);
   StringGrid8->setGeometry(8, 22, 756, 210);
+  StringGrid8->OnDrawCell = [this](QPainter& painter, const QRect& rect, int col, int row) {
+    StringGrid8DrawCell(painter, col, row, rect);
+  };
 }
 
 // The header row of the health protection table and the number of its first row.
@@ -53,6 +93,128 @@ void MainForm::ResizeProtectionPages() {
   StringGrid7->resize(RzGroupBox17->width() - 27, RzGroupBox17->height() - 30);
   RzGroupBox20->resize(RzGroupBox20->width(), RzPageControl1->height() - 169);
   StringGrid8->resize(StringGrid8->width(), RzGroupBox20->height() - 31);
+}
+
+// The protection distance run: the model over every area and volume source
+// and every pollutant it emits, with the protection answers; then the walk
+// over the points and the grid of their shares.
+void MainForm::suiButton13Click() {
+  if (!services_.runner) return;
+  MainPageControl1->SetActivePageIndex(3);
+  RzPageControl1->SetActivePageIndex(4);
+
+  const RunPaths paths = CurrentRunPaths();
+  if (auto inUse = FreeReportFile(paths)) {
+    dialogs_.ShowMessage(inUse->Message);
+    return;
+  }
+  if (!CheckData()) return;
+  if (StringGrid1->RowCount() - 1 < 1 || StringGrid2->ColCount() - 1 < 1) return;
+
+  BeginRun();
+  AEPDResults = TResult{};
+  AEPDReady = kTrue;
+
+  std::optional<std::string> failure;  // the message of the step that stopped the run
+  try {
+    const RunInput input = RunInputOf(ReadProject());
+    const AnswersWriter writeAnswers = [this](int i, int j, RunMode mode, std::string& error) {
+      return WriteAnswers(i, j, mode, &error);
+    };
+    RunOutcome outcome = RunProject(input, RunMode::Protection, AEPDResults, writeAnswers, *services_.runner, paths,
+                                    [this](int percent) { SetRunProgress(percent); }, ModelWaitLimit);
+    if (outcome.Failure) failure = outcome.Failure->Message;
+  } catch (const std::exception& e) {
+    // Whatever went wrong, the form must not stay disabled.
+    failure = std::string("计算出错：") + e.what();
+  }
+  if (failure) {
+    AEPDReady = kFalse;
+    StringGrid7->viewport()->update();
+    EndRun();
+    dialogs_.ShowMessage(*failure);
+    return;
+  }
+
+  ShowProtectionDistance();
+  EndRun();
+}
+
+void MainForm::ShowProtectionDistance() {
+  ShowTable(StringGrid7, ProtectionGrid(AEPDResults));
+  RzMemo3->clear();
+  RzMemo3->SetLines(QLines(ProtectionMemoLines(AEPDResults)));
+  StringGrid7->viewport()->update();
+}
+
+void MainForm::StringGrid7DrawCell(QPainter& painter, int col, int row, const QRect& rect) {
+  if (!AEPDReady) return;
+  const std::string text = StringGrid7->Cell(col, row);
+  const bool selected = IsCellSelected(StringGrid7, col, row);
+  switch (ProtectionCellMarkOf(col, row, text, selected)) {
+    case ProtectionCellMark::RedFill:
+      painter.fillRect(rect, QColor(255, 0, 0));
+      painter.setPen(Qt::black);
+      RedrawText(painter, rect, Q(text));
+      break;
+    case ProtectionCellMark::RedText:
+      FillBackground(painter, StringGrid7, rect, selected);
+      painter.setPen(QColor(255, 0, 0));
+      RedrawText(painter, rect, Q(text));
+      break;
+    case ProtectionCellMark::None:
+      break;
+  }
+}
+
+// The health protection distance of every area and volume source and every
+// pollutant it emits, from the formula; no model runs.
+void MainForm::suiButton18Click() {
+  MainPageControl1->SetActivePageIndex(3);
+  RzPageControl1->SetActivePageIndex(5);
+  if (!CheckData()) return;
+  if (StringGrid1->RowCount() - 1 < 1 || StringGrid2->ColCount() - 1 < 1) return;
+
+  BeginRun();
+  const ProjectFileData project = ReadProject();
+  std::vector<HPDSource> sources;
+  for (const Source& source : project.Sources) sources.push_back(HPDSourceOf(source));
+  std::vector<HPDPollutant> pollutants;
+  for (const PollutantColumn& column : project.Pollutants) {
+    HPDPollutant p{column.Name, TextToNumber(column.Standard), {}};
+    for (const std::string& rate : column.Rates) p.Rates.push_back(TextToNumber(rate));
+    pollutants.push_back(std::move(p));
+  }
+  const int sourceCount = static_cast<int>(sources.size());
+  const int perSource = static_cast<int>(pollutants.size());
+  const int chosen = RzRadioGroup3->ItemIndex();
+  const std::vector<HPDRow> rows =
+      HPDRows(sources, pollutants, project.Env.EmissionUnit, TextToNumber(project.Env.MeanWindSpeed5y),
+              static_cast<HPDClass>(chosen < 0 ? kHPDClassAtStart : chosen), [&](int pair, int) {
+                SetRunProgress(RunProgress((pair - 1) / perSource + 1, (pair - 1) % perSource + 1, sourceCount,
+                                           perSource));
+              });
+
+  // Rows of an earlier calculation stay when this one finds none.
+  if (!rows.empty()) {
+    StringGrid8->SetRowCount(static_cast<int>(rows.size()) + 1);
+    for (size_t n = 0; n < rows.size(); ++n)
+      for (int c = 0; c < static_cast<int>(rows[n].size()); ++c)
+        StringGrid8->SetCell(c, static_cast<int>(n) + 1, rows[n][static_cast<size_t>(c)]);
+  }
+  StringGrid8->viewport()->update();
+  EndRun();
+}
+
+void MainForm::StringGrid8DrawCell(QPainter& painter, int col, int row, const QRect& rect) {
+  if (col < 2 || row < 1 || StringGrid8->Cell(col, 0) != "卫生防护距离(m)") return;
+  const bool selected = IsCellSelected(StringGrid8, col, row);
+  FillBackground(painter, StringGrid8, rect, selected);
+  QFont bold = StringGrid8->font();
+  bold.setBold(true);
+  painter.setFont(bold);
+  painter.setPen(StringGrid8->palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+  RedrawText(painter, rect, Q(StringGrid8->Cell(col, row)));
 }
 
 }  // namespace fe::ui

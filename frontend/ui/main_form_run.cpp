@@ -151,7 +151,5 @@ void MainForm::suiButton9Click() {
   ShowResults();
   EndRun();
 }
-void MainForm::suiButton13Click() {}
-void MainForm::suiButton18Click() {}
 
 }  // namespace fe::ui
