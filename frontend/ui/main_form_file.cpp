@@ -10,6 +10,7 @@
 #include "main_form_parts.h"
 #include "platform/file_in_use.h"
 #include "project/project_file.h"
+#include "text/latin.h"
 
 namespace fe::ui {
 
@@ -20,12 +21,6 @@ constexpr const char* kProjectFilter = "Tolvan3工程文件 (*.tvmd);;所有文�
 bool FileExists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(std::filesystem::u8path(path), ec);
-}
-
-std::string LowerLatin(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return s;
 }
 
 }  // namespace

@@ -5,11 +5,10 @@
 
 #include "export/grid_export.h"
 #include "platform/file_in_use.h"
+#include "text/latin.h"
 
 namespace fe {
 namespace {
-
-char LowerLatin(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // A file (not a folder) of that name exists.
 bool FileExists(const std::string& fileName) {
@@ -47,9 +46,7 @@ std::string QtDialogFilter(const std::string& pipeFilter) {
 std::string WithExportExtension(const std::string& fileName, ExportKind kind) {
   const std::string extension = ExportExtension(kind);
   if (fileName.size() >= extension.size()) {
-    std::string tail = fileName.substr(fileName.size() - extension.size());
-    for (char& c : tail) c = LowerLatin(c);
-    if (tail == extension) return fileName;
+    if (LowerLatin(fileName.substr(fileName.size() - extension.size())) == extension) return fileName;
   }
   return fileName + extension;
 }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/process.h"
+#include "text/latin.h"
 
 namespace fe {
 
@@ -44,12 +45,6 @@ void UnregisterFileType(ClassRegistry& registry) {
 // ---------------------------------------------------------------------------
 
 namespace {
-
-std::string Lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
 
 bool EndsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -174,7 +169,7 @@ std::string FreedesktopAssociation::ClaimedType() const {
       std::string type = line.substr(a + 1, b - a - 1);
       std::string glob = line.substr(b + 1);
       glob = glob.substr(0, glob.find(':'));
-      if (Lower(glob) == "*.tvmd" && type != kMimeType) return type;
+      if (LowerLatin(glob) == "*.tvmd" && type != kMimeType) return type;
     }
   }
   return "";

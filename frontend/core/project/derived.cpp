@@ -94,7 +94,8 @@ double DerivedActualFlow(double gasTemp, double stdFlow) {
 
 std::optional<double> DerivedExitVelocity(double actualFlow, double diameter) {
   if (!(diameter > 0)) return std::nullopt;
-  // The constant as the design writes it, not the full pi.
+  // Pi taken as 3.1415926, not the full double; the velocity is rounded to
+  // two decimals from it.
   return RoundedToTwoDecimals((actualFlow / 3600) / (3.1415926 * diameter * diameter / 4));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/atomic_file.h"
 #include "text/gbk.h"
 #include "text/ini.h"
+#include "text/latin.h"
 #include "text/number.h"
 #include "text/number_form.h"
 
@@ -56,13 +57,6 @@ int Bounded(int count, int limit) { return std::clamp(count, 1, limit); }
 // An item index read back: values outside the list select nothing.
 int ItemIndex(int v, int items) { return (v >= 0 && v < items) ? v : -1; }
 
-std::string TrimBlanks(const std::string& s) {
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
-
 // The number fields of [Source<n>] in the order of the file, with their
 // defaults. "角度搜索方式" of [Source] goes after "width", "Locat" (an
 // integer) after "Angle".
@@ -92,7 +86,7 @@ std::string SerializeProject(const ProjectFileData& d) {
     GbkIni f;
     const std::string g = kGeneral;
     f.Text(g, "ProjectName", d.ProjectName);
-    f.Text(g, "Pollutant_speed", TrimBlanks(d.Env.EmissionUnit));
+    f.Text(g, "Pollutant_speed", Trim(d.Env.EmissionUnit));
     f.Text(g, "Location", d.Env.Rural ? "R" : "U");
     f.Text(g, "Temperature", d.Env.AmbientTemp);
     f.Text(g, "ReceptorHeight", d.Env.ReceptorHeight);
@@ -163,7 +157,7 @@ ProjectFileData ParseProject(std::string_view bytes, const std::vector<std::stri
     const std::string g = kGeneral;
 
     d.ProjectName = f.ReadText(g, "ProjectName", def.ProjectName);
-    std::string unit = TrimBlanks(f.ReadText(g, "Pollutant_speed", def.Env.EmissionUnit));
+    std::string unit = Trim(f.ReadText(g, "Pollutant_speed", def.Env.EmissionUnit));
     d.Env.EmissionUnit = (unit == "t/a" || unit == "kg/h") ? unit : "g/s";
     d.Env.Rural = f.ReadText(g, "Location", "R") == "R";
     d.Env.AmbientTemp = f.ReadText(g, "Temperature", def.Env.AmbientTemp);

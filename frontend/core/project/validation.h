@@ -8,6 +8,7 @@
 
 #include "project/environment.h"
 #include "project/project.h"
+#include "text/latin.h"  // Trim, for the names the check trims
 
 namespace fe {
 
@@ -77,8 +78,5 @@ struct WindClassLimit {
 };
 WindClassLimit WindLimitOfClass(int stability);
 
-// Leading and trailing blanks removed (and the other control characters up to
-// the blank, as the form's trimming does).
-std::string Trim(const std::string& text);
 
 }  // namespace fe

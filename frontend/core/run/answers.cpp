@@ -4,28 +4,13 @@
 #include <fstream>
 
 #include "text/gbk.h"
+#include "text/latin.h"
 #include "text/number.h"
 #include "text/number_form.h"
 
 namespace fe {
 
 namespace {
-
-std::string TrimBlanks(const std::string& s) {
-    size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-    return s.substr(b, e - b);
-}
-
-// Reads a decimal as the model does: the 32-bit value nearest to it; beyond
-// the 32-bit range it is unreadable, below it 0.
-bool ModelReads(const std::string& text, float& stored) {
-    auto v = ModelStoredNumber(text);
-    if (!v) return false;
-    stored = *v;
-    return true;
-}
 
 class Writer {
 public:
@@ -42,7 +27,7 @@ public:
     }
     // An edit's text as typed (blanks around it dropped; they carry nothing).
     float Typed(const std::string& typed, const char* what) {
-        std::string text = TrimBlanks(typed);
+        std::string text = Trim(typed);
         lines.push_back(text);
         return Check(text, what);
     }
@@ -52,9 +37,9 @@ public:
 
 private:
     float Check(const std::string& text, const char* what) {
-        float stored = 0;
-        if (!ModelReads(text, stored)) Refuse(std::string(what) + "的数值“" + text + "”超出模型可接受的范围！");
-        return stored;
+        const std::optional<float> stored = ModelStoredNumber(text);
+        if (!stored) Refuse(std::string(what) + "的数值“" + text + "”超出模型可接受的范围！");
+        return stored.value_or(0);
     }
 };
 
@@ -112,10 +97,7 @@ void AreaAuto(Writer& w, const Environment& s, std::span<const AutoDistance> aut
 
 constexpr const char* kRowOutOfRange = "离散距离的数值超出模型可接受的范围！";
 
-float Stored(double v) {
-    float f = 0;
-    return ModelValue(v, f) ? f : NAN;  // NAN fails every comparison below
-}
+float Stored(double v) { return ModelValue(v).value_or(NAN); }  // NAN fails every comparison below
 
 // Point and flare sources: the rows above the release height go to the
 // complex-terrain procedure, which ends its list at a height or distance below
@@ -241,7 +223,7 @@ float FlareReleaseHeight(double flareHeight, double heatRelease) {
     return static_cast<float>(double(hstk) + double(4.56E-3f) * std::pow(double(hr), double(0.478f)));
 }
 
-bool ModelValue(double value, float& stored) { return ModelReads(GeneralNumber(value), stored); }
+std::optional<float> ModelValue(double value) { return ModelStoredNumber(GeneralNumber(value)); }
 
 Answers BuildAnswers(const Source& src, const std::string& pollutantName, const std::string& rateText,
                      const Environment& s, std::span<const AutoDistance> autos,

@@ -9,6 +9,7 @@
 // which some value could not be taken.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ float FlareReleaseHeight(double flareHeight, double heatRelease);
 // What the model stores for a number written in the general number form, or
 // false when it cannot read it (beyond the 32-bit range). Tiny magnitudes
 // become 0, as the model reads them.
-bool ModelValue(double value, float& stored);
+std::optional<float> ModelValue(double value);
 
 struct Answers {
     std::vector<std::string> Lines;  // UTF-8; only the title can hold Chinese text

@@ -6,8 +6,8 @@
 
 namespace fe {
 
-// UTF-8 to GBK. A character GBK cannot hold becomes "?", as the ANSI
-// conversions of the original platform do; invalid UTF-8 bytes too.
+// UTF-8 to GBK. A character GBK cannot hold becomes "?"; so does each
+// invalid UTF-8 byte.
 std::string Utf8ToGbk(std::string_view utf8);
 
 // GBK to UTF-8. A byte sequence that is not GBK becomes U+FFFD.

@@ -28,7 +28,7 @@ public:
     // nor a key line (no "=") and ";" comments are skipped; keys before the
     // first section belong to no section and are dropped. A section that
     // appears twice is one section; of a key that appears twice the first
-    // value counts, as the platform's profile reader does.
+    // value counts.
     static IniFile Parse(std::string_view bytes);
     // The text: CR LF after every line, no blank lines, no byte-order mark.
     std::string Serialize() const;

@@ -435,9 +435,6 @@ QWidget* PageControl::AddPage(const QString& name, const QString& caption) {
   return page;
 }
 
-}  // namespace fe::ui
-
-namespace fe::ui {
 
 RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent) {

@@ -193,9 +193,6 @@ class PageControl : public QTabWidget {
   QWidget* AddPage(const QString& name, const QString& caption);
 };
 
-}  // namespace fe::ui
-
-namespace fe::ui {
 
 // A group box of radio items with one item index (-1: none). OnClick runs
 // when the user picks an item and when code sets another index.

@@ -98,11 +98,6 @@ TEST_F(CellBoxes, TheNameBoxCoversTheNameCellAndBringsThePresetStandardOnLeaving
   }
 }
 
-}  // namespace
-}  // namespace fe::testing
-
-namespace fe::testing {
-namespace {
 
 // A box left open over a cell of the project that is replaced must not
 // write its text into the new project when it loses the focus later.
@@ -137,11 +132,6 @@ TEST_F(CellBoxes, ABoxOpenWhenTheProjectIsReplacedIsClosedWithoutWriting) {
   }
 }
 
-}  // namespace
-}  // namespace fe::testing
-
-namespace fe::testing {
-namespace {
 
 TEST_F(CellBoxes, AClickOnTheCurrentTypeCellOpensTheBoxAgain) {
   MainForm& f = Start();

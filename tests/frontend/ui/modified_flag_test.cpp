@@ -144,11 +144,6 @@ TEST_F(ModifiedFlag, ClickingTheRadioThatIsAlreadyCheckedChangesNothing) {
   }
 }
 
-}  // namespace
-}  // namespace fe::testing
-
-namespace fe::testing {
-namespace {
 
 using UnitBox = FormTest;
 

@@ -109,8 +109,8 @@ TEST(FreedesktopAssociation, ATypeThatAlreadyClaimsTheExtensionGetsOurProgramAsH
   EXPECT_NE(desktop.find("\nMimeType=application/x-tolvan3model;text/x-other;\n"), std::string::npos) << desktop;
 
   UnregisterFileType(assoc);
-  // Only our verb on the other type goes; our own class stays, as after the
-  // registration of the original program.
+  // Only our verb on the other type goes; our own class stays with its
+  // command and icon.
   desktop = ReadFile(assoc.DesktopEntryPath());
   EXPECT_NE(desktop.find("\nMimeType=application/x-tolvan3model;\n"), std::string::npos) << desktop;
 }
@@ -126,6 +126,20 @@ TEST(FreedesktopAssociation, AnEntryRewrittenKeepsItsEscapedValuesOnTheirLines) 
   EXPECT_NE(desktop.find("\nExec=/opt/a\\nb\\tc\\rd\\\\e %f\n"), std::string::npos) << desktop;
   EXPECT_NE(desktop.find("\nIcon=/opt/i\\nj\n"), std::string::npos) << desktop;
   EXPECT_NE(desktop.find("\nMimeType=application/x-tolvan3model;\n"), std::string::npos) << desktop;
+}
+
+// A line break in a value stays inside the value: the entry keeps one Icon
+// line, and the value reads back as written.
+TEST(FreedesktopAssociation, LineBreaksInAValueAreEscaped) {
+  TestFolder home;
+  FreedesktopAssociation assoc(home.path(), {});
+  RegisterFileType(assoc, "/opt/t/Tolvan3Model");
+  const std::string icon = "/opt/t/icon\nIcon=/tmp/other\t,0";
+  assoc.WriteDefault(kIconKey, icon);
+  const std::string desktop = ReadFile(assoc.DesktopEntryPath());
+  EXPECT_NE(desktop.find("\nIcon=/opt/t/icon\\nIcon=/tmp/other\\t\n"), std::string::npos) << desktop;
+  EXPECT_EQ(desktop.find("\nIcon=/tmp/other"), std::string::npos) << desktop;
+  EXPECT_EQ(assoc.ReadDefault(kIconKey), icon);
 }
 
 TEST(DesktopExecFor, QuotesAndEscapesThePath) {

@@ -152,11 +152,6 @@ TEST(RadioGroup, IndexFromCodeRunsTheClick) {
   EXPECT_EQ(clicks, 1);
 }
 
-}  // namespace
-}  // namespace fe::ui
-
-namespace fe::ui {
-namespace {
 
 // Leaving an edit for another control runs OnExit; a message box taking the
 // window's activation does not, so an exit handler that shows one runs once.
@@ -184,11 +179,6 @@ TEST(Edit, ExitRunsWhenTheFocusMovesWithinTheFormOnly) {
   EXPECT_EQ(exits, 1);
 }
 
-}  // namespace
-}  // namespace fe::ui
-
-namespace fe::ui {
-namespace {
 
 // A box with no item chosen shows its text as plainly as a chosen item: the
 // meteorology box at start reads "自动筛选" and must not look disabled.
@@ -204,11 +194,6 @@ TEST(ComboBox, TextShownWithoutAnItemLooksLikeAChosenItem) {
   EXPECT_TRUE(shown.grab().toImage() == chosen.grab().toImage()) << "drawn alike";
 }
 
-}  // namespace
-}  // namespace fe::ui
-
-namespace fe::ui {
-namespace {
 
 // Opening a box's own list is not leaving the box, also the first time, when
 // the list takes the focus as an ordinary focus move; leaving the box for
