@@ -1,4 +1,3 @@
-#pragma once
 // The main form of Tolvan3Model (Form1). The project's settings live in its
 // controls and grids, the source records and distance tables in its arrays;
 // there is no second copy of them. Controls and handlers carry the names the
@@ -6,8 +5,13 @@
 //
 // Each concern of the form lives in its own file, which builds, wires and
 // handles its controls: main_form_sources.cpp, _pollutants, _parameters,
-// _file, _shell, _results, _chart, _protection, _run and _exports; main_form.cpp puts
-// the pages together. A new concern adds its file and its lines below.
+// _file, _shell, _results, _chart, _protection, _run, _exports, and _answers
+// (the check and the answers file of a run). main_form_data.cpp is the one
+// mapping between the controls and the project records, with the enabling
+// rules; main_form.cpp puts the pages together. A new concern adds its file,
+// its Build/Connect calls in the constructor and its lines below.
+#pragma once
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>

@@ -9,13 +9,18 @@ namespace fe {
 namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-}  // namespace
 
-std::optional<double> ParseNumber(std::string_view text) {
+// The text without the spaces and tabs around it: every reading below allows them.
+std::string_view WithoutBlanks(std::string_view text) {
   size_t b = 0, e = text.size();
   while (b < e && IsBlank(text[b])) ++b;
   while (e > b && IsBlank(text[e - 1])) --e;
-  std::string_view s = text.substr(b, e - b);
+  return text.substr(b, e - b);
+}
+}  // namespace
+
+std::optional<double> ParseNumber(std::string_view text) {
+  std::string_view s = WithoutBlanks(text);
   if (s.empty()) return std::nullopt;
 
   // Check the whole syntax first: from_chars alone would stop early and
@@ -56,10 +61,7 @@ double StrToFloatDef(std::string_view text, double def) {
 
 std::optional<double> ParseWrittenNumber(std::string_view text) {
   if (auto v = ParseNumber(text)) return v;
-  size_t b = 0, e = text.size();
-  while (b < e && IsBlank(text[b])) ++b;
-  while (e > b && IsBlank(text[e - 1])) --e;
-  const std::string_view s = text.substr(b, e - b);
+  const std::string_view s = WithoutBlanks(text);
 
   // The decimal taken apart in ParseNumber's syntax: sign, digits, exponent.
   size_t i = 0;
@@ -108,10 +110,7 @@ struct ModelReading {
 };
 
 std::optional<ModelReading> ReadAsModel(std::string_view text) {
-  size_t b = 0, e = text.size();
-  while (b < e && IsBlank(text[b])) ++b;
-  while (e > b && IsBlank(text[e - 1])) --e;
-  const std::string_view s = text.substr(b, e - b);
+  const std::string_view s = WithoutBlanks(text);
 
   size_t i = 0;
   bool negative = false;
