@@ -419,10 +419,9 @@ struct AreaWrites {
 };
 AreaWrites area_writes;
 
-// The integral as such: clipping, lateral terms, sides, full-width intervals.
-// Steps of the integral before the lateral terms: the receptor in the wind
-// frame and the polygon clipped to the part at least kClipU upwind of it, in
-// UCLIP and VCLIP; returns the number of points.
+// The first steps of the integral: the receptor in the wind frame and the
+// polygon clipped to the part at least kClipU upwind of it, in UCLIP and
+// VCLIP; returns the number of points.
 int32_t clip_polygon() {
     const double x = RECEPT.X, y = RECEPT.Y, sw = STKPAR.SINWD, cw = STKPAR.COSWD;
     const float xw = r32(-(x * sw + y * cw) / 1000.0);
@@ -446,6 +445,7 @@ int32_t clip_polygon() {
     return np;
 }
 
+// The integral as such: clipping, lateral terms, sides, full-width intervals.
 void area_integral() {
     area_writes = AreaWrites{};
     const int32_t np = clip_polygon();
