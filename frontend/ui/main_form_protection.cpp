@@ -74,6 +74,9 @@ void MainForm::BuildHealthPage(QWidget* health) {
   RzGroupBox20 = Box("RzGroupBox20", "卫生防护距离计算结果描述", health, 4, 138, 772, 241);
   StringGrid8 = new StringGrid("StringGrid8", 10, 2, RzGroupBox20);
   StringGrid8->setGeometry(8, 22, 756, 210);
+  // All ten columns in the grid's width, the two distances widest.
+  const int healthWidths[] = {40, 80, 70, 80, 48, 48, 48, 48, 150, 110};
+  for (int c = 0; c < 10; ++c) StringGrid8->setColumnWidth(c, healthWidths[c]);
   StringGrid8->OnDrawCell = [this](QPainter& painter, const QRect& rect, int col, int row) {
     StringGrid8DrawCell(painter, col, row, rect);
   };
@@ -81,8 +84,10 @@ void MainForm::BuildHealthPage(QWidget* health) {
 
 // The header row of the health protection table and the number of its first row.
 void MainForm::ShowHealthHeader() {
-  const char* healthHeader[] = {"序号", "污染源", "污染源类型", "污染物", "参数A", "参数B", "参数C", "参数D",
-                                "卫生防护距离计算值(m)", "卫生防护距离(m)"};
+  const char* healthHeader[] = {"序号",           "污染源", "污染源类型",
+                                "污染物",         "参数A",  "参数B",
+                                "参数C",          "参数D",  "卫生防护距离计算值(m)",
+                                "卫生防护距离(m)"};
   for (int c = 0; c < 10; ++c) StringGrid8->SetCell(c, 0, healthHeader[c]);
   StringGrid8->SetCell(0, 1, "1");
 }
@@ -121,8 +126,9 @@ void MainForm::suiButton13Click() {
     const AnswersWriter writeAnswers = [this](int i, int j, RunMode mode, std::string& error) {
       return WriteAnswers(i, j, mode, &error);
     };
-    RunOutcome outcome = RunProject(input, RunMode::Protection, AEPDResults, writeAnswers, *services_.runner, paths,
-                                    [this](int percent) { SetRunProgress(percent); }, ModelWaitLimit);
+    RunOutcome outcome = RunProject(
+        input, RunMode::Protection, AEPDResults, writeAnswers, *services_.runner, paths,
+        [this](int percent) { SetRunProgress(percent); }, ModelWaitLimit);
     if (outcome.Failure) failure = outcome.Failure->Message;
   } catch (const std::exception& e) {
     // Whatever went wrong, the form must not stay disabled.
@@ -162,8 +168,7 @@ void MainForm::StringGrid7DrawCell(QPainter& painter, int col, int row, const QR
       painter.setPen(QColor(255, 0, 0));
       RedrawText(painter, rect, Q(text));
       break;
-    case ProtectionCellMark::None:
-      break;
+    case ProtectionCellMark::None: break;
   }
 }
 
@@ -188,12 +193,12 @@ void MainForm::suiButton18Click() {
   const int sourceCount = static_cast<int>(sources.size());
   const int perSource = static_cast<int>(pollutants.size());
   const int chosen = RzRadioGroup3->ItemIndex();
-  const std::vector<HPDRow> rows =
-      HPDRows(sources, pollutants, project.Env.EmissionUnit, TextToNumber(project.Env.MeanWindSpeed5y),
-              static_cast<HPDClass>(chosen < 0 ? kHPDClassAtStart : chosen), [&](int pair, int) {
-                SetRunProgress(RunProgress((pair - 1) / perSource + 1, (pair - 1) % perSource + 1, sourceCount,
-                                           perSource));
-              });
+  const std::vector<HPDRow> rows = HPDRows(
+      sources, pollutants, project.Env.EmissionUnit, TextToNumber(project.Env.MeanWindSpeed5y),
+      static_cast<HPDClass>(chosen < 0 ? kHPDClassAtStart : chosen), [&](int pair, int) {
+        SetRunProgress(RunProgress((pair - 1) / perSource + 1, (pair - 1) % perSource + 1,
+                                   sourceCount, perSource));
+      });
 
   // Rows of an earlier calculation stay when this one finds none.
   if (!rows.empty()) {
@@ -213,7 +218,8 @@ void MainForm::StringGrid8DrawCell(QPainter& painter, int col, int row, const QR
   QFont bold = StringGrid8->font();
   bold.setBold(true);
   painter.setFont(bold);
-  painter.setPen(StringGrid8->palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+  painter.setPen(
+      StringGrid8->palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
   RedrawText(painter, rect, Q(StringGrid8->Cell(col, row)));
 }
 

@@ -52,8 +52,8 @@ std::string General(double v) {
 std::string TwoDecimals(double v) {
   const long long hundredths = std::llroundl(static_cast<long double>(v) * 100);
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%s%lld.%02lld", hundredths < 0 ? "-" : "", std::llabs(hundredths) / 100,
-                std::llabs(hundredths) % 100);
+  std::snprintf(buf, sizeof buf, "%s%lld.%02lld", hundredths < 0 ? "-" : "",
+                std::llabs(hundredths) / 100, std::llabs(hundredths) % 100);
   return buf;
 }
 
@@ -74,7 +74,8 @@ double ExpectedProtection(const std::vector<MyRecord>& points, double standard) 
   if (!any) return 0;
   double next = -1;
   for (const MyRecord& p : points)
-    if (p.Method == kMethodSimple && p.Distance > E && (next < 0 || p.Distance < next)) next = p.Distance;
+    if (p.Method == kMethodSimple && p.Distance > E && (next < 0 || p.Distance < next))
+      next = p.Distance;
   return next < 0 ? E : next;
 }
 
@@ -157,10 +158,12 @@ QRgb CellColour(const QImage& img, ui::StringGrid* grid, int col, int row) {
 TEST_F(ProtectionForm, RunOverAreaVolumeAndPointSources) {
   UseRealModel();
   MainForm& f = Start();
-  const std::vector<Source> sources = {Area(1, "面源1", 60, 30), Point(2, "点源2"), Volume(3, "体源3", 20, 20)};
+  const std::vector<Source> sources = {Area(1, "面源1", 60, 30), Point(2, "点源2"),
+                                       Volume(3, "体源3", 20, 20)};
   // SO2 well above the standard near the sources, NO2 far below it; the
   // volume source emits no NO2.
-  const std::vector<Emission> emissions = {{"SO2", "0.5", {"2", "2", "0.2"}}, {"NO2", "0.2", {"0.0001", "2", "0"}}};
+  const std::vector<Emission> emissions = {{"SO2", "0.5", {"2", "2", "0.2"}},
+                                           {"NO2", "0.2", {"0.0001", "2", "0"}}};
   Open(f, Project(sources, emissions));
   f.MainPageControl1->SetActivePageIndex(0);
 
@@ -187,7 +190,8 @@ TEST_F(ProtectionForm, RunOverAreaVolumeAndPointSources) {
        {std::tuple{"面源1", "SO2", 0.5}, {"面源1", "NO2", 0.2}, {"体源3", "SO2", 0.5}}) {
     const std::string kept = ExeDir() + "TOLVAN3/result/" + source + "_" + pollutant + ".out";
     ASSERT_TRUE(fs::exists(kept)) << kept;
-    Column c{std::string(source) + "_" + pollutant, PointsOf(ScanReport(ReadAll(kept), true)), standard};
+    Column c{std::string(source) + "_" + pollutant, PointsOf(ScanReport(ReadAll(kept), true)),
+             standard};
     columns.push_back(c);
   }
   EXPECT_FALSE(fs::exists(ExeDir() + "TOLVAN3/result/点源2_SO2.out"));
@@ -217,10 +221,12 @@ TEST_F(ProtectionForm, RunOverAreaVolumeAndPointSources) {
     ASSERT_NE(max, nullptr);
     std::stable_sort(receptors.begin(), receptors.end(),
                      [](const MyRecord& a, const MyRecord& b) { return a.Distance < b.Distance; });
-    EXPECT_EQ(g->Cell(col, 2), ShareText(max->Conc, c.standard) + "%(" + General(max->Distance) + "m)");
+    EXPECT_EQ(g->Cell(col, 2),
+              ShareText(max->Conc, c.standard) + "%(" + General(max->Distance) + "m)");
     for (int r = 0; r < 108; ++r) {
       EXPECT_EQ(g->Cell(1, r + 3), General(receptors[r].Distance)) << "row " << r + 3;
-      EXPECT_EQ(g->Cell(col, r + 3), ShareText(receptors[r].Conc, c.standard) + "%") << "row " << r + 3;
+      EXPECT_EQ(g->Cell(col, r + 3), ShareText(receptors[r].Conc, c.standard) + "%")
+          << "row " << r + 3;
     }
     const double protection = ExpectedProtection(c.points, c.standard);
     EXPECT_EQ(g->Cell(col, 1), General(protection));
@@ -263,9 +269,10 @@ TEST_F(ProtectionForm, SharesOfAtLeastTheStandardAreRed) {
     const char* text;
     bool red;
   } cases[] = {
-      {3, "100.00%", true},    {4, "99.99%", false},      {5, "100.00%(37m)", true}, {6, "99.99%(37m)", false},
-      {7, "100", true},        {8, "abc%", false},        {9, "250.00%", false},     // selected
-      {10, "1000.5%", true},   {11, "", false},
+      {3, "100.00%", true},      {4, "99.99%", false}, {5, "100.00%(37m)", true},
+      {6, "99.99%(37m)", false}, {7, "100", true},     {8, "abc%", false},
+      {9, "250.00%", false},  // selected
+      {10, "1000.5%", true},     {11, "", false},
   };
   for (const auto& c : cases) g->SetCell(2, c.row, c.text);
   QImage img = g->viewport()->grab().toImage();
@@ -362,7 +369,8 @@ Solved Solve(double Qc, double Cm, double S, int sourceClass, double u) {
   for (int b = 0; b < 3; ++b) {
     k = TableCoefficients(probes[b], sourceClass, u);
     auto f = [&](double L) {
-      return Qc / Cm - (1 / k.A) * std::sqrt(k.B * std::pow(L, k.C) + 0.25 * S / 3.1415926) * std::pow(L, k.D);
+      return Qc / Cm - (1 / k.A) * std::sqrt(k.B * std::pow(L, k.C) + 0.25 * S / 3.1415926) *
+                           std::pow(L, k.D);
     };
     double lo = los[b], hi = his[b];
     double flo = f(lo), fhi = f(hi);
@@ -417,15 +425,16 @@ Rows ExpectedHealthRows(const ProjectFileData& d, int sourceClass) {
     for (const PollutantColumn& p : d.Pollutants) {
       const double rate = std::strtod(p.Rates[i].c_str(), nullptr);
       if (!(rate > 0) || !(area || volume)) continue;
-      const double Qc = d.Env.EmissionUnit == "kg/h" ? rate
+      const double Qc = d.Env.EmissionUnit == "kg/h"  ? rate
                         : d.Env.EmissionUnit == "t/a" ? rate * 1000000 / 8760000
                                                       : rate * 3.6;
       const double S = area ? s.AreaLength * s.AreaWidth : s.VolumeLength * s.VolumeWidth;
       const Solved sol = Solve(Qc, std::strtod(p.Standard.c_str(), nullptr), S, sourceClass, u);
       const double step = Step(sol.L);
-      rows.push_back({std::to_string(rows.size() + 1), s.Name, s.SourceType, p.Name, General(sol.k.A),
-                      General(sol.k.B), General(sol.k.C), General(sol.k.D),
-                      sol.L > 5000 ? "大于5000" : ThreeDecimals(sol.L), step > 5000 ? "大于5000" : General(step)});
+      rows.push_back({std::to_string(rows.size() + 1), s.Name, s.SourceType, p.Name,
+                      General(sol.k.A), General(sol.k.B), General(sol.k.C), General(sol.k.D),
+                      sol.L > 5000 ? "大于5000" : ThreeDecimals(sol.L),
+                      step > 5000 ? "大于5000" : General(step)});
     }
   }
   return rows;
@@ -441,8 +450,10 @@ Rows GridRows(ui::StringGrid* g) {
   return rows;
 }
 
-const std::vector<std::string> kHealthHeader = {"序号", "污染源", "污染源类型", "污染物", "参数A", "参数B",
-                                                "参数C", "参数D", "卫生防护距离计算值(m)", "卫生防护距离(m)"};
+const std::vector<std::string> kHealthHeader = {"序号",           "污染源", "污染源类型",
+                                                "污染物",         "参数A",  "参数B",
+                                                "参数C",          "参数D",  "卫生防护距离计算值(m)",
+                                                "卫生防护距离(m)"};
 
 std::vector<std::string> HeaderOf(ui::StringGrid* g) {
   std::vector<std::string> h;
@@ -455,20 +466,21 @@ TEST_F(ProtectionForm, HealthProtectionDistances) {
   ui::RadioGroup* classes = f.RzRadioGroup3;
   ASSERT_EQ(classes->Count(), 3);
   EXPECT_EQ(classes->ItemIndex(), 2);
-  EXPECT_TRUE(classes->findChild<QRadioButton*>("RzRadioGroup3_1")->text().endsWith("急性反应确定者 "));
+  EXPECT_TRUE(
+      classes->findChild<QRadioButton*>("RzRadioGroup3_1")->text().endsWith("急性反应确定者 "));
   EXPECT_EQ(HeaderOf(f.StringGrid8), kHealthHeader);
   EXPECT_EQ(f.StringGrid8->Cell(0, 1), "1");
 
   // Two area sources, a point source (skipped) and a volume source; four
   // pollutants, of which some have no rate for some sources; the last rate
   // is so large that no band holds a root.
-  const std::vector<Source> sources = {Area(1, "堆场", 100, 50), Point(2, "烟囱"), Volume(3, "车间", 30, 20),
-                                       Area(4, "污水池", 10, 8)};
+  const std::vector<Source> sources = {Area(1, "堆场", 100, 50), Point(2, "烟囱"),
+                                       Volume(3, "车间", 30, 20), Area(4, "污水池", 10, 8)};
   const std::vector<Emission> emissions = {{"NH3", "0.2", {"0.5", "3", "0.02", "0"}},
                                            {"H2S", "0.01", {"0.01", "1", "0", "0.003"}},
                                            {"TSP", "0.9", {"0", "2", "1.2", "0.4"}},
                                            {"HCl", "0.05", {"0", "0", "0", "900000"}}};
-  const HealthCase cases[] = {{"g/s", "1.5", 0}, {"kg/h", "2", 1}, {"t/a", "3.1", 2},
+  const HealthCase cases[] = {{"g/s", "1.5", 0}, {"kg/h", "2", 1},     {"t/a", "3.1", 2},
                               {"g/s", "4", 1},   {"t/a", "1.9999", 0}, {"kg/h", "3.9999", 2}};
   bool sawNoRoot = false;
   for (const HealthCase& c : cases) {
@@ -514,11 +526,14 @@ TEST_F(ProtectionForm, HealthProtectionDistances) {
 // The progress before every pair as the main run gives it, and 100 at the end.
 TEST_F(ProtectionForm, HealthProgressPerPair) {
   MainForm& f = Start();
-  Open(f, Project({Area(1, "面源1", 60, 30), Volume(2, "体源2", 20, 20)},
-                  {{"SO2", "0.5", {"1", "1"}}, {"NO2", "0.2", {"1", "0"}}, {"TSP", "0.9", {"1", "1"}}}));
+  Open(f,
+       Project(
+           {Area(1, "面源1", 60, 30), Volume(2, "体源2", 20, 20)},
+           {{"SO2", "0.5", {"1", "1"}}, {"NO2", "0.2", {"1", "0"}}, {"TSP", "0.9", {"1", "1"}}}));
   f.RzProgressBar1->setValue(50);
   std::vector<int> seen;
-  QObject::connect(f.RzProgressBar1, &QProgressBar::valueChanged, [&](int v) { seen.push_back(v); });
+  QObject::connect(f.RzProgressBar1, &QProgressBar::valueChanged,
+                   [&](int v) { seen.push_back(v); });
   f.suiButton18->click();
   // 2 sources and 3 pollutants: k / 7 for k = 1..6.
   EXPECT_EQ(seen, (std::vector<int>{0, 14, 29, 43, 57, 71, 86, 100}));
