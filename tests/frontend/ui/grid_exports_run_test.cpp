@@ -1,6 +1,6 @@
 // The result and statistics grids of a real main run of the example project
-// (the real model program, through the run driver, as the run button does),
-// on the real form: their menus answer once the run has set its flag, and
+// (the run button, the real model program beside the test's executable), on
+// the real form: their menus answer once the run has set its flag, and
 // both grids saved as worksheets are read back by xlrd, an independent
 // reader, with every cell as its text or as the number its text reads as.
 #include <QApplication>
@@ -14,10 +14,7 @@
 #include <unistd.h>
 
 #include "form_fixture.h"
-#include "project/project_file.h"
-#include "run/main_run.h"
 #include "run/process_model_runner.h"
-#include "table/result_tables.h"
 
 namespace fe::testing {
 namespace {
@@ -25,13 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kHere = fs::path(__FILE__).parent_path();
-
-void Fill(ui::StringGrid* grid, const Table& table) {
-  grid->SetRowCount(table.RowCount());
-  grid->SetColCount(table.ColCount());
-  for (int r = 0; r < table.RowCount(); ++r)
-    for (int c = 0; c < table.ColCount(); ++c) grid->SetCell(c, r, table.Cell(c, r));
-}
 
 // (row, col) -> (kind, value) as read_xls.py prints them: "n" and the number,
 // or "t" and the text.
@@ -85,49 +75,50 @@ void ExpectSheetHoldsTheGrid(const std::string& file, const ui::StringGrid* grid
   EXPECT_GT(texts, 0);
 }
 
-class ExampleRunGrids : public FormTest {};
+class ExampleRunGrids : public FormTest {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    ASSERT_NE(::getcwd(cwd_, sizeof cwd_), nullptr);
+    fs::create_directories(ExeDir() + "TOLVAN3/result");
+    fs::create_symlink(TOLVAN3_BIN, ExeDir() + "TOLVAN3/TOLVAN3");
+  }
+  void TearDown() override {
+    form_.reset();
+    ASSERT_EQ(::chdir(cwd_), 0);
+    FormTest::TearDown();
+  }
+  ui::MainForm& Open() {
+    form_ = std::make_unique<ui::MainForm>(ui::FormServices{dialogs, shell, clipboard, clock, &model_, nullptr});
+    form_->show();
+    QApplication::processEvents();
+    form_->LoadProject(std::string(EXAMPLES_DIR) + "/chemical_plant.tvmd");
+    EXPECT_TRUE(dialogs.MessageTexts().empty());
+    dialogs.Clear();
+    return *form_;
+  }
+
+ private:
+  char cwd_[4096];
+  ProcessModelRunner model_;
+  std::unique_ptr<ui::MainForm> form_;
+};
 
 TEST_F(ExampleRunGrids, AfterARealRunTheMenusAnswerAndBothGridsAreSavedAsTheyAreShown) {
-  ui::MainForm& f = Start();
-  const std::string example = (kHere / "../../../examples/chemical_plant.tvmd").lexically_normal().string();
-  f.LoadProject(example);
-  ASSERT_NE(f.ProjectFile.find("chemical_plant"), std::string::npos);
-
-  // Before the run: no menu.
+  ui::MainForm& f = Open();
   f.MainPageControl1->SetActivePageIndex(3);
   f.RzPageControl1->SetActivePageIndex(0);
   QApplication::processEvents();
   QMenu* menu = f.findChild<QMenu*>("PopupMenu_right");
   QTest::mouseClick(f.StringGrid5->viewport(), Qt::RightButton, {}, QPoint(5, 5));
-  EXPECT_FALSE(menu->isVisible());
+  EXPECT_FALSE(menu->isVisible()) << "before the run";
 
-  // The run, as the run button makes it: the check (which takes the
-  // distance tables from their grids), the model folder beside the program,
-  // the form's answers, the real model process.
-  ASSERT_TRUE(f.CheckData()) << (dialogs.MessageTexts().empty() ? "" : dialogs.MessageTexts().back());
-  const RunPaths paths = DefaultRunPaths();
-  fs::create_directories(paths.ResultDir);
-  fs::create_symlink(TOLVAN3_BIN, paths.Program);
-  const auto bytes = ReadFileBytes(example);
-  ASSERT_TRUE(bytes);
-  const ProjectFileData project = ParseProject(*bytes, {});
-  char cwd[4096];
-  ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
-  ProcessModelRunner model;
-  f.ResultsReady = kTrue;
-  const RunOutcome outcome = RunProject(
-      RunInputOf(project), RunMode::Main, f.Results,
-      [&](int s, int p, RunMode mode, std::string& error) { return f.WriteAnswers(s, p, mode, &error); }, model,
-      paths);
-  ASSERT_EQ(::chdir(cwd), 0);
-  ASSERT_TRUE(outcome.ok()) << (outcome.Failure ? outcome.Failure->Message : "no run");
-  ASSERT_FALSE(f.Results.Sources.empty());
-  std::vector<double> boundaries;
-  for (const auto& s : project.Sources) boundaries.push_back(s.BoundaryDistance);
-  Fill(f.StringGrid5, ResultGrid(f.Results.Sources[0], ResultDisplay::Concentration));
-  Fill(f.StringGrid6, StatisticsGrid(f.Results, boundaries));
+  f.suiButton9->click();  // the main run with the real model
+  ASSERT_TRUE(dialogs.MessageTexts().empty()) << dialogs.MessageTexts()[0];
   ASSERT_GT(f.StringGrid5->RowCount(), 10);
-
+  ASSERT_GT(f.StringGrid6->RowCount(), 4);
+  f.RzPageControl1->SetActivePageIndex(0);
+  QApplication::processEvents();
   QTest::mouseClick(f.StringGrid5->viewport(), Qt::RightButton, {}, QPoint(5, 5));
   EXPECT_TRUE(menu->isVisible()) << "after the run";
   menu->hide();
@@ -137,6 +128,10 @@ TEST_F(ExampleRunGrids, AfterARealRunTheMenusAnswerAndBothGridsAreSavedAsTheyAre
   dialogs.FileNames.push_back(ExeDir() + "statistics.xls");
   f.MenuItem1->trigger();
   EXPECT_TRUE(dialogs.MessageTexts().empty());
+  ASSERT_EQ(dialogs.History.size(), 2u);
+  // The source chooser holds the run's first source, name and type.
+  EXPECT_EQ(dialogs.History[0].Request.FileName, ui::S(f.ComboBox3->itemText(0)) + "计算结果.xls");
+  EXPECT_NE(dialogs.History[0].Request.FileName.find("_"), std::string::npos);
   {
     SCOPED_TRACE("StringGrid5");
     ExpectSheetHoldsTheGrid(ExeDir() + "results.xls", f.StringGrid5);
