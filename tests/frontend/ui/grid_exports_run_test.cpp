@@ -1,7 +1,7 @@
-// The result and statistics grids of a real main run of the example project
-// (the run button, the real model program beside the test's executable), on
-// the real form: their menus answer once the run has set its flag, and
-// both grids saved as worksheets are read back by xlrd, an independent
+// The four result grids after real runs of the example project (the run
+// buttons, the real model program beside the test's executable), on the real
+// form: the menus guarded by a run's flag answer only after that run, and
+// every grid saved as a worksheet is read back by xlrd, an independent
 // reader, with every cell as its text or as the number its text reads as.
 #include <QApplication>
 #include <QMenu>
@@ -139,6 +139,44 @@ TEST_F(ExampleRunGrids, AfterARealRunTheMenusAnswerAndBothGridsAreSavedAsTheyAre
   {
     SCOPED_TRACE("StringGrid6");
     ExpectSheetHoldsTheGrid(ExeDir() + "statistics.xls", f.StringGrid6);
+  }
+}
+
+// The protection distance run sets its own flag: the protection grid's menu
+// answers only after it; the health protection grid's always does.
+TEST_F(ExampleRunGrids, AfterTheProtectionRunsTheirGridsAnswerAndAreSavedAsTheyAreShown) {
+  ui::MainForm& f = Open();
+  f.MainPageControl1->SetActivePageIndex(3);
+  f.RzPageControl1->SetActivePageIndex(4);
+  QApplication::processEvents();
+  QMenu* menu = f.findChild<QMenu*>("PopupMenu_AEPD");
+  QTest::mouseClick(f.StringGrid7->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+  EXPECT_FALSE(menu->isVisible()) << "before the protection run";
+
+  f.suiButton13->click();
+  ASSERT_TRUE(dialogs.MessageTexts().empty()) << dialogs.MessageTexts()[0];
+  f.suiButton18->click();
+  ASSERT_TRUE(dialogs.MessageTexts().empty()) << dialogs.MessageTexts()[0];
+  ASSERT_GT(f.StringGrid7->RowCount(), 1);
+  ASSERT_GT(f.StringGrid8->RowCount(), 1);
+  f.RzPageControl1->SetActivePageIndex(4);
+  QApplication::processEvents();
+  QTest::mouseClick(f.StringGrid7->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(menu->isVisible()) << "after the protection run";
+  menu->hide();
+
+  dialogs.FileNames.push_back(ExeDir() + "protection.xls");
+  f.MenuItem4->trigger();
+  dialogs.FileNames.push_back(ExeDir() + "health");
+  f.MenuItem9->trigger();
+  EXPECT_TRUE(dialogs.MessageTexts().empty());
+  {
+    SCOPED_TRACE("StringGrid7");
+    ExpectSheetHoldsTheGrid(ExeDir() + "protection.xls", f.StringGrid7);
+  }
+  {
+    SCOPED_TRACE("StringGrid8");
+    ExpectSheetHoldsTheGrid(ExeDir() + "health.xls", f.StringGrid8);
   }
 }
 
