@@ -1,0 +1,183 @@
+// The chart page on a real X display (under xvfb-run) after the example
+// project has run with the real TOLVAN3: what the screen shows of the
+// chart surface is the chart's own rendering, a picture of the page in both
+// display modes goes to the output folder, and the chart copied to the
+// clipboard is read by another program (xclip) as the enhanced metafile
+// and the PNG that match the files the form saves.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <sstream>
+#include <unistd.h>
+
+#include "main_form.h"
+#include "platform/paths.h"
+#include "platform/scripted_dialogs.h"
+#include "qt_clipboard.h"
+#include "run/process_model_runner.h"
+#include "startup.h"
+
+namespace fe::testing {
+namespace {
+
+class NoShell : public Shell {
+ public:
+  void OpenDocument(const std::string&) override {}
+};
+
+QString ChartShotDir() {
+  QString dir = qEnvironmentVariable("SCREENSHOT_DIR", QDir::currentPath() + "/screenshots");
+  QDir().mkpath(dir);
+  return dir;
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// What another program reads from the clipboard under a target; our own
+// event loop keeps running meanwhile, as the clipboard's owner must answer.
+QByteArray ReadClipboard(const QString& target) {
+  QProcess xclip;
+  xclip.start("xclip", {"-selection", "clipboard", "-t", target, "-o"});
+  if (!xclip.waitForStarted(5000)) return "(xclip did not start)";
+  QElapsedTimer timer;
+  timer.start();
+  while (xclip.state() != QProcess::NotRunning && timer.elapsed() < 10000) QTest::qWait(20);
+  if (xclip.state() != QProcess::NotRunning) {
+    xclip.kill();
+    xclip.waitForFinished(2000);
+    return "(xclip did not finish)";
+  }
+  return xclip.readAllStandardOutput();
+}
+
+// A bitmap or PNG file decoded by the independent reader: width, height,
+// bits per pixel and the RGB bytes.
+struct Decoded {
+  int Width = 0, Height = 0, Bits = 0;
+  std::string Rgb;
+};
+Decoded Decode(const std::string& file) {
+  Decoded d;
+  const std::string ppm = file + ".ppm";
+  QProcess reader;
+  reader.start("python3", {READ_PICTURE, QString::fromStdString(file), QString::fromStdString(ppm)});
+  reader.waitForFinished(30000);
+  std::istringstream head(reader.readAllStandardOutput().toStdString());
+  head >> d.Width >> d.Height >> d.Bits;
+  const std::string bytes = ReadBytes(ppm);
+  const std::string magic = "P6\n" + std::to_string(d.Width) + " " + std::to_string(d.Height) + "\n255\n";
+  if (bytes.compare(0, magic.size(), magic) == 0) d.Rgb = bytes.substr(magic.size());
+  return d;
+}
+
+TEST(RealDisplay, TheChartOfTheExampleRunOnTheScreenAndThroughTheClipboard) {
+  ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "this test needs an X display";
+  char cwd[4096];
+  ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+  std::string pattern = (std::filesystem::temp_directory_path() / "tolvan3-chart-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const std::string dir = pattern + "/";
+  std::filesystem::create_directories(dir + "TOLVAN3/result");
+  std::filesystem::create_symlink(TOLVAN3_BIN, dir + "TOLVAN3/TOLVAN3");
+  SetExecutableDirForTesting(dir);
+  {
+    ScriptedDialogs dialogs;
+    NoShell shell;
+    ui::QtClipboard clipboard;
+    SystemClock clock;
+    ProcessModelRunner runner;
+    ui::Program program({QString(EXAMPLES_DIR "/chemical_plant.tvmd")}, {dialogs, shell, clipboard, clock, &runner, nullptr});
+    ui::MainForm& form = program.Form1();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, 10000)) << "the window did not appear";
+    form.MainPageControl1->SetActivePageIndex(3);
+    form.suiButton9->click();
+    ASSERT_TRUE(dialogs.MessageTexts().empty()) << dialogs.MessageTexts()[0];
+    ASSERT_EQ(form.ResultsReady, kTrue);
+    form.RzPageControl1->SetActivePageIndex(2);
+
+    // The screen shows the surface's own rendering, pixel for pixel.
+    QWidget* port = form.ScrollBox1->viewport();
+    const QPoint pbInPort = form.pb->mapTo(port, QPoint(0, 0));
+    const QRect visible = QRect(pbInPort, form.pb->size()).intersected(port->rect());
+    ASSERT_FALSE(visible.isEmpty());
+    const QRect onForm(port->mapTo(&form, visible.topLeft()), visible.size());
+    const QString out = ChartShotDir();
+    QImage previous;
+    for (int mode : {0, 1}) {
+      form.findChild<QRadioButton*>(QString("RzRadioGroup2_%1").arg(mode))->click();
+      ASSERT_EQ(form.RzRadioGroup2->ItemIndex(), mode);
+      const chart::RasterImage expected = form.pb->Render();
+      QImage shot;
+      int differing = 0, blue = 0;
+      const bool same = QTest::qWaitFor(
+          [&] {
+            shot = form.screen()->grabWindow(form.winId()).toImage();
+            const qreal dpr = shot.devicePixelRatio();
+            differing = blue = 0;
+            for (int y = onForm.top(); y <= onForm.bottom(); ++y)
+              for (int x = onForm.left(); x <= onForm.right(); ++x) {
+                const QPoint inPb = QPoint(x, y) - onForm.topLeft() + visible.topLeft() - pbInPort;
+                const QRgb want = expected.At(inPb.x(), inPb.y());
+                const QRgb got = shot.pixel(int(x * dpr), int(y * dpr));
+                if (got != want) ++differing;
+                if ((got & 0xFFFFFF) == 0x0000FF) ++blue;
+              }
+            return differing == 0;
+          },
+          3000);
+      const QString name = mode == 0 ? "chart-concentration" : "chart-percentage";
+      EXPECT_TRUE(shot.save(out + "/" + name + ".png"));
+      EXPECT_TRUE(same) << name.toStdString() << ": " << differing << " pixels differ from the rendering";
+      EXPECT_GT(blue, 100) << name.toStdString() << ": the curve is not on the screen";
+      EXPECT_NE(shot, previous);
+      previous = shot;
+    }
+
+    // Saved as a bitmap and as an enhanced metafile, then copied.
+    dialogs.FileNames = {dir + "chart", dir + "chart"};
+    dialogs.FilterIndexes = {1, 3};
+    form.MenuItem3->trigger();
+    form.MenuItem3->trigger();
+    ASSERT_TRUE(dialogs.MessageTexts().empty()) << dialogs.MessageTexts()[0];
+    form.MenuItem5->trigger();
+
+    const QByteArray targets = ReadClipboard("TARGETS");
+    EXPECT_TRUE(targets.contains("image/emf")) << targets.toStdString();
+    EXPECT_TRUE(targets.contains("image/png")) << targets.toStdString();
+    const QByteArray emf = ReadClipboard("image/emf");
+    const std::string savedEmf = ReadBytes(dir + "chart.EMF");
+    ASSERT_GT(savedEmf.size(), 88u);
+    EXPECT_EQ(emf.toStdString(), savedEmf) << "the clipboard's metafile is not the saved one";
+    const QByteArray png = ReadClipboard("image/png");
+    ASSERT_TRUE(png.startsWith("\x89PNG")) << png.left(40).toStdString();
+    {
+      std::ofstream(dir + "pasted.png", std::ios::binary).write(png.constData(), png.size());
+    }
+    const Decoded pasted = Decode(dir + "pasted.png");
+    const Decoded bitmap = Decode(dir + "chart.BMP");
+    EXPECT_EQ(bitmap.Bits, 4);
+    EXPECT_EQ(pasted.Width, form.pb->width());
+    EXPECT_EQ(pasted.Height, form.pb->height());
+    ASSERT_FALSE(bitmap.Rgb.empty());
+    EXPECT_TRUE(pasted.Rgb == bitmap.Rgb) << "the clipboard's PNG is not the saved bitmap's picture";
+  }
+  ASSERT_EQ(::chdir(cwd), 0);
+  SetExecutableDirForTesting("");
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace fe::testing
