@@ -83,7 +83,8 @@ void MainForm::DrawChart() {
   chart::ChartInput input;
   input.ResultsReady = ResultsReady != kFalse;
   input.Result = chart::SelectedResult(Results, ComboBox7->ItemIndex(), ComboBox8->ItemIndex());
-  input.Mode = RzRadioGroup2->ItemIndex() == 1 ? chart::Display::Percentage : chart::Display::Concentration;
+  input.Mode =
+      RzRadioGroup2->ItemIndex() == 1 ? chart::Display::Percentage : chart::Display::Concentration;
   input.pbWidth = pb->width();
   input.pbHeight = pb->height();
   if (chart::DrawChart(Chart, *Shapes, input)) pb->update();
@@ -102,9 +103,11 @@ void MainForm::pbPaint(chart::Canvas& canvas) { PaintChart(canvas); }
 
 void MainForm::ComboBox7Change() {
   const int source = ComboBox7->ItemIndex();
-  if (ResultsReady == kFalse || source < 0 || static_cast<size_t>(source) >= Results.Sources.size()) return;
+  if (ResultsReady == kFalse || source < 0 || static_cast<size_t>(source) >= Results.Sources.size())
+    return;
   ComboBox8->clear();
-  for (const std::string& name : chart::PollutantNamesOf(Results, source)) ComboBox8->addItem(Q(name));
+  for (const std::string& name : chart::PollutantNamesOf(Results, source))
+    ComboBox8->addItem(Q(name));
   ComboBox8->SetItemIndex(ComboBox8->count() > 0 ? 0 : -1);
   DrawChart();
 }
@@ -138,13 +141,14 @@ void MainForm::MenuItem3Click() {
   const std::string fileName = chart::PictureFileName(choice->FileName, kind);
   std::error_code ec;
   if (std::filesystem::exists(std::filesystem::u8path(fileName), ec) &&
-      dialogs_.Message(kOverwriteQuestion, kOverwriteCaption, Buttons::YesNo, Icon::Warning) != Answer::Yes)
+      dialogs_.Message(kOverwriteQuestion, kOverwriteCaption, Buttons::YesNo, Icon::Warning) !=
+          Answer::Yes)
     return;
   const std::string bytes = chart::PictureBytes(kind, *Shapes, pb->width(), pb->height());
   const FileWriteResult written = WriteFileAtomically(fileName, bytes);
   if (!written)
-    dialogs_.Message(chart::PictureWriteFailure(fileName, written.Reason), Dialogs::kApplicationTitle, Buttons::Ok,
-                     Icon::Error);
+    dialogs_.Message(chart::PictureWriteFailure(fileName, written.Reason),
+                     Dialogs::kApplicationTitle, Buttons::Ok, Icon::Error);
 }
 
 void MainForm::MenuItem5Click() { CopyChartToClipboard(); }

@@ -26,7 +26,8 @@ class TShapePanel : public QWidget {
   // panel's canvas.
   std::function<void(chart::Canvas& canvas)> OnPaint;
   // Runs for every mouse button pressed on the panel; x and y in the panel's pixels.
-  std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseDown;
+  std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>
+      OnMouseDown;
 
   // The panel's pixels at its present size, as the next painting puts them
   // on the screen.

@@ -72,12 +72,14 @@ Decoded Decode(const std::string& file) {
   Decoded d;
   const std::string ppm = file + ".ppm";
   QProcess reader;
-  reader.start("python3", {READ_PICTURE, QString::fromStdString(file), QString::fromStdString(ppm)});
+  reader.start("python3",
+               {READ_PICTURE, QString::fromStdString(file), QString::fromStdString(ppm)});
   reader.waitForFinished(30000);
   std::istringstream head(reader.readAllStandardOutput().toStdString());
   head >> d.Width >> d.Height >> d.Bits;
   const std::string bytes = ReadBytes(ppm);
-  const std::string magic = "P6\n" + std::to_string(d.Width) + " " + std::to_string(d.Height) + "\n255\n";
+  const std::string magic =
+      "P6\n" + std::to_string(d.Width) + " " + std::to_string(d.Height) + "\n255\n";
   if (bytes.compare(0, magic.size(), magic) == 0) d.Rgb = bytes.substr(magic.size());
   return d;
 }
@@ -98,7 +100,8 @@ TEST(RealDisplay, TheChartOfTheExampleRunOnTheScreenAndThroughTheClipboard) {
     ui::QtClipboard clipboard;
     SystemClock clock;
     ProcessModelRunner runner;
-    ui::Program program({QString(EXAMPLES_DIR "/chemical_plant.tvmd")}, {dialogs, shell, clipboard, clock, &runner, nullptr});
+    ui::Program program({QString(EXAMPLES_DIR "/chemical_plant.tvmd")},
+                        {dialogs, shell, clipboard, clock, &runner, nullptr});
     ui::MainForm& form = program.Form1();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, 10000)) << "the window did not appear";
@@ -140,7 +143,8 @@ TEST(RealDisplay, TheChartOfTheExampleRunOnTheScreenAndThroughTheClipboard) {
           3000);
       const QString name = mode == 0 ? "chart-concentration" : "chart-percentage";
       EXPECT_TRUE(shot.save(out + "/" + name + ".png"));
-      EXPECT_TRUE(same) << name.toStdString() << ": " << differing << " pixels differ from the rendering";
+      EXPECT_TRUE(same) << name.toStdString() << ": " << differing
+                        << " pixels differ from the rendering";
       EXPECT_GT(blue, 100) << name.toStdString() << ": the curve is not on the screen";
       EXPECT_NE(shot, previous);
       previous = shot;
@@ -163,16 +167,15 @@ TEST(RealDisplay, TheChartOfTheExampleRunOnTheScreenAndThroughTheClipboard) {
     EXPECT_EQ(emf.toStdString(), savedEmf) << "the clipboard's metafile is not the saved one";
     const QByteArray png = ReadClipboard("image/png");
     ASSERT_TRUE(png.startsWith("\x89PNG")) << png.left(40).toStdString();
-    {
-      std::ofstream(dir + "pasted.png", std::ios::binary).write(png.constData(), png.size());
-    }
+    { std::ofstream(dir + "pasted.png", std::ios::binary).write(png.constData(), png.size()); }
     const Decoded pasted = Decode(dir + "pasted.png");
     const Decoded bitmap = Decode(dir + "chart.BMP");
     EXPECT_EQ(bitmap.Bits, 4);
     EXPECT_EQ(pasted.Width, form.pb->width());
     EXPECT_EQ(pasted.Height, form.pb->height());
     ASSERT_FALSE(bitmap.Rgb.empty());
-    EXPECT_TRUE(pasted.Rgb == bitmap.Rgb) << "the clipboard's PNG is not the saved bitmap's picture";
+    EXPECT_TRUE(pasted.Rgb == bitmap.Rgb)
+        << "the clipboard's PNG is not the saved bitmap's picture";
   }
   ASSERT_EQ(::chdir(cwd), 0);
   SetExecutableDirForTesting("");

@@ -81,12 +81,14 @@ Pixels ReadPicture(const std::string& file) {
   std::istringstream head(Shell("python3 " READ_PICTURE " '" + file + "' '" + ppm + "' 2>&1"));
   head >> p.Width >> p.Height >> p.Bits;
   const std::string bytes = ReadFile(ppm);
-  const std::string magic = "P6\n" + std::to_string(p.Width) + " " + std::to_string(p.Height) + "\n255\n";
+  const std::string magic =
+      "P6\n" + std::to_string(p.Width) + " " + std::to_string(p.Height) + "\n255\n";
   if (p.Width <= 0 || bytes.compare(0, magic.size(), magic) != 0 ||
       bytes.size() != magic.size() + size_t(p.Width) * size_t(p.Height) * 3)
     return Pixels{};
   for (size_t i = magic.size(); i + 2 < bytes.size(); i += 3)
-    p.Data.push_back(QRgb(uint8_t(bytes[i])) << 16 | QRgb(uint8_t(bytes[i + 1])) << 8 | uint8_t(bytes[i + 2]));
+    p.Data.push_back(QRgb(uint8_t(bytes[i])) << 16 | QRgb(uint8_t(bytes[i + 1])) << 8 |
+                     uint8_t(bytes[i + 2]));
   return p;
 }
 
@@ -123,7 +125,8 @@ struct Expected {
 
 // The axes for the ranges on a surface of w x h, the x axis over `xShare`
 // of the width, the y axis over 85 % of the height.
-Expected Axes(int w, int h, double xMax, double yMax, double stepX, double stepY, long double xShare) {
+Expected Axes(int w, int h, double xMax, double yMax, double stepX, double stepY,
+              long double xShare) {
   Expected e;
   e.W = w, e.H = h, e.XMax = xMax, e.YMax = yMax, e.StepX = stepX, e.StepY = stepY;
   e.ScaleX = double(xMax / (w * xShare));
@@ -145,7 +148,8 @@ Expected ChartOf(const PResult& r, int w, int h, bool percentage) {
   const double yTop = percentage ? r.Pmax : r.Standard * r.Pmax / 100;
   const double yMax = TwoSignificant(yTop * 1.1);
   const double xMax = r.MaxDistance;
-  Expected e = Axes(w, h, xMax, yMax, xMax / 10 == 0 ? 0.1 : xMax / 10, yMax / 10 == 0 ? 0.1 : yMax / 10, 0.8L);
+  Expected e = Axes(w, h, xMax, yMax, xMax / 10 == 0 ? 0.1 : xMax / 10,
+                    yMax / 10 == 0 ? 0.1 : yMax / 10, 0.8L);
   for (const MyRecord& p : r.Points) {
     if (p.Distance > xMax) break;
     const double y = percentage ? p.Conc / 1000 / r.Standard * 100 : p.Conc / 1000;
@@ -167,7 +171,8 @@ double SegmentDistance(QPoint p, QPoint a, QPoint b) {
 // pixels: the curve, drawn last, may cover that pixel.
 bool NearCurve(const Expected& e, QPoint p, size_t skip = size_t(-1)) {
   for (size_t i = 0; i + 1 < e.Curve.size(); ++i)
-    if (i != skip && e.Curve[i] != e.Curve[i + 1] && SegmentDistance(p, e.Curve[i], e.Curve[i + 1]) <= 1.5)
+    if (i != skip && e.Curve[i] != e.Curve[i + 1] &&
+        SegmentDistance(p, e.Curve[i], e.Curve[i + 1]) <= 1.5)
       return true;
   return false;
 }
@@ -185,8 +190,7 @@ void CheckChart(const Pixels& p, const Expected& e, const std::string& yTitle) {
     const QRgb c = p.At(x, y);
     if (NearCurve(e, QPoint(x, y)))
       EXPECT_TRUE(c == kBlackPx || c == kBluePx) << what << " " << v << " at " << x << "," << y;
-    else
-      EXPECT_EQ(c, kBlackPx) << what << " " << v << " at " << x << "," << y;
+    else EXPECT_EQ(c, kBlackPx) << what << " " << v << " at " << x << "," << y;
   };
   auto unset = [&](int x, int y, const char* what, double v) {
     if (!p.Inside(x, y) || NearCurve(e, QPoint(x, y))) return;
@@ -221,7 +225,8 @@ void CheckChart(const Pixels& p, const Expected& e, const std::string& yTitle) {
     const QPoint v = e.Curve[i];
     if (e.Curve[i] == e.Curve[i + 1] || !p.Inside(v.x(), v.y())) continue;
     ++checked;
-    EXPECT_EQ(p.At(v.x(), v.y()), kBluePx) << "curve vertex " << i << " at " << v.x() << "," << v.y();
+    EXPECT_EQ(p.At(v.x(), v.y()), kBluePx)
+        << "curve vertex " << i << " at " << v.x() << "," << v.y();
   }
   // The curve's last vertex is the end pixel of its last segment: not set.
   if (e.Curve.size() >= 2) {
@@ -230,7 +235,8 @@ void CheckChart(const Pixels& p, const Expected& e, const std::string& yTitle) {
     for (size_t i = 0; i + 1 < e.Curve.size(); ++i) startsSegment |= e.Curve[i] == end;
     if (p.Inside(end.x(), end.y()) && !startsSegment && !NearCurve(e, end, e.Curve.size() - 2)) {
       ++checked;
-      EXPECT_NE(p.At(end.x(), end.y()), kBluePx) << "the curve's end pixel " << end.x() << "," << end.y();
+      EXPECT_NE(p.At(end.x(), end.y()), kBluePx)
+          << "the curve's end pixel " << end.x() << "," << end.y();
     }
   }
   EXPECT_GT(checked, 200);
@@ -245,20 +251,24 @@ void CheckChart(const Pixels& p, const Expected& e, const std::string& yTitle) {
     char label[64];
     std::snprintf(label, sizeof label, "%.15g", x);
     const int n = int(std::strlen(label));
-    EXPECT_GT(ink(e.Px(x) - 3 * n, e.Bottom + 6, e.Px(x) + 3 * n, e.Bottom + 20), 3) << "label of x " << x;
+    EXPECT_GT(ink(e.Px(x) - 3 * n, e.Bottom + 6, e.Px(x) + 3 * n, e.Bottom + 20), 3)
+        << "label of x " << x;
   }
   for (double y : e.YTicks)
     EXPECT_GT(ink(e.Left - 6 - 12, e.Py(y) - 7, e.Left - 8, e.Py(y) + 8), 3) << "label of y " << y;
   const int titleX = e.Px(e.XTicks.back()) + 27;
   EXPECT_GT(ink(titleX - 12, e.Bottom + 6, std::min(titleX + 12, e.W), e.Bottom + 20), 3) << "( m)";
   const int titleBytes = yTitle == kConcentrationTitle ? 13 : 10;  // GBK: 2 per Chinese character
-  EXPECT_GT(ink(e.Left + 30 - 6 * titleBytes - 2, e.Py(e.YTicks.back()) - 22, e.Left + 28, e.Py(e.YTicks.back()) - 7), 3)
+  EXPECT_GT(ink(e.Left + 30 - 6 * titleBytes - 2, e.Py(e.YTicks.back()) - 22, e.Left + 28,
+                e.Py(e.YTicks.back()) - 7),
+            3)
       << yTitle;
 }
 
 // The objects of the chart: a tick pair per tick value with the labels,
 // the titles, the frame and, after a run, the curve.
-void CheckObjects(const chart::TShapeControler& shapes, const Expected& e, const std::string& yTitle, bool curve) {
+void CheckObjects(const chart::TShapeControler& shapes, const Expected& e,
+                  const std::string& yTitle, bool curve) {
   ASSERT_EQ(shapes.Count(), 2 * (e.XTicks.size() + e.YTicks.size()) + 3 + (curve ? 1 : 0));
   size_t i = 0;
   for (double x : e.XTicks) {
@@ -266,7 +276,8 @@ void CheckObjects(const chart::TShapeControler& shapes, const Expected& e, const
     ASSERT_EQ(bottom.PixelPoints.size(), 2u);
     EXPECT_EQ(bottom.PixelPoints[0], (chart::TPoint{e.Px(x), e.Bottom}));
     EXPECT_EQ(bottom.PixelPoints[1], (chart::TPoint{e.Px(x), e.Bottom + 6}));
-    EXPECT_NEAR(std::strtod(bottom.Caption.c_str(), nullptr), x, 1e-9 * std::max(1.0, x)) << bottom.Caption;
+    EXPECT_NEAR(std::strtod(bottom.Caption.c_str(), nullptr), x, 1e-9 * std::max(1.0, x))
+        << bottom.Caption;
     EXPECT_EQ(bottom.AxisTag, "X");
     const chart::TShapeObj& top = shapes[i++];
     EXPECT_EQ(top.PixelPoints[1], (chart::TPoint{e.Px(x), e.Top - 6}));
@@ -278,7 +289,8 @@ void CheckObjects(const chart::TShapeControler& shapes, const Expected& e, const
   for (double y : e.YTicks) {
     const chart::TShapeObj& left = shapes[i++];
     EXPECT_EQ(left.PixelPoints[1], (chart::TPoint{e.Left - 6, e.Py(y)}));
-    EXPECT_NEAR(std::strtod(left.Caption.c_str(), nullptr), y, 1e-9 * std::max(e.YMax, 1e-300)) << left.Caption;
+    EXPECT_NEAR(std::strtod(left.Caption.c_str(), nullptr), y, 1e-9 * std::max(e.YMax, 1e-300))
+        << left.Caption;
     const chart::TShapeObj& right = shapes[i++];
     EXPECT_EQ(right.PixelPoints[1], (chart::TPoint{e.Right + 6, e.Py(y)}));
   }
@@ -286,8 +298,11 @@ void CheckObjects(const chart::TShapeControler& shapes, const Expected& e, const
   EXPECT_EQ(yTitleObj.Caption, yTitle);
   EXPECT_EQ(yTitleObj.PixelPoints[1], (chart::TPoint{e.Left + 30, e.Py(e.YTicks.back()) - 15}));
   const chart::TShapeObj& frame = shapes[i++];
-  const std::vector<chart::TPoint> corners = {
-      {e.Left, e.Bottom}, {e.Right, e.Bottom}, {e.Right, e.Top}, {e.Left, e.Top}, {e.Left, e.Bottom}};
+  const std::vector<chart::TPoint> corners = {{e.Left, e.Bottom},
+                                              {e.Right, e.Bottom},
+                                              {e.Right, e.Top},
+                                              {e.Left, e.Top},
+                                              {e.Left, e.Bottom}};
   EXPECT_EQ(frame.PixelPoints, corners);
   if (curve) {
     const chart::TShapeObj& c = shapes[i++];
@@ -302,7 +317,9 @@ void CheckObjects(const chart::TShapeControler& shapes, const Expected& e, const
 
 // Dark and blue as a renderer that smooths its lines draws them.
 bool Inked(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c) < 3 * 200; }
-bool Bluish(QRgb c) { return qBlue(c) > 150 && qRed(c) + 60 < qBlue(c) && qGreen(c) + 60 < qBlue(c); }
+bool Bluish(QRgb c) {
+  return qBlue(c) > 150 && qRed(c) + 60 < qBlue(c) && qGreen(c) + 60 < qBlue(c);
+}
 
 // Where a rendering puts a pixel of the chart. libwmf fits the extent of
 // what is drawn to its picture, so the scale and offset are read off the
@@ -357,10 +374,12 @@ Fit CheckRendered(const Pixels& p, const Expected& e, const char* what) {
     const int px = e.Px(x);
     EXPECT_TRUE(NearInk(p, f.X(px), f.Y(e.Bottom + 3), Inked, r)) << what << " bottom tick " << x;
     EXPECT_TRUE(NearInk(p, f.X(px), f.Y(e.Top - 3), Inked, r)) << what << " top tick " << x;
-    EXPECT_FALSE(NearInk(p, f.X(px - 3), f.Y(e.Top - 3), Inked, 0)) << what << " beside the top tick " << x;
+    EXPECT_FALSE(NearInk(p, f.X(px - 3), f.Y(e.Top - 3), Inked, 0))
+        << what << " beside the top tick " << x;
     int ink = 0;
     for (int y = f.Y(e.Bottom + 7); y < f.Y(e.Bottom + 19); ++y)
-      for (int dx = -6; dx <= 6; ++dx) ink += p.Inside(f.X(px) + dx, y) && Inked(p.At(f.X(px) + dx, y));
+      for (int dx = -6; dx <= 6; ++dx)
+        ink += p.Inside(f.X(px) + dx, y) && Inked(p.At(f.X(px) + dx, y));
     EXPECT_GT(ink, 3) << what << " label of x " << x;
   }
   for (double y : e.YTicks) {
@@ -400,7 +419,8 @@ class ChartFormTest : public FormTest {
   }
 
   ui::MainForm& Open() {
-    form_ = std::make_unique<ui::MainForm>(ui::FormServices{dialogs, shell, clipboard, clock, &real_, nullptr});
+    form_ = std::make_unique<ui::MainForm>(
+        ui::FormServices{dialogs, shell, clipboard, clock, &real_, nullptr});
     form_->show();
     QApplication::processEvents();
     return *form_;
@@ -554,8 +574,10 @@ TEST_F(ChartFormTest, TheThreeFormatsOfTheChartOfARun) {
   EXPECT_EQ(dialogs.History[0].Kind, "save");
   EXPECT_EQ(request.Filter, "Bitmaps (*.bmp);;Metafiles (*.wmf);;Enhanced Metafiles (*.emf)");
   EXPECT_EQ(request.InitialDir, f.ProjectDir);
-  EXPECT_EQ(request.FileName, f.RzEdit1->Text() + "_" + f.ComboBox7->Text() + "_" + f.ComboBox8->Text());
-  EXPECT_EQ(request.FileName, "某化工厂扩建项目_" + f.Results.Sources[0].Name + "_" + Record(f, 0, 0).Name);
+  EXPECT_EQ(request.FileName,
+            f.RzEdit1->Text() + "_" + f.ComboBox7->Text() + "_" + f.ComboBox8->Text());
+  EXPECT_EQ(request.FileName,
+            "某化工厂扩建项目_" + f.Results.Sources[0].Name + "_" + Record(f, 0, 0).Name);
 
   // The bitmap: 4 bits per pixel, the panel's pixels.
   const Pixels bmp = ReadPicture(Path("chart.BMP"));
@@ -568,11 +590,13 @@ TEST_F(ChartFormTest, TheThreeFormatsOfTheChartOfARun) {
   const std::string wmf = ReadFile(Path("chart.WMF"));
   ASSERT_GT(wmf.size(), 22u);
   EXPECT_EQ(wmf.substr(0, 4), std::string("\xD7\xCD\xC6\x9A", 4));
-  auto word = [&](const std::string& b, size_t at) { return int(uint8_t(b[at])) | int(uint8_t(b[at + 1])) << 8; };
+  auto word = [&](const std::string& b, size_t at) {
+    return int(uint8_t(b[at])) | int(uint8_t(b[at + 1])) << 8;
+  };
   EXPECT_EQ(word(wmf, 10) - word(wmf, 6), w);
   EXPECT_EQ(word(wmf, 12) - word(wmf, 8), h);
-  Shell("wmf2gd --maxwidth=" + std::to_string(w) + " --maxheight=" + std::to_string(h) + " --maxsize -t png -o '" +
-        Path("wmf.png") + "' '" + Path("chart.WMF") + "' 2>&1");
+  Shell("wmf2gd --maxwidth=" + std::to_string(w) + " --maxheight=" + std::to_string(h) +
+        " --maxsize -t png -o '" + Path("wmf.png") + "' '" + Path("chart.WMF") + "' 2>&1");
   const Pixels wmfPicture = ReadPicture(Path("wmf.png"));
   ASSERT_GT(wmfPicture.Width, 0) << "libwmf rendered nothing";
   CheckRendered(wmfPicture, e, "wmf");
@@ -582,8 +606,10 @@ TEST_F(ChartFormTest, TheThreeFormatsOfTheChartOfARun) {
   ASSERT_GT(emf.size(), 88u);
   EXPECT_EQ(word(emf, 0), 1);
   EXPECT_EQ(emf.substr(40, 4), " EMF");
-  Shell("cd '" + ExeDir() + "' && HOME='" + ExeDir() + "' inkscape --export-type=png --export-dpi=96 "
-        "--export-background=white --export-background-opacity=1 --export-filename=emf.png chart.EMF 2>&1");
+  Shell("cd '" + ExeDir() + "' && HOME='" + ExeDir() +
+        "' inkscape --export-type=png --export-dpi=96 "
+        "--export-background=white --export-background-opacity=1 --export-filename=emf.png "
+        "chart.EMF 2>&1");
   const Pixels emfPicture = ReadPicture(Path("emf.png"));
   ASSERT_EQ(emfPicture.Width, w) << "Inkscape rendered nothing of the panel's size";
   ASSERT_EQ(emfPicture.Height, h);
@@ -606,16 +632,19 @@ TEST_F(ChartFormTest, TheExtensionRules) {
     const char* written;
     const char* magic;
   } cases[] = {
-      {"a", 1, "a.BMP", "BM"},           {"b.bmp", 1, "b.bmp", "BM"},      {"c.BMP", 1, "c.BMP", "BM"},
-      {"d.Bmp", 1, "d.Bmp.BMP", "BM"},   {"e.wmf", 1, "e.wmf.BMP", "BM"},  {"f", 2, "f.WMF", "\xD7\xCD"},
-      {"g.wmf", 2, "g.wmf", "\xD7\xCD"}, {"h.wMF", 2, "h.wMF.WMF", "\xD7\xCD"}, {"i", 3, "i.EMF", "\x01\x00"},
-      {"j.emf", 3, "j.emf", "\x01\x00"}, {"k.EMF", 3, "k.EMF", "\x01\x00"},  {"l.bmp", 3, "l.bmp.EMF", "\x01\x00"},
+      {"a", 1, "a.BMP", "BM"},           {"b.bmp", 1, "b.bmp", "BM"},
+      {"c.BMP", 1, "c.BMP", "BM"},       {"d.Bmp", 1, "d.Bmp.BMP", "BM"},
+      {"e.wmf", 1, "e.wmf.BMP", "BM"},   {"f", 2, "f.WMF", "\xD7\xCD"},
+      {"g.wmf", 2, "g.wmf", "\xD7\xCD"}, {"h.wMF", 2, "h.wMF.WMF", "\xD7\xCD"},
+      {"i", 3, "i.EMF", "\x01\x00"},     {"j.emf", 3, "j.emf", "\x01\x00"},
+      {"k.EMF", 3, "k.EMF", "\x01\x00"}, {"l.bmp", 3, "l.bmp.EMF", "\x01\x00"},
   };
   for (const Case& c : cases) {
     dialogs.FileNames.push_back(Path(c.chosen));
     dialogs.FilterIndexes.push_back(c.filter);
     f.MenuItem3Click();
-    EXPECT_EQ(ReadFile(Path(c.written)).substr(0, 2), std::string(c.magic, 2)) << c.chosen << " -> " << c.written;
+    EXPECT_EQ(ReadFile(Path(c.written)).substr(0, 2), std::string(c.magic, 2))
+        << c.chosen << " -> " << c.written;
   }
   EXPECT_TRUE(dialogs.MessageTexts().empty());
   // Nothing but the files written.
@@ -671,14 +700,16 @@ TEST_F(ChartFormTest, AFailingWriteLeavesTheExistingFileAndSaysWhy) {
   EXPECT_EQ(dialogs.History.back().Caption, "Tolvan3Model");
   EXPECT_EQ(ReadFile(Path("kept.EMF")), "the old picture");
   for (const auto& entry : fs::directory_iterator(ExeDir()))
-    EXPECT_TRUE(entry.path().filename() == "kept.EMF" || entry.is_directory()) << "a leftover " << entry.path();
+    EXPECT_TRUE(entry.path().filename() == "kept.EMF" || entry.is_directory())
+        << "a leftover " << entry.path();
 
   // A folder that does not exist: the system's reason, nothing written.
   dialogs.Clear();
   dialogs.FileNames = {Path("no/such/folder/chart")};
   f.MenuItem3Click();
   ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
-  EXPECT_NE(dialogs.MessageTexts()[0].find(std::strerror(ENOENT)), std::string::npos) << dialogs.MessageTexts()[0];
+  EXPECT_NE(dialogs.MessageTexts()[0].find(std::strerror(ENOENT)), std::string::npos)
+      << dialogs.MessageTexts()[0];
 }
 
 // ---- Before any run, and the clipboard ----------------------------------------
