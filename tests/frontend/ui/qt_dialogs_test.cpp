@@ -45,5 +45,32 @@ TEST(QtDialogs, ASaveDialogWithoutAFolderProposesTheNameInTheCurrentFolder) {
   QDir::setCurrent(before);
 }
 
+// The picture save dialog answers the filter item the user chose, from 1,
+// with the name as typed: the extension is the program's to add.
+TEST(QtDialogs, ASaveDialogAnswersTheFilterItemChosen) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QtDialogs dialogs;
+  const std::string filter = "Bitmaps (*.bmp);;Metafiles (*.wmf);;Enhanced Metafiles (*.emf)";
+  const char* items[] = {"Bitmaps (*.bmp)", "Metafiles (*.wmf)", "Enhanced Metafiles (*.emf)"};
+  for (int item = 0; item < 3; ++item) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, name = QString(items[item])] {
+      if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        timer->stop();
+        timer->deleteLater();
+        dialog->selectNameFilter(name);
+        static_cast<QDialog*>(dialog)->accept();
+      }
+    });
+    timer->start(10);
+    const auto chosen =
+        dialogs.SaveFileWithFilter({"另存为", filter, folder.path().toStdString(), "项目_源_SO2"});
+    ASSERT_TRUE(chosen) << item;
+    EXPECT_EQ(chosen->FilterIndex, item + 1);
+    EXPECT_EQ(chosen->FileName, QDir(folder.path()).filePath("项目_源_SO2").toStdString());
+  }
+}
+
 }  // namespace
 }  // namespace fe::ui
