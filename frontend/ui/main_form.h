@@ -402,7 +402,8 @@ class MainForm : public QMainWindow {
   // hides the status bar, whether the run succeeded or failed.
   void BeginRun();
   void EndRun();
-  // Sets the progress bar and paints it at once: the run blocks the event loop.
+  // Sets the progress bar and, when it moves, paints it at once: the run
+  // blocks the event loop.
   void SetRunProgress(int percent);
   // The files of a run, beside the executable.
   RunPaths CurrentRunPaths() const;

@@ -83,7 +83,10 @@ void MainForm::AlignResultPages() {
 void MainForm::BeginRun() {
   MainPageControl1->setEnabled(false);
   RzStatusBar1->show();
-  SetRunProgress(0);
+  RzProgressBar1->setValue(0);
+  // The run holds the user-interface thread, so no paint event comes before
+  // it ends: the disabled pages and the status bar are painted here and now.
+  MainPageControl1->repaint();
 }
 
 void MainForm::EndRun() {
@@ -93,9 +96,10 @@ void MainForm::EndRun() {
 }
 
 void MainForm::SetRunProgress(int percent) {
+  // Painted at once each time it moves; a long run sets the same value many
+  // times, and painting costs more than a model run's share of the bar.
+  if (RzProgressBar1->value() == percent) return;
   RzProgressBar1->setValue(percent);
-  // The run holds the user-interface thread, so no paint event would come
-  // before it ends: the bar is painted here and now.
   RzProgressBar1->repaint();
 }
 

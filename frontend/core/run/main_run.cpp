@@ -38,6 +38,9 @@ bool CopyFile(const std::string& from, const std::string& to) {
     ::close(in);
     return false;
   }
+  // A new file rather than the old one truncated, which would be forced to
+  // disk when closed (see WriteAnswersFile).
+  RemoveRegularFile(to);
   int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (out < 0) {
     ::close(in);
