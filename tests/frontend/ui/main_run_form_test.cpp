@@ -517,6 +517,25 @@ TEST_F(MainRunFormTest, ProgressOfTwoSourcesAndThreePollutants) {
   f.RzProgressBar1->removeEventFilter(&counter);
 }
 
+// A project that fails the check: its message only, no model run, and the
+// last run's results stay on view with their flag.
+TEST_F(MainRunFormTest, AProjectThatFailsTheCheckIsNotRun) {
+  ui::MainForm& f = Open();
+  f.suiButton9->click();
+  ASSERT_TRUE(dialogs.MessageTexts().empty());
+  const int runs = real.Runs;
+  const Table grid = f.StringGrid6->Cells();
+  f.StringGrid2->SetCell(1, 2, "abc");  // the first standard is no number
+  dialogs.Clear();
+  f.suiButton9->click();
+  EXPECT_EQ(dialogs.MessageTexts().size(), 1u);
+  EXPECT_EQ(real.Runs, runs);
+  EXPECT_EQ(f.ResultsReady, kTrue);
+  EXPECT_EQ(f.StringGrid6->Cells(), grid);
+  EXPECT_TRUE(f.MainPageControl1->isEnabled());
+  EXPECT_TRUE(f.RzStatusBar1->isHidden());
+}
+
 // Each step that can stop a run, made to happen for real.
 TEST_F(MainRunFormTest, ModelFolderMissing) {
   ui::MainForm& f = Open();
