@@ -380,6 +380,7 @@ uint32_t EmfCanvas::CleanupCount() const {
 
 std::string EmfCanvas::Finish() const {
   const uint32_t headerSize = 108;
+  const std::string cleanup = Cleanup();
   std::string h;
   Put32(h, kEmrHeader);
   Put32(h, headerSize);
@@ -389,7 +390,7 @@ std::string EmfCanvas::Finish() const {
                   int32_t((int64_t(PictureHeight) * 2540 + 48) / 96) - 1});
   Put32(h, 0x464D4520);  // " EMF"
   Put32(h, 0x10000);
-  Put32(h, uint32_t(headerSize + Records.size() + 20));
+  Put32(h, uint32_t(headerSize + Records.size() + cleanup.size() + 20));
   Put32(h, RecordCount + CleanupCount() + 2);
   Put16(h, uint16_t(SlotCount()));
   Put16(h, 0);
@@ -399,7 +400,7 @@ std::string EmfCanvas::Finish() const {
   Put32(h, kReferenceWidthMm), Put32(h, kReferenceHeightMm);
   Put32(h, 0), Put32(h, 0), Put32(h, 0);  // no pixel format, no OpenGL
   Put32(h, kReferenceWidthMm * 1000), Put32(h, kReferenceHeightMm * 1000);
-  std::string out = h + Records + Cleanup();
+  std::string out = h + Records + cleanup;
   Put32(out, kEmrEof);
   Put32(out, 20);
   Put32(out, 0), Put32(out, 16), Put32(out, 20);
