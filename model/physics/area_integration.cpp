@@ -502,7 +502,7 @@ void area_integral() {
 // every one is kept in few bytes: the key is split into the receptor distance
 // and the rest (the context: one per direction and class, a few hundred in a
 // run), and an entry is a few words in a list of words, found through a table
-// of their places.
+// of the distance's entries by context.
 class AreaResults {
 public:
     // The key of the current state; false when the integral reads something
@@ -538,23 +538,23 @@ public:
     }
 
     // Puts back what the evaluation kept under k wrote; false when none is kept.
-    bool replay(uint64_t k) const {
+    bool replay(uint64_t k) {
         const uint32_t* w = find(k);
         if (!w) return false;
         const Counts n = unpack(w[kCounts]);
         if (clip_polygon() != n.np) return false;  // cannot happen: the same values
-        STKPAR.CRES = as_float(w[2]);
+        STKPAR.CRES = as_float(w[0]);
         if (n.np >= 2) {
-            DSPSTA.SY = as_float(w[3]);
-            DSPSTA.SZ = as_float(w[4]);
+            DSPSTA.SY = as_float(w[1]);
+            DSPSTA.SZ = as_float(w[2]);
         }
         if (n.vertical) {
-            STKPAR.VVERT = as_float(w[5]);
-            STKPAR.DECAY = as_float(w[6]);
+            STKPAR.VVERT = as_float(w[3]);
+            STKPAR.DECAY = as_float(w[4]);
         }
         if (n.trap) {
-            trap_prev = as_float(w[7]);
-            trap_points = int32_t(w[8]);
+            trap_prev = as_float(w[5]);
+            trap_points = int32_t(w[6]);
         }
         const uint32_t* p = w + kHeader;
         if (n.np >= 2) {
@@ -604,15 +604,13 @@ public:
         const uint32_t at = uint32_t(chunks_.size() - 1) * kChunk + used_;
         uint32_t* w = &chunks_.back()[used_];
         used_ += size;
-        w[0] = uint32_t(k);
-        w[1] = uint32_t(k >> 32);
-        w[2] = bits(STKPAR.CRES);
-        w[3] = bits(DSPSTA.SY);
-        w[4] = bits(DSPSTA.SZ);
-        w[5] = bits(STKPAR.VVERT);
-        w[6] = bits(STKPAR.DECAY);
-        w[7] = bits(trap_prev);
-        w[8] = uint32_t(trap_points);
+        w[0] = bits(STKPAR.CRES);
+        w[1] = bits(DSPSTA.SY);
+        w[2] = bits(DSPSTA.SZ);
+        w[3] = bits(STKPAR.VVERT);
+        w[4] = bits(STKPAR.DECAY);
+        w[5] = bits(trap_prev);
+        w[6] = uint32_t(trap_points);
         w[kCounts] = pack(n);
         uint32_t* p = w + kHeader;
         if (n.np >= 2) {
@@ -666,60 +664,76 @@ private:
         std::memcpy(&v, &b, sizeof v);
         return v;
     }
-    // The table holds, for each entry, 32 bits of the hash of its key (which
-    // also give its place in the table) and the entry's place in the words
-    // plus one; 0 marks a free place. The full key is compared in the words.
-    static uint32_t hash_of(uint64_t k) {
-        return uint32_t(((k ^ (k >> 29)) * 0x9E3779B97F4A7C15ull) >> 32);
-    }
+    // The entries of one receptor distance: a table by context number, each
+    // place the number plus one (0 marks a free place) beside the entry's
+    // place in the words. A run evaluates all its contexts at one distance
+    // before the next, so the table of the distance at hand stays close.
+    struct Row {
+        std::vector<uint64_t> slots;
+        uint32_t used = 0;
+    };
     const uint32_t* word(uint32_t at) const { return &chunks_[at / kChunk][at % kChunk]; }
-    const uint32_t* find(uint64_t k) const {
-        if (table_.empty()) return nullptr;
-        const uint32_t h = hash_of(k);
-        const size_t mask = table_.size() - 1;
-        for (size_t i = h & mask;; i = (i + 1) & mask) {
-            const uint64_t e = table_[i];
+    Row* row(uint32_t x, bool make) {
+        if (last_row_ && last_x_ == x) return last_row_;
+        const auto it = rows_.find(x);
+        Row* r = it != rows_.end() ? &it->second : make ? &rows_[x] : nullptr;
+        if (r) {
+            last_x_ = x;
+            last_row_ = r;
+        }
+        return r;
+    }
+    const uint32_t* find(uint64_t k) {
+        Row* r = row(uint32_t(k), false);
+        if (!r || r->slots.empty()) return nullptr;
+        const uint32_t id = uint32_t(k >> 32) + 1;
+        const size_t mask = r->slots.size() - 1;
+        for (size_t i = id & mask;; i = (i + 1) & mask) {
+            const uint64_t e = r->slots[i];
             if (e == 0) return nullptr;
-            if (uint32_t(e >> 32) != h) continue;
-            const uint32_t* w = word(uint32_t(e) - 1);
-            if ((uint64_t(w[1]) << 32 | w[0]) == k) return w;
+            if (uint32_t(e >> 32) == id) return word(uint32_t(e));
         }
     }
     void insert(uint64_t k, uint32_t at) {
-        if (4 * (entries_ + 1) > 3 * table_.size()) {  // at most three quarters full
+        Row& r = *row(uint32_t(k), true);
+        if (4 * (r.used + 1) > 3 * r.slots.size()) {  // at most three quarters full
             std::vector<uint64_t> old;
-            old.swap(table_);
-            table_.assign(std::max<size_t>(1024, 2 * old.size()), 0);
+            old.swap(r.slots);
+            r.slots.assign(std::max<size_t>(64, 2 * old.size()), 0);
             for (uint64_t e : old)
-                if (e != 0) place(e);
+                if (e != 0) place(r, e);
         }
-        place(uint64_t(hash_of(k)) << 32 | (at + 1));
+        place(r, ((k >> 32) + 1) << 32 | at);
+        ++r.used;
         ++entries_;
     }
-    void place(uint64_t e) {
-        const size_t mask = table_.size() - 1;
+    static void place(Row& r, uint64_t e) {
+        const size_t mask = r.slots.size() - 1;
         size_t i = size_t(e >> 32) & mask;
-        while (table_[i] != 0) i = (i + 1) & mask;
-        table_[i] = e;
+        while (r.slots[i] != 0) i = (i + 1) & mask;
+        r.slots[i] = e;
     }
     void clear() {
         contexts_.clear();
-        table_.clear();
+        rows_.clear();
+        last_row_ = nullptr;
         chunks_.clear();
         entries_ = 0;
         used_ = 0;
     }
 
-    // Header words: the key, CRES, SY, SZ, VVERT, DECAY, the trapezoid
-    // estimate and point count, the packed counts.
-    static constexpr uint32_t kHeader = 10, kCounts = 9;
+    // Header words: CRES, SY, SZ, VVERT, DECAY, the trapezoid estimate and
+    // point count, the packed counts.
+    static constexpr uint32_t kHeader = 8, kCounts = 7;
     static constexpr uint32_t kChunk = 1 << 14;  // words
     // The largest area run asks for some tens of thousands of integrals; past
     // this many contexts or entries the lists start again, which only costs
     // repeats.
     static constexpr size_t kMaxEntries = 1 << 17;
     std::unordered_map<Context, uint32_t, ContextHash> contexts_;
-    std::vector<uint64_t> table_;
+    std::unordered_map<uint32_t, Row> rows_;  // by the receptor distance's bits
+    Row* last_row_ = nullptr;
+    uint32_t last_x_ = 0;
     std::vector<std::unique_ptr<uint32_t[]>> chunks_;
     size_t entries_ = 0;
     uint32_t used_ = 0;
