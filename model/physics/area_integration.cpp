@@ -255,8 +255,10 @@ void TRAPRF(float a, float b, float& s, int32_t n, AreaIntegrand f) {
 void XTRAP0(const float* h, const float* s, int32_t k, float& y, float& dy) {
     // Neville's tableau at step factor 0: c and d are the corrections upwards
     // and downwards; the path starts at the pair nearest 0, and the last
-    // correction added is the error estimate. Only the first k entries of the
-    // two columns are used, and the loop below sets them all.
+    // correction added is the error estimate. Step m sets entries 0..k-m-1 of
+    // both columns from the columns of step m - 1, which for the first step
+    // are the estimates themselves (read in place, not copied); the path only
+    // reads entries its step has set.
     std::array<float, 10> c, d;
     int32_t ns = 0;
     float dif = std::fabs(h[0]);
@@ -266,19 +268,21 @@ void XTRAP0(const float* h, const float* s, int32_t k, float& y, float& dy) {
             ns = i;
             dif = dift;
         }
-        c[i] = s[i];
-        d[i] = s[i];
     }
     y = s[ns--];
     dy = 0;
+    const float* up = s;
+    const float* down = s;
     for (int32_t m = 1; m < k; ++m) {
         for (int32_t i = 0; i < k - m; ++i) {
             const float ho = h[i], hp = h[i + m];
-            const float w = r32(double(c[i + 1]) - d[i]);
+            const float w = r32(double(up[i + 1]) - down[i]);
             const float den = r32(double(w) / (double(ho) - hp));
             d[i] = r32(double(hp) * den);
             c[i] = r32(double(ho) * den);
         }
+        up = c.data();
+        down = d.data();
         dy = 2 * (ns + 1) < k - m ? c[ns + 1] : d[ns--];
         y = r32(double(y) + dy);
     }
