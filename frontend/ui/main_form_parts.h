@@ -5,7 +5,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
+#include <QStringList>
+#include <string>
 
 #include "widgets/controls.h"
 
@@ -50,6 +53,27 @@ inline ComboBox* LabelledCombo(const QString& name, const QString& caption, cons
   c->setGeometry(12 + labelWidth, y, width, 22);
   l->setBuddy(c);
   return c;
+}
+
+// Where the grid painters draw a cell's text again: 2 pixels right of and
+// below the cell's top-left corner, on one line.
+inline void RedrawCellText(QPainter& painter, const QRect& rect, const QString& text) {
+  painter.drawText(QRect(rect.topLeft() + QPoint(2, 2), rect.bottomRight()),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+}
+
+// The background the grid drew the cell on, so that a text drawn again
+// replaces the grid's own instead of lying over it.
+inline void FillCellBackground(QPainter& painter, const StringGrid* grid, const QRect& rect, bool selected) {
+  painter.fillRect(rect, selected ? grid->palette().highlight() : grid->palette().base());
+}
+
+// Texts of the core as the lines of a memo or the items of a choice.
+template <typename Texts>
+QStringList QLines(const Texts& texts) {
+  QStringList out;
+  for (const std::string& text : texts) out << Q(text);
+  return out;
 }
 
 inline QAction* MenuAction(QMenu* menu, const char* name, const QString& caption) {

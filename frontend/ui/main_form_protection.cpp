@@ -18,37 +18,6 @@ namespace fe::ui {
 
 using namespace parts;
 
-namespace {
-
-// Copies a table of texts into a grid, sized to it.
-void ShowTable(StringGrid* grid, const Table& table) {
-  grid->SetColCount(table.ColCount());
-  grid->SetRowCount(table.RowCount());
-  for (int r = 0; r < table.RowCount(); ++r)
-    for (int c = 0; c < table.ColCount(); ++c) grid->SetCell(c, r, table.Cell(c, r));
-}
-
-QStringList QLines(const std::vector<std::string>& lines) {
-  QStringList out;
-  for (const auto& line : lines) out << Q(line);
-  return out;
-}
-
-// Where the painters draw a cell's text again: 2 pixels right of and below
-// the cell's top-left corner, on one line.
-void RedrawText(QPainter& painter, const QRect& rect, const QString& text) {
-  painter.drawText(QRect(rect.topLeft() + QPoint(2, 2), rect.bottomRight()),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
-}
-
-// The background the grid drew the cell on, so that the text drawn again
-// replaces the grid's own instead of lying over it.
-void FillBackground(QPainter& painter, const StringGrid* grid, const QRect& rect, bool selected) {
-  painter.fillRect(rect, selected ? grid->palette().highlight() : grid->palette().base());
-}
-
-}  // namespace
-
 void MainForm::BuildProtectionPage(QWidget* protection) {
   RzGroupBox17 = Box("RzGroupBox17", "大气环境防护距离计算结果", protection, 4, 4, 584, 360);
   StringGrid7 = new StringGrid("StringGrid7", 2, 2, RzGroupBox17);
@@ -66,9 +35,7 @@ void MainForm::BuildProtectionPage(QWidget* protection) {
 }
 
 void MainForm::BuildHealthPage(QWidget* health) {
-  QStringList classes;
-  for (const std::string& item : HPDClassItems()) classes << Q(item);
-  RzRadioGroup3 = new RadioGroup("RzRadioGroup3", "工业企业大气污染源构成", classes, health);
+  RzRadioGroup3 = new RadioGroup("RzRadioGroup3", "工业企业大气污染源构成", QLines(HPDClassItems()), health);
   RzRadioGroup3->setGeometry(4, 4, 772, 130);
   RzRadioGroup3->SetItemIndex(kHPDClassAtStart);
   RzGroupBox20 = Box("RzGroupBox20", "卫生防护距离计算结果描述", health, 4, 138, 772, 241);
@@ -147,7 +114,7 @@ void MainForm::suiButton13Click() {
 }
 
 void MainForm::ShowProtectionDistance() {
-  ShowTable(StringGrid7, ProtectionGrid(AEPDResults));
+  StringGrid7->SetCells(ProtectionGrid(AEPDResults));
   RzMemo3->clear();
   RzMemo3->SetLines(QLines(ProtectionMemoLines(AEPDResults)));
   StringGrid7->viewport()->update();
@@ -161,12 +128,12 @@ void MainForm::StringGrid7DrawCell(QPainter& painter, int col, int row, const QR
     case ProtectionCellMark::RedFill:
       painter.fillRect(rect, QColor(255, 0, 0));
       painter.setPen(Qt::black);
-      RedrawText(painter, rect, Q(text));
+      RedrawCellText(painter, rect, Q(text));
       break;
     case ProtectionCellMark::RedText:
-      FillBackground(painter, StringGrid7, rect, selected);
+      FillCellBackground(painter, StringGrid7, rect, selected);
       painter.setPen(QColor(255, 0, 0));
-      RedrawText(painter, rect, Q(text));
+      RedrawCellText(painter, rect, Q(text));
       break;
     case ProtectionCellMark::None: break;
   }
@@ -214,13 +181,13 @@ void MainForm::suiButton18Click() {
 void MainForm::StringGrid8DrawCell(QPainter& painter, int col, int row, const QRect& rect) {
   if (col < 2 || row < 1 || StringGrid8->Cell(col, 0) != "卫生防护距离(m)") return;
   const bool selected = IsCellSelected(StringGrid8, col, row);
-  FillBackground(painter, StringGrid8, rect, selected);
+  FillCellBackground(painter, StringGrid8, rect, selected);
   QFont bold = StringGrid8->font();
   bold.setBold(true);
   painter.setFont(bold);
   painter.setPen(
       StringGrid8->palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
-  RedrawText(painter, rect, Q(StringGrid8->Cell(col, row)));
+  RedrawCellText(painter, rect, Q(StringGrid8->Cell(col, row)));
 }
 
 }  // namespace fe::ui

@@ -4,30 +4,19 @@
 // main run fills them from its records, and so do their handlers.
 #include <QFontDatabase>
 #include <QPainter>
-#include <fstream>
-#include <iterator>
-#include <sys/stat.h>
 
 #include "main_form.h"
 #include "main_form_parts.h"
 #include "results/analysis.h"
 #include "run/kept_copy.h"
+#include "run/report_viewer.h"
 #include "table/result_tables.h"
-#include "text/gbk.h"
 
 namespace fe::ui {
 
 using namespace parts;
 
 namespace {
-
-// Copies a table of texts into a grid, sized to it.
-void ShowTable(StringGrid* grid, const Table& table) {
-  grid->SetColCount(table.ColCount());
-  grid->SetRowCount(table.RowCount());
-  for (int r = 0; r < table.RowCount(); ++r)
-    for (int c = 0; c < table.ColCount(); ++c) grid->SetCell(c, r, table.Cell(c, r));
-}
 
 void SetItems(ComboBox* box, const std::vector<std::string>& items) {
   box->clear();
@@ -36,20 +25,6 @@ void SetItems(ComboBox* box, const std::vector<std::string>& items) {
 
 // The first item selected, none in an empty list; quietly.
 void SelectFirst(ComboBox* box) { box->SetItemIndex(box->count() > 0 ? 0 : -1); }
-
-// The lines of a text file in the program's code page, without their line ends.
-QStringList ReadLines(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  QStringList lines = Q(GbkToUtf8(bytes)).split('\n');
-  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-  for (QString& line : lines)
-    if (line.endsWith('\r')) line.chop(1);
-  return lines;
-}
 
 }  // namespace
 
@@ -113,7 +88,7 @@ void MainForm::ShowResults() {
   // The result grid of the chosen source; with none chosen it stays as it is.
   const int chosen = ComboBox3->ItemIndex();
   if (chosen >= 0 && chosen < static_cast<int>(Results.Sources.size())) {
-    ShowTable(StringGrid5, ResultGrid(Results.Sources[static_cast<size_t>(chosen)], display));
+    StringGrid5->SetCells(ResultGrid(Results.Sources[static_cast<size_t>(chosen)], display));
     RzGroupBox11->setTitle(Q(ResultGridCaption(ComboBox3->Text(), display)));
   }
 
@@ -121,11 +96,9 @@ void MainForm::ShowResults() {
   std::vector<double> boundaries;
   for (int i = 1; i <= Results.SourceCount; ++i)
     boundaries.push_back(i <= SourceSlots::kSize ? Sources[i].BoundaryDistance : 0.0);
-  ShowTable(StringGrid6, StatisticsGrid(Results, boundaries));
+  StringGrid6->SetCells(StatisticsGrid(Results, boundaries));
   RzMemo1->clear();
-  QStringList memo;
-  for (const auto& line : GradeMemoLines(OverallGrade(SourceGrades(Results, boundaries)))) memo << Q(line);
-  RzMemo1->SetLines(memo);
+  RzMemo1->SetLines(QLines(GradeMemoLines(OverallGrade(SourceGrades(Results, boundaries)))));
 
   // The choosers of the report viewer and of the chart start at the first
   // source and its first pollutant.
@@ -141,7 +114,8 @@ void MainForm::ShowResults() {
 
 void MainForm::LoadKeptReport() {
   RzMemo2->clear();
-  RzMemo2->SetLines(ReadLines(KeptReportPath(CurrentRunPaths().ResultDir, ComboBox5->Text(), ComboBox6->Text())));
+  const auto lines = ReportViewerLines(KeptReportPath(CurrentRunPaths().ResultDir, ComboBox5->Text(), ComboBox6->Text()));
+  if (lines) RzMemo2->SetLines(QLines(*lines));
 }
 
 void MainForm::RzRadioGroup1Click() {
@@ -169,9 +143,6 @@ void MainForm::StringGrid5DrawCell(QPainter& painter, int col, int row, const QR
   const int chosen = ComboBox3->ItemIndex();
   if (chosen < 0 || chosen >= static_cast<int>(Results.Sources.size())) return;
   const QString text = Q(StringGrid5->Cell(col, row));
-  const QPoint at = rect.topLeft() + QPoint(2, 2);
-  const QRect textRect(at, rect.bottomRight());
-  const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
 
   if (col >= 4 && row >= 1 && !IsCellSelected(StringGrid5, col, row)) {
     QColor fill;
@@ -183,13 +154,12 @@ void MainForm::StringGrid5DrawCell(QPainter& painter, int col, int row, const QR
     }
     painter.fillRect(rect, fill);
     painter.setPen(Qt::black);
-    painter.drawText(textRect, flags, text);
+    RedrawCellText(painter, rect, text);
   } else if (IsMaximumMethodCell(col, row, S(text))) {
     // The text again in red, over the background the grid drew it on.
-    const bool selected = IsCellSelected(StringGrid5, col, row);
-    painter.fillRect(rect, selected ? StringGrid5->palette().highlight() : StringGrid5->palette().base());
+    FillCellBackground(painter, StringGrid5, rect, IsCellSelected(StringGrid5, col, row));
     painter.setPen(QColor(255, 0, 0));
-    painter.drawText(textRect, flags, text);
+    RedrawCellText(painter, rect, text);
   }
 }
 

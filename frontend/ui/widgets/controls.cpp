@@ -358,6 +358,13 @@ Table StringGrid::Cells() const {
   return table;
 }
 
+void StringGrid::SetCells(const Table& table) {
+  SetColCount(table.ColCount());
+  SetRowCount(table.RowCount());
+  for (int r = 0; r < table.RowCount(); ++r)
+    for (int c = 0; c < table.ColCount(); ++c) SetCell(c, r, table.Cell(c, r));
+}
+
 bool StringGrid::MouseToCell(int x, int y, int& col, int& row) const {
   const QModelIndex hit = indexAt(QPoint(x, y));
   col = hit.isValid() ? hit.column() : -1;

@@ -138,6 +138,8 @@ class StringGrid : public QTableWidget {
 
   // Every cell's text exactly as shown, fixed rows and columns included.
   Table Cells() const;
+  // The grid sized to the table and every cell written from it.
+  void SetCells(const Table& table);
 
   // The cell under a point of the cells' area (the x, y the mouse handlers
   // get); false, with col and row -1, outside every cell.

@@ -127,6 +127,24 @@ TEST(StringGrid, CellsAreEveryTextAsShownHeadersIncluded) {
   EXPECT_EQ(g.Cells(), expected);
 }
 
+// A table written into a grid sizes it and fills every cell; a smaller one
+// written after it leaves none of the first behind.
+TEST(StringGrid, SetCellsSizesTheGridToTheTable) {
+  StringGrid g("G", 2, 2, nullptr);
+  Table big(4, 3);
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 4; ++c) big.Cell(c, r) = std::to_string(c) + "," + std::to_string(r);
+  g.SetCells(big);
+  EXPECT_EQ(g.Cells(), big);
+
+  Table small(3, 2);
+  small.Cell(2, 1) = "x";
+  g.SetCells(small);
+  EXPECT_EQ(g.ColCount(), 3);
+  EXPECT_EQ(g.RowCount(), 2);
+  EXPECT_EQ(g.Cells(), small) << "cells the small table leaves empty are empty";
+}
+
 TEST(StringGrid, AKeyHandlerThatClearsTheKeyKeepsTheGridFromActingOnIt) {
   StringGrid g("G", 3, 3, nullptr);
   g.SetCell(1, 1, "current");
