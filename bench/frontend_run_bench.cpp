@@ -16,12 +16,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "main_form.h"
-#include "platform/fixed_clock.h"
+#include "headless_form.h"
 #include "platform/paths.h"
-#include "platform/recording_clipboard.h"
-#include "platform/recording_shell.h"
-#include "platform/scripted_dialogs.h"
 #include "project/project_file.h"
 #include "run/process_model_runner.h"
 
@@ -77,7 +73,7 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  tolvan_tools::PreferOffscreen();
   QApplication app(argc, argv);
 
   std::string pattern = (fs::temp_directory_path() / "tolvan3-run-bench-XXXXXX").string();
@@ -89,29 +85,23 @@ int main(int argc, char** argv) {
   const std::string project = dir + "big.tvmd";
   std::ofstream(project, std::ios::binary) << BigProject();
 
-  fe::ScriptedDialogs dialogs;
-  fe::RecordingShell shell;
-  fe::RecordingClipboard clipboard;
-  fe::FixedClock clock{std::chrono::system_clock::time_point{}};
   TimedRunner runner;
   int status = 0;
   {
-    fe::ui::MainForm form({dialogs, shell, clipboard, clock, &runner, nullptr});
-    form.show();
-    QApplication::processEvents();
-    form.LoadProject(project);
-    dialogs.Clear();
+    tolvan_tools::HeadlessForm headless(runner);
+    fe::ui::MainForm& form = headless.form;
+    headless.Load(project);
 
     // The first run fills an empty result folder, the second replaces its copies.
     for (const char* which : {"first run (empty result folder)", "second run (copies replaced)"}) {
       runner.Inside = Clock::duration{0};
       runner.Runs = 0;
       const auto start = Clock::now();
-      form.suiButton9->click();
+      const bool ran = headless.MainRun();
       const auto whole = Clock::now() - start;
-      if (!dialogs.MessageTexts().empty() || form.ResultsReady != fe::kTrue) {
+      if (!ran) {
         std::fprintf(stderr, "the run failed: %s\n",
-                     dialogs.MessageTexts().empty() ? "(no message)" : dialogs.MessageTexts()[0].c_str());
+                     headless.Messages().empty() ? "(no message)" : headless.Messages().c_str());
         status = 1;
         break;
       }
