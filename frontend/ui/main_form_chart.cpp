@@ -4,6 +4,7 @@
 // scaling, the drawing objects and the pictures are the chart core's; this
 // file hands it the form's values and puts its results on the screen, in
 // files and on the clipboard.
+#include <QApplication>
 #include <QScrollBar>
 #include <filesystem>
 
@@ -23,8 +24,10 @@ void MainForm::BuildChartPage(QWidget* chart) {
   auto* chartRange = new QWidget();
   chartRange->setObjectName("ChartRange");
   pb = new TShapePanel("pb", chartRange);
-  // White like the saved pictures: the screen shows what they hold.
-  pb->SetColor(chart::kWhite);
+  // The panel's colour is the system highlight colour; the pictures hold
+  // the chart alone, on white or on nothing.
+  const QColor highlight = QApplication::palette().color(QPalette::Highlight);
+  pb->SetColor(chart::Rgb(uint8_t(highlight.red()), uint8_t(highlight.green()), uint8_t(highlight.blue())));
   ScrollBox1->setWidget(chartRange);
   auto* sourceLabel = new QLabel("污染源", chart);
   sourceLabel->setGeometry(646, 4, 130, 20);

@@ -1,9 +1,10 @@
 #pragma once
-// The chart surface: a panel that fills itself with its colour and then lets
-// its owner draw on it through the chart's canvas. The drawing goes into a
+// The chart surface: a panel that paints itself as a panel does, a raised
+// bevel one pixel wide around a background of its colour, and then lets its
+// owner draw over that through the chart's canvas. The painting goes into a
 // pixel buffer first, drawn by the same raster canvas the chart's bitmap and
-// PNG come from, and the buffer is put on the screen in one piece: what the
-// panel shows is what the pictures hold, pixel for pixel, and it never
+// PNG come from, and the buffer is put on the screen in one piece: the chart
+// on the panel has the pixels it has in the pictures, and the panel never
 // flickers.
 #include <QWidget>
 #include <functional>
@@ -22,7 +23,7 @@ class TShapePanel : public QWidget {
   chart::Color Color() const { return color_; }
   void SetColor(chart::Color color);
 
-  // Runs at every painting, after the background is filled, to draw on the
+  // Runs at every painting, after the panel's own painting, to draw on the
   // panel's canvas.
   std::function<void(chart::Canvas& canvas)> OnPaint;
   // Runs for every mouse button pressed on the panel; x and y in the panel's pixels.

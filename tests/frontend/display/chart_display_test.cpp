@@ -1,6 +1,7 @@
 // The chart page on a real X display (under xvfb-run) after the example
 // project has run with the real TOLVAN3: what the screen shows of the
-// chart surface is the chart's own rendering, a picture of the page in both
+// chart surface is the chart's own rendering (the chart of the saved bitmap
+// over the panel's highlight-coloured background), a picture of the page in both
 // display modes goes to the output folder, and the chart copied to the
 // clipboard is read by another program (xclip) as the enhanced metafile
 // and the PNG that match the files the form saves.
@@ -119,10 +120,12 @@ TEST(RealDisplay, TheChartOfTheExampleRunOnTheScreenAndThroughTheClipboard) {
     const QRect onForm(port->mapTo(&form, visible.topLeft()), visible.size());
     const QString out = ChartShotDir();
     QImage previous;
+    chart::RasterImage shown(0, 0, chart::kWhite);
     for (int mode : {0, 1}) {
       form.findChild<QRadioButton*>(QString("RzRadioGroup2_%1").arg(mode))->click();
       ASSERT_EQ(form.RzRadioGroup2->ItemIndex(), mode);
       const chart::RasterImage expected = form.pb->Render();
+      shown = expected;
       QImage shot;
       int differing = 0, blue = 0;
       const bool same = QTest::qWaitFor(
@@ -176,6 +179,33 @@ TEST(RealDisplay, TheChartOfTheExampleRunOnTheScreenAndThroughTheClipboard) {
     ASSERT_FALSE(bitmap.Rgb.empty());
     EXPECT_TRUE(pasted.Rgb == bitmap.Rgb)
         << "the clipboard's PNG is not the saved bitmap's picture";
+
+    // What the screen showed in the last mode, the one saved: the bitmap's
+    // ink at the same pixels; where the bitmap is white, the panel's
+    // highlight colour (its bevel on the edge) or the captions' white.
+    ASSERT_EQ(bitmap.Width, shown.Width);
+    ASSERT_EQ(bitmap.Height, shown.Height);
+    ASSERT_EQ(bitmap.Rgb.size(), size_t(shown.Width) * size_t(shown.Height) * 3);
+    const QPalette palette = QApplication::palette();
+    const QRgb highlight = palette.color(QPalette::Highlight).rgb();
+    ASSERT_NE(highlight, qRgb(255, 255, 255));
+    int inkDiffering = 0, background = 0, other = 0;
+    for (int y = 0; y < shown.Height; ++y)
+      for (int x = 0; x < shown.Width; ++x) {
+        const size_t i = (size_t(y) * size_t(shown.Width) + size_t(x)) * 3;
+        const QRgb saved = qRgb(uint8_t(bitmap.Rgb[i]), uint8_t(bitmap.Rgb[i + 1]), uint8_t(bitmap.Rgb[i + 2]));
+        const QRgb screen = shown.At(x, y);
+        const bool edge = x == 0 || y == 0 || x == shown.Width - 1 || y == shown.Height - 1;
+        if (saved != qRgb(255, 255, 255)) inkDiffering += screen != saved;
+        else if (screen == highlight) ++background;
+        else if (screen != qRgb(255, 255, 255) &&
+                 !(edge && (screen == palette.color(QPalette::Light).rgb() ||
+                            screen == palette.color(QPalette::Dark).rgb())))
+          ++other;
+      }
+    EXPECT_EQ(inkDiffering, 0) << "the chart on the screen is not the saved bitmap's";
+    EXPECT_EQ(other, 0) << "pixels neither the chart's nor the panel's background";
+    EXPECT_GT(background, shown.Width * shown.Height * 8 / 10);
   }
   ASSERT_EQ(::chdir(cwd), 0);
   SetExecutableDirForTesting("");

@@ -341,8 +341,8 @@ TEST_F(FirstUser, EveryCaptionShowsWhole) {
   EXPECT_GT(checked, 60) << "the captions of the form were not found";
 }
 
-// The chart page before any run: its surface paints its white background
-// and the default axes instead of leaving what the screen showed there
+// The chart page before any run: its surface paints its background in the
+// system highlight colour and the default axes instead of leaving what the screen showed there
 // before; what is on the screen is the surface's own rendering.
 TEST_F(FirstUser, TheChartSurfacePaintsItsBackground) {
   ui::MainForm& form = Start();
@@ -358,19 +358,21 @@ TEST_F(FirstUser, TheChartSurfacePaintsItsBackground) {
   const QRect onForm(port->mapTo(&form, visible.topLeft()), visible.size());
   const chart::RasterImage expected = form.pb->Render();
   QImage shot;
-  int differing = 0, seen = 0, white = 0;
+  const QRgb highlight = QApplication::palette().color(QPalette::Highlight).rgb();
+  ASSERT_NE(highlight, qRgb(255, 255, 255));
+  int differing = 0, seen = 0, background = 0;
   // What differs within two seconds always will.
   const bool same = QTest::qWaitFor(
       [&] {
         shot = form.screen()->grabWindow(form.winId()).toImage();
         const qreal dpr = shot.devicePixelRatio();
-        differing = seen = white = 0;
+        differing = seen = background = 0;
         for (int y = onForm.top(); y <= onForm.bottom(); y += 3)
           for (int x = onForm.left(); x <= onForm.right(); x += 3) {
             ++seen;
             const QPoint inPb = QPoint(x, y) - onForm.topLeft() + visible.topLeft() - pbInPort;
             const QRgb want = expected.At(inPb.x(), inPb.y());
-            if (want == qRgb(255, 255, 255)) ++white;
+            if (want == highlight) ++background;
             if (shot.pixel(int(x * dpr), int(y * dpr)) != want) ++differing;
           }
         return differing == 0;
@@ -379,7 +381,7 @@ TEST_F(FirstUser, TheChartSurfacePaintsItsBackground) {
   shot.save(ShotDir() + "/chart-page-at-start.png");
   EXPECT_TRUE(same);
   EXPECT_EQ(differing, 0) << "of " << seen << " points of the chart surface";
-  EXPECT_GT(white, seen * 9 / 10) << "the surface is mostly its white background";
+  EXPECT_GT(background, seen * 9 / 10) << "the surface is mostly its highlight-coloured background";
 }
 
 }  // namespace

@@ -74,6 +74,12 @@ Pixels FromImage(const QImage& image) {
 // What the panel shows, painted as it paints on the screen.
 Pixels PanelPixels(ui::MainForm& f) { return FromImage(f.pb->grab().toImage()); }
 
+// The panel's own painting under the chart: the system highlight colour as
+// its background, inside a raised bevel of one pixel (light above and on the
+// left, dark on the right and below).
+QRgb Palette(QPalette::ColorRole role) { return QApplication::palette().color(role).rgb() & 0xFFFFFF; }
+QRgb Highlight() { return Palette(QPalette::Highlight); }
+
 // A bitmap or PNG file through the independent reader.
 Pixels ReadPicture(const std::string& file) {
   Pixels p;
@@ -179,7 +185,10 @@ bool NearCurve(const Expected& e, QPoint p, size_t skip = size_t(-1)) {
 
 // The frame's corners, every tick with its end pixel left unset, every
 // curve vertex and the curve's unset end pixel, each caption holding ink.
-void CheckChart(const Pixels& p, const Expected& e, const std::string& yTitle) {
+// `background` is what shows where the chart does not draw: white in the
+// pictures, the panel's colour on the screen.
+void CheckChart(const Pixels& p, const Expected& e, const std::string& yTitle,
+                QRgb background = kWhitePx) {
   ASSERT_EQ(p.Width, e.W);
   ASSERT_EQ(p.Height, e.H);
   int checked = 0;
@@ -195,7 +204,7 @@ void CheckChart(const Pixels& p, const Expected& e, const std::string& yTitle) {
   auto unset = [&](int x, int y, const char* what, double v) {
     if (!p.Inside(x, y) || NearCurve(e, QPoint(x, y))) return;
     ++checked;
-    EXPECT_EQ(p.At(x, y), kWhitePx) << what << " " << v << " at " << x << "," << y;
+    EXPECT_EQ(p.At(x, y), background) << what << " " << v << " at " << x << "," << y;
   };
   axis(e.Left, e.Bottom, "frame corner", 0);
   axis(e.Right, e.Bottom, "frame corner", 1);
@@ -263,6 +272,55 @@ void CheckChart(const Pixels& p, const Expected& e, const std::string& yTitle) {
                 e.Py(e.YTicks.back()) - 7),
             3)
       << yTitle;
+}
+
+// The caption rectangles of the chart: the x labels centred under their
+// ticks, the y labels left of theirs, the two titles; each caption is one
+// line of 6 pixels a byte, 14 pixels high, that fills its rectangle's width.
+std::vector<QRect> CaptionLines(const Expected& e, const std::string& yTitle) {
+  std::vector<QRect> out;
+  auto bytes = [](double v) {
+    char label[64];
+    std::snprintf(label, sizeof label, "%.15g", v);
+    return int(std::strlen(label));
+  };
+  for (double x : e.XTicks) {
+    const int n = bytes(x);
+    out.emplace_back(e.Px(x) - 3 * n, e.Bottom + 6, 6 * n, 14);
+  }
+  out.emplace_back(e.Px(e.XTicks.back()) + 27 - 12, e.Bottom + 6, 24, 14);  // "( m)"
+  for (double y : e.YTicks) {
+    const int n = bytes(y);
+    out.emplace_back(e.Left - 6 - 6 * n - 2, e.Py(y) - 7, 6 * n, 14);
+  }
+  const int n = yTitle == kConcentrationTitle ? 13 : 10;
+  out.emplace_back(e.Left + 30 - 6 * n - 2, e.Py(e.YTicks.back()) - 15 - 7, 6 * n, 14);
+  return out;
+}
+
+// The pixels in which the panel differs from the panel's own painting with
+// the chart of a white-backed picture over it: every pixel the chart draws
+// (its ink and the captions' white) as in the picture, every other pixel the
+// highlight colour, or the bevel's on the panel's edge.
+size_t PanelDiffering(const Pixels& panel, const Pixels& picture, const Expected& e,
+                      const std::string& yTitle) {
+  if (panel.Width != picture.Width || panel.Height != picture.Height) return size_t(-1);
+  const std::vector<QRect> captions = CaptionLines(e, yTitle);
+  const QRgb light = Palette(QPalette::Light), dark = Palette(QPalette::Dark);
+  size_t n = 0;
+  for (int y = 0; y < panel.Height; ++y)
+    for (int x = 0; x < panel.Width; ++x) {
+      QRgb want = picture.At(x, y);
+      const bool drawn = want != kWhitePx || std::any_of(captions.begin(), captions.end(),
+                                                         [&](const QRect& r) { return r.contains(x, y); });
+      if (!drawn) {
+        if (x == panel.Width - 1 || y == panel.Height - 1) want = dark;
+        else if (x == 0 || y == 0) want = light;
+        else want = Highlight();
+      }
+      n += panel.At(x, y) != want;
+    }
+  return n;
 }
 
 // The objects of the chart: a tick pair per tick value with the labels,
@@ -471,7 +529,7 @@ TEST_F(ChartFormTest, TheExampleRunIsDrawnAtTheFormulasPixels) {
   EXPECT_EQ(f.Chart.AxisBottom, e.Bottom);
   EXPECT_EQ(f.Chart.AxisTop, e.Top);
   CheckObjects(*f.Shapes, e, kConcentrationTitle, true);
-  CheckChart(PanelPixels(f), e, kConcentrationTitle);
+  CheckChart(PanelPixels(f), e, kConcentrationTitle, Highlight());
 }
 
 TEST_F(ChartFormTest, TheDisplaySwitchRescalesAndTheSourceBoxRefillsThePollutants) {
@@ -483,7 +541,7 @@ TEST_F(ChartFormTest, TheDisplaySwitchRescalesAndTheSourceBoxRefillsThePollutant
   Expected e = ChartOf(Record(f, 0, 0), w, h, true);
   EXPECT_EQ(f.Chart.ChartYMax, e.YMax);
   CheckObjects(*f.Shapes, e, kPercentageTitle, true);
-  CheckChart(PanelPixels(f), e, kPercentageTitle);
+  CheckChart(PanelPixels(f), e, kPercentageTitle, Highlight());
 
   // Another pollutant of the same source.
   ASSERT_GT(f.ComboBox8->count(), 1);
@@ -504,13 +562,13 @@ TEST_F(ChartFormTest, TheDisplaySwitchRescalesAndTheSourceBoxRefillsThePollutant
   EXPECT_EQ(f.ComboBox8->ItemIndex(), 0);
   e = ChartOf(Record(f, last, 0), w, h, true);
   CheckObjects(*f.Shapes, e, kPercentageTitle, true);
-  CheckChart(PanelPixels(f), e, kPercentageTitle);
+  CheckChart(PanelPixels(f), e, kPercentageTitle, Highlight());
 
   // Back to 浓度( mg/m^3).
   f.findChild<QRadioButton*>("RzRadioGroup2_0")->click();
   e = ChartOf(Record(f, last, 0), w, h, false);
   CheckObjects(*f.Shapes, e, kConcentrationTitle, true);
-  CheckChart(PanelPixels(f), e, kConcentrationTitle);
+  CheckChart(PanelPixels(f), e, kConcentrationTitle, Highlight());
 }
 
 // Before any run the chart shows the axes of start-up and the handlers
@@ -524,7 +582,21 @@ TEST_F(ChartFormTest, BeforeAnyRunTheDefaultAxesStayWhateverIsChosen) {
   EXPECT_EQ(f.Chart.ChartStepY, 2);
   CheckObjects(*f.Shapes, e, kConcentrationTitle, false);
   const Pixels before = PanelPixels(f);
-  CheckChart(before, e, kConcentrationTitle);
+  // The panel paints itself first: the highlight colour inside its bevel.
+  ASSERT_NE(Highlight(), kWhitePx);
+  ASSERT_NE(Palette(QPalette::Light), Palette(QPalette::Dark));
+  EXPECT_EQ(before.At(0, 0), Palette(QPalette::Light));
+  EXPECT_EQ(before.At(0, before.Height / 2), Palette(QPalette::Light));
+  EXPECT_EQ(before.At(before.Width / 2, 0), Palette(QPalette::Light));
+  EXPECT_EQ(before.At(before.Width - 1, before.Height / 2), Palette(QPalette::Dark));
+  EXPECT_EQ(before.At(before.Width / 2, before.Height - 1), Palette(QPalette::Dark));
+  EXPECT_EQ(before.At(before.Width - 1, before.Height - 1), Palette(QPalette::Dark));
+  EXPECT_EQ(before.At(1, 1), Highlight());
+  EXPECT_EQ(before.At(before.Width - 2, before.Height - 2), Highlight());
+  size_t highlight = 0;
+  for (QRgb c : before.Data) highlight += c == Highlight();
+  EXPECT_GT(highlight, before.Data.size() * 9 / 10);
+  CheckChart(before, e, kConcentrationTitle, Highlight());
   f.findChild<QRadioButton*>("RzRadioGroup2_1")->click();
   f.ComboBox7->OnChange();
   f.ComboBox8->OnChange();
@@ -579,10 +651,11 @@ TEST_F(ChartFormTest, TheThreeFormatsOfTheChartOfARun) {
   EXPECT_EQ(request.FileName,
             "某化工厂扩建项目_" + f.Results.Sources[0].Name + "_" + Record(f, 0, 0).Name);
 
-  // The bitmap: 4 bits per pixel, the panel's pixels.
+  // The bitmap: 4 bits per pixel, on white the pixels the chart draws on
+  // the panel, without the panel's background and bevel.
   const Pixels bmp = ReadPicture(Path("chart.BMP"));
   EXPECT_EQ(bmp.Bits, 4);
-  EXPECT_EQ(Differing(bmp, PanelPixels(f)), 0u);
+  EXPECT_EQ(PanelDiffering(PanelPixels(f), bmp, e, kConcentrationTitle), 0u);
   CheckChart(bmp, e, kConcentrationTitle);
 
   // The placeable metafile: its key, a box of the panel's size, rendered by
@@ -737,7 +810,7 @@ TEST_F(ChartFormTest, BeforeAnyRunSavingAndCopyingGiveTheDefaultAxes) {
   WriteFile(Path("copy.png"), clipboard.Formats[1].Bytes);
   const Pixels png = ReadPicture(Path("copy.png"));
   EXPECT_EQ(Differing(png, bmp), 0u);
-  EXPECT_EQ(Differing(png, PanelPixels(f)), 0u);
+  EXPECT_EQ(PanelDiffering(PanelPixels(f), png, e, kConcentrationTitle), 0u);
 }
 
 TEST_F(ChartFormTest, TheCopiedChartOfARunIsThePanelsPicture) {
@@ -747,8 +820,9 @@ TEST_F(ChartFormTest, TheCopiedChartOfARunIsThePanelsPicture) {
   ASSERT_EQ(clipboard.Formats.size(), 2u);
   WriteFile(Path("copy.png"), clipboard.Formats[1].Bytes);
   const Pixels png = ReadPicture(Path("copy.png"));
-  EXPECT_EQ(Differing(png, PanelPixels(f)), 0u);
-  CheckChart(png, ChartOf(Record(f, 0, 0), f.pb->width(), f.pb->height(), true), kPercentageTitle);
+  const Expected e = ChartOf(Record(f, 0, 0), f.pb->width(), f.pb->height(), true);
+  EXPECT_EQ(PanelDiffering(PanelPixels(f), png, e, kPercentageTitle), 0u);
+  CheckChart(png, e, kPercentageTitle);
   dialogs.FileNames = {Path("run")};
   dialogs.FilterIndexes = {3};
   f.MenuItem3Click();
