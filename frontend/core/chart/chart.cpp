@@ -76,8 +76,9 @@ std::string RoundToSignificant(uint8_t n, double x) {
   std::string digits;
   for (size_t i = 0; i < epos; ++i)
     if (s[i] != '.') digits += s[i];
-  bool up = digits[n] >= '5';
-  digits.resize(n);
+  // Beyond the 18 digits there is nothing to round: zeros follow.
+  const bool up = n < digits.size() && digits[n] >= '5';
+  digits.resize(n, '0');
   if (up) {
     int i = n - 1;
     while (i >= 0 && digits[size_t(i)] == '9') digits[size_t(i--)] = '0';

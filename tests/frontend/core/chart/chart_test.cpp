@@ -223,7 +223,9 @@ TEST(ChartTransforms, RoundToSignificant) {
       {2, 0.245, "0.24"},
       // A carry into a new digit.
       {1, 95, "100"}, {2, 99.6, "100"}, {3, 1234.5, "1230"}, {2, 0.0496, "0.05"},
-      {2, 1e-9 * 1.25, "1.3E-9"}, {2, 3.14159e20, "3.1E20"}};
+      {2, 1e-9 * 1.25, "1.3E-9"}, {2, 3.14159e20, "3.1E20"},
+      // More digits than the extended value has: nothing left to round.
+      {18, 0.1, "0.1"}, {20, 49.83, "49.83"}, {255, -1.5, "-1.5"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);
     EXPECT_EQ(RoundToSignificant(c.n, c.x), c.text);
