@@ -96,7 +96,7 @@ struct RunInput {
 struct RunOutcome {
   bool Ran = false;                  // false when there was no source or no pollutant
   std::optional<RunFailure> Failure;  // the step that stopped the run
-  std::chrono::nanoseconds ModelTime{0};  // spent waiting for the model processes
+  std::chrono::nanoseconds ModelTime{0};  // spent in RunModel: answers, model processes, kept copies
   bool ok() const { return Ran && !Failure; }
 };
 

@@ -260,6 +260,57 @@ TEST_F(MainRunTest, ProtectionRunSharesTheMachinery) {
   }
 }
 
+// A source a_b with pollutant c and a source a with pollutant b_c share the
+// kept report a_b_c.out: the later run's copy remains, and each pollutant
+// still holds the points of its own run, as the model wrote them (each
+// report is kept aside here the moment its model has ended).
+TEST_F(MainRunTest, TwoPairsSharingOneKeptReportReadTheirOwn) {
+  class KeepingRunner : public ModelRunner {
+   public:
+    explicit KeepingRunner(const std::string& report) : report_(report) {}
+    ModelRunOutcome Run(const ModelRunRequest& request) override {
+      ModelRunOutcome out = real_.Run(request);
+      Reports.push_back(ReadFile(report_));
+      return out;
+    }
+    std::vector<std::string> Reports;
+
+   private:
+    std::string report_;
+    ProcessModelRunner real_;
+  } runner(paths_.ReportFile);
+
+  ProjectFileData p = Example();
+  p.Sources.resize(2);
+  p.Sources[0].Name = "a_b";
+  p.Sources[1].Name = "a";
+  const std::string standard = p.Pollutants[0].Standard;
+  p.Pollutants = {{"c", standard, {"10", "0"}}, {"b_c", standard, {"0", "20"}}};
+  TResult results;
+  auto out = RunProject(RunInputOf(p), RunMode::Main, results, ProjectAnswersWriter(p, paths_.AnswersFile), runner,
+                        paths_);
+  ASSERT_TRUE(out.ok()) << (out.Failure ? out.Failure->Message : "");
+  ASSERT_EQ(runner.Reports.size(), 2u);
+  ASSERT_NE(testing::PointsOf(testing::ScanReport(runner.Reports[0])),
+            testing::PointsOf(testing::ScanReport(runner.Reports[1])));
+  const std::string kept = paths_.ResultDir + "a_b_c.out";
+  EXPECT_EQ(KeptReportPath(paths_.ResultDir, "a", "b_c"), kept);
+  EXPECT_EQ(ReadFile(kept), runner.Reports[1]) << "the later run's copy remains";
+
+  auto key = [](const MyRecord& a, const MyRecord& b) {
+    return std::tie(a.Distance, a.Method, a.RelHeight, a.Conc) < std::tie(b.Distance, b.Method, b.RelHeight, b.Conc);
+  };
+  for (size_t i = 0; i < 2; ++i) {
+    ASSERT_EQ(results.Sources[i].Count, 1);
+    auto got = results.Sources[i].Pollutants[0].Points;
+    auto want = testing::PointsOf(testing::ScanReport(runner.Reports[i]));
+    ASSERT_FALSE(want.empty());
+    std::sort(got.begin(), got.end(), key);
+    std::sort(want.begin(), want.end(), key);
+    EXPECT_EQ(got, want) << "source " << i;
+  }
+}
+
 TEST_F(MainRunTest, ModelFolderMissing) {
   fs::remove_all(paths_.ModelDir);
   ExpectFailure(Run(TwoByThree()), RunStep::ModelFolder, paths_.ModelDir);
