@@ -111,6 +111,15 @@ Expected Worked(const std::vector<MyRecord>& points, double standard, const test
   return e;
 }
 
+// The points in one fixed order, so that two lists of the same points compare
+// equal whatever order each was in.
+std::vector<MyRecord> InOneOrder(std::vector<MyRecord> points) {
+  std::sort(points.begin(), points.end(), [](const MyRecord& a, const MyRecord& b) {
+    return std::tie(a.Distance, a.Method, a.RelHeight, a.Conc) < std::tie(b.Distance, b.Method, b.RelHeight, b.Conc);
+  });
+  return points;
+}
+
 std::string Printf2(double v) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.2f", v);
@@ -156,15 +165,9 @@ TEST_F(MainRunTest, TheExampleProjectEndToEnd) {
       const std::string report = ReadFile(kept);
       EXPECT_NE(report.find("SUMMARY OF TOLVAN MODEL RESULTS"), std::string::npos);
       auto scan = testing::ScanReport(report);
-      auto want = testing::PointsOf(scan);
+      const auto want = InOneOrder(testing::PointsOf(scan));
       ASSERT_EQ(r.Points.size(), want.size()) << kept;
-      auto key = [](const MyRecord& a, const MyRecord& b) {
-        return std::tie(a.Distance, a.Method, a.RelHeight, a.Conc) < std::tie(b.Distance, b.Method, b.RelHeight, b.Conc);
-      };
-      auto got = r.Points;
-      std::sort(got.begin(), got.end(), key);
-      std::sort(want.begin(), want.end(), key);
-      EXPECT_EQ(got, want) << kept;
+      EXPECT_EQ(InOneOrder(r.Points), want) << kept;
       for (size_t k = 1; k < r.Points.size(); ++k) EXPECT_LE(r.Points[k - 1].Distance, r.Points[k].Distance);
       Expected e = Worked(want, r.Standard, scan);
       EXPECT_DOUBLE_EQ(r.Pmax, e.pmax) << kept;
@@ -297,17 +300,11 @@ TEST_F(MainRunTest, TwoPairsSharingOneKeptReportReadTheirOwn) {
   EXPECT_EQ(KeptReportPath(paths_.ResultDir, "a", "b_c"), kept);
   EXPECT_EQ(ReadFile(kept), runner.Reports[1]) << "the later run's copy remains";
 
-  auto key = [](const MyRecord& a, const MyRecord& b) {
-    return std::tie(a.Distance, a.Method, a.RelHeight, a.Conc) < std::tie(b.Distance, b.Method, b.RelHeight, b.Conc);
-  };
   for (size_t i = 0; i < 2; ++i) {
     ASSERT_EQ(results.Sources[i].Count, 1);
-    auto got = results.Sources[i].Pollutants[0].Points;
-    auto want = testing::PointsOf(testing::ScanReport(runner.Reports[i]));
+    const auto want = testing::PointsOf(testing::ScanReport(runner.Reports[i]));
     ASSERT_FALSE(want.empty());
-    std::sort(got.begin(), got.end(), key);
-    std::sort(want.begin(), want.end(), key);
-    EXPECT_EQ(got, want) << "source " << i;
+    EXPECT_EQ(InOneOrder(results.Sources[i].Pollutants[0].Points), InOneOrder(want)) << "source " << i;
   }
 }
 
