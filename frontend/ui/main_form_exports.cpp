@@ -72,6 +72,8 @@ void MainForm::ConnectExports() {
       {StringGrid8, &MainForm::StringGrid8MouseMove, &MainForm::StringGrid8MouseDown, &MainForm::StringGrid8KeyDown},
   };
   for (const GridHandlers& g : grids) {
+    // What a run computed is shown, saved and copied as it is: never edited.
+    g.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g.grid->OnMouseMove = [this, h = g.move](Qt::KeyboardModifiers shift, int x, int y) { (this->*h)(shift, x, y); };
     g.grid->OnMouseDown = [this, h = g.down](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
       (this->*h)(button, shift, x, y);

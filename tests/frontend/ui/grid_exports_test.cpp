@@ -250,6 +250,28 @@ TEST_F(GridExports, EveryMenuCopiesItsOwnGrid) {
   }
 }
 
+// The grids show what a run computed and are saved and copied as shown: a
+// key typed or a double click on a cell edits nothing.
+TEST_F(GridExports, TheResultGridsAreReadNotEdited) {
+  ui::MainForm& f = Form();
+  f.ResultsReady = f.AEPDReady = kTrue;
+  for (ui::StringGrid* g : {f.StringGrid5, f.StringGrid6, f.StringGrid7, f.StringGrid8}) {
+    SCOPED_TRACE(g->objectName().toStdString());
+    ShowTab(g);
+    const Table before = g->Cells();
+    Click(g, Qt::LeftButton, 1, g->RowCount() - 1);
+    QTest::keyClicks(g, "7x");
+    QTest::keyClick(g, Qt::Key_Return);
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, Centre(g, 1, g->RowCount() - 1));
+    QApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), "9");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    for (int r = 0; r < g->RowCount(); ++r)
+      for (int c = 0; c < g->ColCount(); ++c) EXPECT_EQ(g->Cell(c, r), before.Cell(c, r)) << c << "," << r;
+  }
+}
+
 TEST_F(GridExports, TheHandShowsOverRowZeroAndColumnZeroOnly) {
   ui::MainForm& f = Form();  // no flag needed
   ui::StringGrid* g = f.StringGrid6;
