@@ -419,7 +419,7 @@ class MainForm : public QMainWindow {
   // --- exports: the result grids' menus, mouse and keys (main_form_exports.cpp)
   void BuildExportMenus();
   void ConnectExports();
-  // The save command of the grid kGridExports[grid] (0 for StringGrid5 to 3 for StringGrid8).
+  // The save command of a result grid (0 for StringGrid5 to 3 for StringGrid8).
   void SaveGrid(int grid, ExportKind kind);
   void CopyWholeGrid(const StringGrid* grid);
   void CopyGridSelection(const StringGrid* grid);

@@ -17,6 +17,23 @@ using namespace parts;
 
 namespace {
 
+// Each grid's right-click menu with its four items, in menu order, and the
+// suffix of its save commands' default names.
+struct GridExportSetup {
+  const char* Menu;
+  const char* SaveXlsItem;
+  const char* SaveTxtItem;
+  const char* CopyWholeItem;
+  const char* CopySelectionItem;  // also what Ctrl+C runs
+  const char* NameSuffix;
+};
+constexpr GridExportSetup kGridExports[] = {
+    {"PopupMenu_right", "N_Excel", "N_TXT", "N12", "N13", kResultsNameSuffix},
+    {"PopupMenu_Stat", "MenuItem1", "MenuItem2", "N14", "N15", kStatisticsNameSuffix},
+    {"PopupMenu_AEPD", "MenuItem4", "MenuItem6", "MenuItem7", "MenuItem8", kResultsNameSuffix},
+    {"PopupMenu_HPD", "MenuItem9", "MenuItem10", "MenuItem11", "MenuItem12", kHealthNameSuffix},
+};
+
 QMenu* ExportMenu(QWidget* owner, const GridExportSetup& setup, QAction*& saveXls, QAction*& saveTxt,
                   QAction*& copyWhole, QAction*& copySelection) {
   auto* menu = new QMenu(owner);
@@ -89,11 +106,12 @@ bool MainForm::IsCellSelected(const StringGrid* grid, int col, int row) const {
 // --- the commands -------------------------------------------------------------
 
 void MainForm::SaveGrid(int grid, ExportKind kind) {
-  const GridExportSetup& setup = kGridExports[grid];
   const StringGrid* grids[] = {StringGrid5, StringGrid6, StringGrid7, StringGrid8};
-  const std::string nameStart = std::string(setup.NameSource) == "RzEdit1" ? RzEdit1->Text() : ComboBox3->Text();
+  // The statistics grid's name starts with the project name, the others' with the chosen source.
+  const std::string nameStart = grids[grid] == StringGrid6 ? RzEdit1->Text() : ComboBox3->Text();
   const std::function<void(bool)> wait = ShowWaitCursor;
-  RunSaveCommand(dialogs_, grids[grid]->Cells(), kind, DefaultExportName(setup, nameStart, kind), wait);
+  RunSaveCommand(dialogs_, grids[grid]->Cells(), kind,
+                 DefaultExportName(nameStart, kGridExports[grid].NameSuffix, kind), wait);
 }
 
 // A copied block always ends in CR LF; a grid without cells puts nothing on

@@ -51,8 +51,8 @@ std::string WithExportExtension(const std::string& fileName, ExportKind kind) {
   return fileName + extension;
 }
 
-std::string DefaultExportName(const GridExportSetup& grid, const std::string& nameSourceText, ExportKind kind) {
-  return nameSourceText + grid.NameSuffix + ExportExtension(kind);
+std::string DefaultExportName(const std::string& start, const char* suffix, ExportKind kind) {
+  return start + suffix + ExportExtension(kind);
 }
 
 std::string SaveFailedMessage(const std::string& fileName, const std::string& reason) {

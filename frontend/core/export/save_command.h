@@ -44,29 +44,16 @@ std::string QtDialogFilter(const std::string& pipeFilter);
 // (so "a.XLS" stays, "a.txt" chosen for a worksheet becomes "a.txt.xls").
 std::string WithExportExtension(const std::string& fileName, ExportKind kind);
 
-// What each grid's save commands propose and which flag guards its menu.
-enum class MenuGuard { ResultsReady, AEPDReady, None };
-struct GridExportSetup {
-  const char* Grid;          // "StringGrid5"
-  const char* Menu;          // its right-click menu, "PopupMenu_right"
-  MenuGuard Guard;
-  const char* NameSource;    // the control whose text starts the default name: "ComboBox3" or "RzEdit1"
-  const char* NameSuffix;    // what follows it, before the extension: "计算结果"
-  const char* SaveXlsItem;   // the menu items of the four commands, in menu order
-  const char* SaveTxtItem;
-  const char* CopyWholeItem;
-  const char* CopySelectionItem;  // also what Ctrl+C runs
-};
-inline constexpr GridExportSetup kGridExports[] = {
-    {"StringGrid5", "PopupMenu_right", MenuGuard::ResultsReady, "ComboBox3", "计算结果", "N_Excel", "N_TXT", "N12", "N13"},
-    {"StringGrid6", "PopupMenu_Stat", MenuGuard::ResultsReady, "RzEdit1", "统计结果", "MenuItem1", "MenuItem2", "N14", "N15"},
-    {"StringGrid7", "PopupMenu_AEPD", MenuGuard::AEPDReady, "ComboBox3", "计算结果", "MenuItem4", "MenuItem6", "MenuItem7", "MenuItem8"},
-    {"StringGrid8", "PopupMenu_HPD", MenuGuard::None, "ComboBox3", "_卫生防护距离", "MenuItem9", "MenuItem10", "MenuItem11", "MenuItem12"},
-};
+// What follows the start of a save command's default name, before the
+// extension: the result and protection grids' names start with the chosen
+// source, the statistics grid's with the project name.
+inline constexpr const char* kResultsNameSuffix = "计算结果";
+inline constexpr const char* kStatisticsNameSuffix = "统计结果";
+inline constexpr const char* kHealthNameSuffix = "_卫生防护距离";
 
-// The name the save dialog proposes (no folder): the control's text, the
-// grid's suffix and the kind's extension.
-std::string DefaultExportName(const GridExportSetup& grid, const std::string& nameSourceText, ExportKind kind);
+// The name the save dialog proposes (no folder): the start, the grid's
+// suffix and the kind's extension.
+std::string DefaultExportName(const std::string& start, const char* suffix, ExportKind kind);
 
 // The save command of a grid:
 // 1. the save dialog with the default name, the kind's filter and no folder

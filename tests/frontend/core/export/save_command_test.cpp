@@ -77,10 +77,10 @@ TEST(ExportNames, TheExtensionIsAppendedUnlessTheNameEndsInItInAnyCase) {
 }
 
 TEST(ExportNames, DefaultNamesFiltersAndCaptions) {
-  EXPECT_EQ(DefaultExportName(kGridExports[0], "烟囱1_点源", ExportKind::Worksheet), "烟囱1_点源计算结果.xls");
-  EXPECT_EQ(DefaultExportName(kGridExports[1], "新建项目", ExportKind::TextTable), "新建项目统计结果.txt");
-  EXPECT_EQ(DefaultExportName(kGridExports[2], "车间_面源", ExportKind::TextTable), "车间_面源计算结果.txt");
-  EXPECT_EQ(DefaultExportName(kGridExports[3], "车间_面源", ExportKind::Worksheet), "车间_面源_卫生防护距离.xls");
+  EXPECT_EQ(DefaultExportName("烟囱1_点源", kResultsNameSuffix, ExportKind::Worksheet), "烟囱1_点源计算结果.xls");
+  EXPECT_EQ(DefaultExportName("新建项目", kStatisticsNameSuffix, ExportKind::TextTable), "新建项目统计结果.txt");
+  EXPECT_EQ(DefaultExportName("车间_面源", kResultsNameSuffix, ExportKind::TextTable), "车间_面源计算结果.txt");
+  EXPECT_EQ(DefaultExportName("车间_面源", kHealthNameSuffix, ExportKind::Worksheet), "车间_面源_卫生防护距离.xls");
   EXPECT_EQ(std::string(ExportFilter(ExportKind::Worksheet)), "Excel文件 (*.xls)|*.xls|所有文件|*.*");
   EXPECT_EQ(std::string(ExportFilter(ExportKind::TextTable)), "TXT文件 (*.txt)|*.txt|所有文件|*.*");
   EXPECT_EQ(QtDialogFilter(kWorksheetFilter), "Excel文件 (*.xls);;所有文件 (*.*)");
