@@ -6,8 +6,6 @@
 // clipboard is read by another program (xclip) as the enhanced metafile
 // and the PNG that match the files the form saves.
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QRadioButton>
@@ -18,49 +16,17 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sstream>
-#include <unistd.h>
 
+#include "display_fixture.h"
 #include "main_form.h"
-#include "platform/paths.h"
-#include "platform/scripted_dialogs.h"
 #include "qt_clipboard.h"
-#include "run/process_model_runner.h"
-#include "startup.h"
 
 namespace fe::testing {
 namespace {
 
-class NoShell : public Shell {
- public:
-  void OpenDocument(const std::string&) override {}
-};
-
-QString ChartShotDir() {
-  QString dir = qEnvironmentVariable("SCREENSHOT_DIR", QDir::currentPath() + "/screenshots");
-  QDir().mkpath(dir);
-  return dir;
-}
-
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// What another program reads from the clipboard under a target; our own
-// event loop keeps running meanwhile, as the clipboard's owner must answer.
-QByteArray ReadClipboard(const QString& target) {
-  QProcess xclip;
-  xclip.start("xclip", {"-selection", "clipboard", "-t", target, "-o"});
-  if (!xclip.waitForStarted(5000)) return "(xclip did not start)";
-  QElapsedTimer timer;
-  timer.start();
-  while (xclip.state() != QProcess::NotRunning && timer.elapsed() < 10000) QTest::qWait(20);
-  if (xclip.state() != QProcess::NotRunning) {
-    xclip.kill();
-    xclip.waitForFinished(2000);
-    return "(xclip did not finish)";
-  }
-  return xclip.readAllStandardOutput();
 }
 
 // A bitmap or PNG file decoded by the independent reader: width, height,
@@ -87,23 +53,13 @@ Decoded Decode(const std::string& file) {
 
 TEST(RealDisplay, TheChartOfTheExampleRunOnTheScreenAndThroughTheClipboard) {
   ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "this test needs an X display";
-  char cwd[4096];
-  ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
-  std::string pattern = (std::filesystem::temp_directory_path() / "tolvan3-chart-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const std::string dir = pattern + "/";
-  std::filesystem::create_directories(dir + "TOLVAN3/result");
-  std::filesystem::create_symlink(TOLVAN3_BIN, dir + "TOLVAN3/TOLVAN3");
-  SetExecutableDirForTesting(dir);
+  ModelFolder folder("chart");
+  ASSERT_TRUE(folder.Ready());
+  const std::string& dir = folder.Dir();
   {
-    ScriptedDialogs dialogs;
-    NoShell shell;
-    ui::QtClipboard clipboard;
-    SystemClock clock;
-    ProcessModelRunner runner;
-    ui::Program program({QString(EXAMPLES_DIR "/chemical_plant.tvmd")},
-                        {dialogs, shell, clipboard, clock, &runner, nullptr});
-    ui::MainForm& form = program.Form1();
+    ExampleProgram<ui::QtClipboard> example;
+    ScriptedDialogs& dialogs = example.dialogs;
+    ui::MainForm& form = example.form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, 10000)) << "the window did not appear";
     form.MainPageControl1->SetActivePageIndex(3);
@@ -118,7 +74,7 @@ TEST(RealDisplay, TheChartOfTheExampleRunOnTheScreenAndThroughTheClipboard) {
     const QRect visible = QRect(pbInPort, form.pb->size()).intersected(port->rect());
     ASSERT_FALSE(visible.isEmpty());
     const QRect onForm(port->mapTo(&form, visible.topLeft()), visible.size());
-    const QString out = ChartShotDir();
+    const QString out = ShotDir();
     QImage previous;
     chart::RasterImage shown(0, 0, chart::kWhite);
     for (int mode : {0, 1}) {
@@ -207,9 +163,6 @@ TEST(RealDisplay, TheChartOfTheExampleRunOnTheScreenAndThroughTheClipboard) {
     EXPECT_EQ(other, 0) << "pixels neither the chart's nor the panel's background";
     EXPECT_GT(background, shown.Width * shown.Height * 8 / 10);
   }
-  ASSERT_EQ(::chdir(cwd), 0);
-  SetExecutableDirForTesting("");
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

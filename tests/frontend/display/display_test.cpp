@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "about_box.h"
+#include "display_fixture.h"
 #include "platform/paths.h"
 #include "platform/recording_clipboard.h"
 #include "platform/scripted_dialogs.h"
@@ -19,22 +20,6 @@
 
 namespace fe::testing {
 namespace {
-
-class NoShell : public Shell {
- public:
-  void OpenDocument(const std::string&) override {}
-};
-
-QString ShotDir() {
-  QString dir = qEnvironmentVariable("SCREENSHOT_DIR", QDir::currentPath() + "/screenshots");
-  QDir().mkpath(dir);
-  return dir;
-}
-
-std::string TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tolvan3-display-XXXXXX").string();
-  return ::mkdtemp(pattern.data()) ? pattern + "/" : std::string();
-}
 
 // The share of pixels in which two pictures of the same size differ.
 double Difference(const QImage& a, const QImage& b) {
@@ -57,7 +42,7 @@ int Colours(const QImage& img) {
 
 TEST(RealDisplay, TheMainFormAppearsAndEveryPageIsPhotographed) {
   ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "this test needs an X display";
-  std::string dir = TempDir();
+  std::string dir = TempDir("display");
   SetExecutableDirForTesting(dir);
   ScriptedDialogs dialogs;
   NoShell shell;
@@ -69,12 +54,9 @@ TEST(RealDisplay, TheMainFormAppearsAndEveryPageIsPhotographed) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, 10000)) << "the window did not appear";
   const QString out = ShotDir();
   auto shoot = [&](const QString& name) {
-    QTest::qWait(100);
-    QImage img = form.screen()->grabWindow(form.winId()).toImage();
-    ASSERT_FALSE(img.isNull()) << name.toStdString();
+    const QImage img = Shoot(form, name, 100);
     EXPECT_GE(img.width(), 800);
     EXPECT_GT(Colours(img), 8) << name.toStdString() << " looks empty";
-    EXPECT_TRUE(img.save(out + "/" + name + ".png")) << name.toStdString();
   };
   for (int page = 0; page < form.MainPageControl1->count(); ++page) {
     form.MainPageControl1->SetActivePageIndex(page);
@@ -106,7 +88,7 @@ TEST(RealDisplay, TheProgramStartsWithAndWithoutAProjectFile) {
   } starts[] = {{{}, 2, "program-no-argument"}, {{"/no/such/project.tvmd"}, 4, "program-missing-project"}};
   for (const auto& s : starts) {
     // A copy of the program in a folder of its own keeps its log apart.
-    std::string dir = TempDir();
+    std::string dir = TempDir("display");
     const std::string exe = dir + "Tolvan3Model";
     std::filesystem::copy_file(TOLVAN3MODEL_BIN, exe);
     const QImage before = screen->grabWindow(0).toImage().copy(area);

@@ -31,37 +31,19 @@
 #include "platform/paths.h"
 #include "platform/recording_clipboard.h"
 #include "qt_dialogs.h"
+#include "display_fixture.h"
 #include "startup.h"
 
 namespace fe::testing {
 namespace {
-
-class NoShell : public Shell {
- public:
-  void OpenDocument(const std::string&) override {}
-};
-
-QString ShotDir() {
-  QString dir = qEnvironmentVariable("SCREENSHOT_DIR", QDir::currentPath() + "/screenshots");
-  QDir().mkpath(dir);
-  return dir;
-}
-
-void Shoot(QWidget* window, const QString& name) {
-  QTest::qWait(150);
-  QImage img = window->screen()->grabWindow(window->winId()).toImage();
-  EXPECT_FALSE(img.isNull()) << name.toStdString();
-  EXPECT_TRUE(img.save(ShotDir() + "/" + name + ".png")) << name.toStdString();
-}
 
 // A program of its own in a temporary folder, with the real dialogs.
 class RealProgram : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "this test needs an X display";
-    std::string pattern = (std::filesystem::temp_directory_path() / "tolvan3-firstuser-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern + "/";
+    dir_ = TempDir("firstuser");
+    ASSERT_FALSE(dir_.empty());
     SetExecutableDirForTesting(dir_);
   }
   void TearDown() override {
@@ -145,7 +127,7 @@ void AnswerAYesNoQuestion(QWidget* modal, const QString& shot, QMessageBox::Stan
   ASSERT_NE(box->button(QMessageBox::Yes), nullptr);
   ASSERT_NE(box->button(QMessageBox::No), nullptr);
   *buttonTexts = ButtonTexts(box);
-  Shoot(box, shot);
+  Shoot(*box, shot);
   EXPECT_FALSE(box->windowFlags().testFlag(Qt::WindowCloseButtonHint)) << "no close button";
   QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
   QTest::qWait(100);
@@ -160,7 +142,7 @@ void AnswerAYesNoQuestion(QWidget* modal, const QString& shot, QMessageBox::Stan
 void CancelAFileDialog(QWidget* modal, const QString& shot, QStringList* texts) {
   auto* dialog = qobject_cast<QFileDialog*>(modal);
   ASSERT_NE(dialog, nullptr) << shot.toStdString() << ": " << modal->metaObject()->className();
-  Shoot(dialog, shot);
+  Shoot(*dialog, shot);
   for (QLabel* l : dialog->findChildren<QLabel*>())
     if (l->isVisible() && !l->text().isEmpty()) *texts << l->text();
   for (QPushButton* b : dialog->findChildren<QPushButton*>())
@@ -221,7 +203,7 @@ TEST_F(FirstUser, QuestionsAndFileDialogsSpeakChineseAndEscapeAnswersNoYesNoQues
       auto* box = qobject_cast<QMessageBox*>(m);
       ASSERT_NE(box, nullptr);
       closeButtons = ButtonTexts(box);
-      Shoot(box, "question-close");
+      Shoot(*box, "question-close");
       QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
     }});
     form.close();
@@ -278,7 +260,7 @@ TEST_F(FirstUser, TheInCellBoxesOpenTheirListAtTheFirstClickOfTheArrow) {
     QTest::qWait(30);
     if (FirstClickOnTheArrowOpensTheList(form.StringGrid2, form.ComboBox2, 1 + i % 2, 1)) ++nameFirst;
     if (FirstClickOnTheArrowOpensTheList(form.StringGrid2, form.ComboBox2, 2 - i % 2, 1)) ++nameAgain;
-    if (i == 0) Shoot(&form, "in-cell-name-box");
+    if (i == 0) Shoot(form, "in-cell-name-box");
   }
   EXPECT_EQ(typeFirst, tries) << "type box, first opening";
   EXPECT_EQ(typeAgain, tries) << "type box, second cell";

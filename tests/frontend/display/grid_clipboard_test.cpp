@@ -2,45 +2,22 @@
 // clipboard by another program (xclip) as the table text: cells joined by
 // TAB, CR LF after every line.
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QTest>
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include "display_fixture.h"
 #include "platform/fixed_clock.h"
-#include "platform/paths.h"
 #include "platform/recording_shell.h"
-#include "platform/scripted_dialogs.h"
 #include "qt_clipboard.h"
-#include "startup.h"
 
 namespace fe::testing {
 namespace {
 
-// The clipboard as another program reads it; our own event loop keeps
-// running meanwhile, as the clipboard's owner must answer the request.
-std::string ReadClipboardWithXclip() {
-  QProcess xclip;
-  xclip.start("xclip", {"-selection", "clipboard", "-o"});
-  if (!xclip.waitForStarted(5000)) return "(xclip did not start)";
-  QElapsedTimer timer;
-  timer.start();
-  while (xclip.state() != QProcess::NotRunning && timer.elapsed() < 10000) QTest::qWait(20);
-  if (xclip.state() != QProcess::NotRunning) {
-    xclip.kill();
-    xclip.waitForFinished(2000);
-    return "(xclip did not finish)";
-  }
-  return xclip.readAllStandardOutput().toStdString();
-}
-
 TEST(RealDisplay, ACopiedGridIsReadByAnotherProgramAsTheTableText) {
   ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "this test needs an X display";
-  std::string dir = (std::filesystem::temp_directory_path() / "tolvan3-clip-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(dir.data()), nullptr);
-  SetExecutableDirForTesting(dir + "/");
+  const std::string dir = TempDir("clip");
+  ASSERT_FALSE(dir.empty());
+  SetExecutableDirForTesting(dir);
   ScriptedDialogs dialogs;
   RecordingShell shell;
   ui::QtClipboard clipboard;
@@ -59,7 +36,7 @@ TEST(RealDisplay, ACopiedGridIsReadByAnotherProgramAsTheTableText) {
     form.ResultsReady = kTrue;
 
     form.N12->trigger();  // 复制整个表格到剪贴板
-    EXPECT_EQ(ReadClipboardWithXclip(),
+    EXPECT_EQ(ReadClipboard().toStdString(),
               "序号\t距离(m)\t浓度(mg/m^3)\r\n"
               "1\t10\t0.0123\r\n"
               "2\t\t占标率 5%\r\n");

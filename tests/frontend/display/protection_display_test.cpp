@@ -4,34 +4,15 @@
 // 计算卫生环境防护距离, with a picture of each page written to the output
 // folder.
 #include <QApplication>
-#include <QDir>
 #include <QImage>
-#include <QScreen>
-#include <QTest>
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include "display_fixture.h"
 #include "main_form.h"
-#include "platform/paths.h"
 #include "platform/recording_clipboard.h"
-#include "platform/scripted_dialogs.h"
-#include "run/process_model_runner.h"
-#include "startup.h"
 
 namespace fe::testing {
 namespace {
-
-class QuietShell : public Shell {
- public:
-  void OpenDocument(const std::string&) override {}
-};
-
-QString ProtectionShotDir() {
-  QString dir = qEnvironmentVariable("SCREENSHOT_DIR", QDir::currentPath() + "/screenshots");
-  QDir().mkpath(dir);
-  return dir;
-}
 
 int PurePixels(const QImage& img, QRgb want) {
   int n = 0;
@@ -42,34 +23,15 @@ int PurePixels(const QImage& img, QRgb want) {
 
 TEST(RealDisplay, TheExampleProtectionPagesArePhotographed) {
   ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "this test needs an X display";
-  char cwd[4096];
-  ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "tolvan3-protection-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const std::string dir = pattern + "/";
-  std::filesystem::create_directories(dir + "TOLVAN3/result");
-  std::filesystem::create_symlink(TOLVAN3_BIN, dir + "TOLVAN3/TOLVAN3");
-  SetExecutableDirForTesting(dir);
+  ModelFolder folder("protection");
+  ASSERT_TRUE(folder.Ready());
   {
-    ScriptedDialogs dialogs;
-    QuietShell shell;
-    RecordingClipboard clipboard;
-    SystemClock clock;
-    ProcessModelRunner runner;
-    ui::Program program({QString(EXAMPLES_DIR "/chemical_plant.tvmd")},
-                        {dialogs, shell, clipboard, clock, &runner, nullptr});
-    ui::MainForm& form = program.Form1();
+    ExampleProgram<RecordingClipboard> example;
+    ScriptedDialogs& dialogs = example.dialogs;
+    ui::MainForm& form = example.form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, 10000)) << "the window did not appear";
     QTest::qWait(100);
-    const QString out = ProtectionShotDir();
-    auto shoot = [&](const QString& name) {
-      QTest::qWait(150);
-      QImage img = form.screen()->grabWindow(form.winId()).toImage();
-      EXPECT_TRUE(img.save(out + "/" + name + ".png")) << name.toStdString();
-      return img;
-    };
 
     // Ten times the dust of the stockyard (source 5, PM10), typed into the
     // rate table, exceeds its standard near the source.
@@ -82,7 +44,7 @@ TEST(RealDisplay, TheExampleProtectionPagesArePhotographed) {
     EXPECT_EQ(form.RzPageControl1->ActivePageIndex(), 4);
     EXPECT_GT(form.StringGrid7->ColCount(), 2);
     EXPECT_EQ(form.StringGrid7->RowCount(), 111);
-    const QImage aepd = shoot("protection-atmospheric");
+    const QImage aepd = Shoot(form, "protection-atmospheric");
     // What exceeds the standard near the stockyard is red on the screen.
     ASSERT_EQ(form.StringGrid7->Cell(2, 0), "原料堆场_PM10");
     EXPECT_NE(form.StringGrid7->Cell(2, 1), "0");
@@ -93,11 +55,8 @@ TEST(RealDisplay, TheExampleProtectionPagesArePhotographed) {
     ASSERT_TRUE(dialogs.MessageTexts().empty()) << dialogs.MessageTexts()[0];
     EXPECT_EQ(form.RzPageControl1->ActivePageIndex(), 5);
     EXPECT_GT(form.StringGrid8->RowCount(), 2);
-    shoot("protection-health");
+    Shoot(form, "protection-health");
   }
-  ASSERT_EQ(::chdir(cwd), 0);
-  SetExecutableDirForTesting("");
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
