@@ -18,17 +18,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "form_fixture.h"
 #include "main_form.h"
+#include "platform/file_size_limit.h"
 #include "platform/test_folder.h"
 #include "run/process_model_runner.h"
 
@@ -756,15 +755,7 @@ TEST_F(ChartFormTest, AFailingWriteLeavesTheExistingFileAndSaysWhy) {
   dialogs.FileNames = {Path("kept")};
   dialogs.FilterIndexes = {3};
   dialogs.Answers = {Answer::Yes};
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 16;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  f.MenuItem3Click();
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  ASSERT_TRUE(WithFileSizeLimit(16, [&] { f.MenuItem3Click(); }));
 
   const auto messages = dialogs.MessageTexts();
   ASSERT_EQ(messages.size(), 2u);

@@ -8,14 +8,13 @@
 #include <QMenu>
 #include <QTest>
 #include <algorithm>
-#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <sstream>
-#include <sys/resource.h>
 
 #include "export/grid_export.h"
 #include "form_fixture.h"
+#include "platform/file_size_limit.h"
 #include "platform/other_process_lock.h"
 
 namespace fe::testing {
@@ -389,17 +388,8 @@ TEST_F(GridSaves, AFailedWriteShowsWhyLeavesTheOldFileWholeAndTheWaitCursorGoes)
   WriteFile(Path("t.txt"), "the old table\r\n");
   dialogs.FileNames.push_back(Path("t.txt"));
   dialogs.Answers.push_back(Answer::Yes);
-  // The file-size limit stops the write after 4 bytes, root or not; its
-  // signal is ignored for the test.
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 4;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  f.N_TXT->trigger();
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  // The write stops after 4 bytes.
+  ASSERT_TRUE(WithFileSizeLimit(4, [&] { f.N_TXT->trigger(); }));
 
   const auto messages = dialogs.MessageTexts();
   ASSERT_EQ(messages.size(), 2u);

@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
+#include "platform/file_size_limit.h"
 #include "platform/test_folder.h"
 
 namespace fe {
@@ -19,6 +18,7 @@ namespace {
 namespace fsys = std::filesystem;
 
 using fe::testing::ReadFile;
+using fe::testing::WithFileSizeLimit;
 using fe::testing::WriteFile;
 
 class AtomicFile : public ::testing::Test {
@@ -77,17 +77,9 @@ TEST_F(AtomicFile, AFolderWhereTheFileShouldGoIsLeftAsItWas) {
 TEST_F(AtomicFile, AWriteThatFailsHalfwayLeavesTheOldFileWholeAndNoPartOfTheNewOne) {
   const std::string path = Path("t.txt");
   WriteFile(path, "the old table\r\n");
-  // The file-size limit makes the write stop after 4 bytes with "file too
-  // large", root or not; the signal it would raise is ignored for the test.
-  rlimit saved {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 4;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  FileWriteResult r = WriteFileAtomically(path, std::string(1000, 'n'));
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  // The write stops after 4 bytes with "file too large".
+  FileWriteResult r;
+  ASSERT_TRUE(WithFileSizeLimit(4, [&] { r = WriteFileAtomically(path, std::string(1000, 'n')); }));
 
   EXPECT_FALSE(r.Ok);
   EXPECT_EQ(r.Reason, std::strerror(EFBIG));
