@@ -29,10 +29,10 @@ void SetExecutableDirForTesting(const std::string& dir) {
 }
 
 std::string ModelDir() { return ExecutableDir() + "TOLVAN3/"; }
-std::string ModelProgramPath() { return ModelDir() + "TOLVAN3"; }
-std::string AnswersFilePath() { return ModelDir() + "TOLVAN3.Inp"; }
-std::string ReportFilePath() { return ModelDir() + "TOLVAN.OUT"; }
-std::string ResultDir() { return ModelDir() + "result/"; }
+std::string ModelProgramPath() { return ModelDir() + kModelProgramName; }
+std::string AnswersFilePath() { return ModelDir() + kAnswersFileName; }
+std::string ReportFilePath() { return ModelDir() + kReportFileName; }
+std::string ResultDir() { return ModelDir() + kResultFolderName; }
 
 std::string ProjectFolder() { return ExecutableDir() + "save/"; }
 std::string ManualPath() { return ExecutableDir() + "Tolvan3Model  用户手册.chm"; }

@@ -15,6 +15,12 @@ void SetExecutableDirForTesting(const std::string& dir);
 // The model's folder beside the executable and the files exchanged with the
 // model there; the result folder below it keeps a copy of every report and
 // answers file. Folders end in "/".
+// The names of the files in the model folder, for a model folder elsewhere too.
+inline constexpr const char* kModelProgramName = "TOLVAN3";
+inline constexpr const char* kAnswersFileName = "TOLVAN3.Inp";
+inline constexpr const char* kReportFileName = "TOLVAN.OUT";
+inline constexpr const char* kResultFolderName = "result/";
+
 std::string ModelDir();          // ExecutableDir() + "TOLVAN3/"
 std::string ModelProgramPath();  // the model program "TOLVAN3" in the model folder
 std::string AnswersFilePath();   // "TOLVAN3.Inp" in the model folder

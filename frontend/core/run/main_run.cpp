@@ -80,7 +80,8 @@ std::optional<RunFailure> KeepCopy(const std::string& from, const std::string& t
 
 RunPaths RunPathsIn(const std::string& modelDir) {
   std::string dir = modelDir.empty() || modelDir.back() == '/' ? modelDir : modelDir + "/";
-  return RunPaths{dir, dir + "TOLVAN3", dir + "TOLVAN3.Inp", dir + "TOLVAN.OUT", dir + "result/"};
+  return RunPaths{dir, dir + kModelProgramName, dir + kAnswersFileName, dir + kReportFileName,
+                  dir + kResultFolderName};
 }
 
 RunPaths DefaultRunPaths() {
