@@ -27,6 +27,7 @@
 
 #include "form_fixture.h"
 #include "main_form.h"
+#include "platform/command_output.h"
 #include "platform/file_size_limit.h"
 #include "platform/test_folder.h"
 #include "run/process_model_runner.h"
@@ -41,17 +42,6 @@ const char* kConcentrationTitle = "浓度( mg/m^3)";
 const char* kPercentageTitle = "占标率( %)";
 
 constexpr QRgb kBlackPx = 0x000000, kWhitePx = 0xFFFFFF, kBluePx = 0x0000FF;
-
-std::string Shell(const std::string& command) {
-  std::string out;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buf[512];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    ::pclose(p);
-  }
-  return out;
-}
 
 // Pixels as 0xRRGGBB, row by row.
 struct Pixels {
@@ -83,7 +73,7 @@ QRgb Highlight() { return Palette(QPalette::Highlight); }
 Pixels ReadPicture(const std::string& file) {
   Pixels p;
   const std::string ppm = file + ".ppm";
-  std::istringstream head(Shell("python3 " READ_PICTURE " '" + file + "' '" + ppm + "' 2>&1"));
+  std::istringstream head(CommandOutput("python3 " READ_PICTURE " '" + file + "' '" + ppm + "' 2>&1"));
   head >> p.Width >> p.Height >> p.Bits;
   const std::string bytes = ReadFile(ppm);
   const std::string magic =
@@ -667,7 +657,7 @@ TEST_F(ChartFormTest, TheThreeFormatsOfTheChartOfARun) {
   };
   EXPECT_EQ(word(wmf, 10) - word(wmf, 6), w);
   EXPECT_EQ(word(wmf, 12) - word(wmf, 8), h);
-  Shell("wmf2gd --maxwidth=" + std::to_string(w) + " --maxheight=" + std::to_string(h) +
+  CommandOutput("wmf2gd --maxwidth=" + std::to_string(w) + " --maxheight=" + std::to_string(h) +
         " --maxsize -t png -o '" + Path("wmf.png") + "' '" + Path("chart.WMF") + "' 2>&1");
   const Pixels wmfPicture = ReadPicture(Path("wmf.png"));
   ASSERT_GT(wmfPicture.Width, 0) << "libwmf rendered nothing";
@@ -678,7 +668,7 @@ TEST_F(ChartFormTest, TheThreeFormatsOfTheChartOfARun) {
   ASSERT_GT(emf.size(), 88u);
   EXPECT_EQ(word(emf, 0), 1);
   EXPECT_EQ(emf.substr(40, 4), " EMF");
-  Shell("cd '" + ExeDir() + "' && HOME='" + ExeDir() +
+  CommandOutput("cd '" + ExeDir() + "' && HOME='" + ExeDir() +
         "' inkscape --export-type=png --export-dpi=96 "
         "--export-background=white --export-background-opacity=1 --export-filename=emf.png "
         "chart.EMF 2>&1");

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "export/xls_sheet.h"
 #include "form_fixture.h"
 #include "run/process_model_runner.h"
 
@@ -21,38 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kHere = fs::path(__FILE__).parent_path();
-
-// (row, col) -> (kind, value) as read_xls.py prints them: "n" and the number,
-// or "t" and the text.
-std::map<std::pair<int, int>, std::pair<std::string, std::string>> ReadBack(const std::string& file) {
-  const std::string command =
-      "/usr/bin/python3 '" + (kHere / "../core/export/read_xls.py").string() + "' '" + file + "' 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::string out;
-  char buf[4096];
-  for (size_t n; pipe && (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
-  EXPECT_EQ(pipe ? ::pclose(pipe) : -1, 0) << out;
-  std::map<std::pair<int, int>, std::pair<std::string, std::string>> cells;
-  std::istringstream lines(out);
-  std::string line;
-  std::getline(lines, line);  // rows and columns
-  while (std::getline(lines, line)) {
-    std::istringstream fields(line);
-    std::string r, c, kind, value;
-    std::getline(fields, r, '\t');
-    std::getline(fields, c, '\t');
-    std::getline(fields, kind, '\t');
-    std::getline(fields, value);
-    cells[{std::stoi(r), std::stoi(c)}] = {kind, value};
-  }
-  return cells;
-}
-
 // Every cell of the grid comes back: a text that is a plain decimal number
 // (all of it read by strtod) as that number, any other text as itself.
 void ExpectSheetHoldsTheGrid(const std::string& file, const ui::StringGrid* grid) {
-  const auto cells = ReadBack(file);
+  const auto cells = ReadXlsSheet(file).cells;
   int numbers = 0, texts = 0;
   for (int r = 0; r < grid->RowCount(); ++r)
     for (int c = 0; c < grid->ColCount(); ++c) {

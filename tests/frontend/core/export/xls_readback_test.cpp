@@ -13,42 +13,11 @@
 #include <vector>
 
 #include "export/grid_export.h"
+#include "export/xls_sheet.h"
 #include "platform/test_folder.h"
 
 namespace fe {
 namespace {
-
-struct Sheet {
-  int rows = 0, cols = 0;
-  std::map<std::pair<int, int>, std::pair<std::string, std::string>> cells;  // (row, col) -> (kind, value)
-};
-
-Sheet ReadBack(const std::string& file) {
-  const std::string script = (std::filesystem::path(__FILE__).parent_path() / "read_xls.py").string();
-  const std::string command = "/usr/bin/python3 '" + script + "' '" + file + "' 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  EXPECT_NE(pipe, nullptr);
-  std::string out;
-  char buf[4096];
-  for (size_t n; pipe && (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
-  const int status = pipe ? ::pclose(pipe) : -1;
-  EXPECT_EQ(status, 0) << out;
-  Sheet sheet;
-  std::istringstream lines(out);
-  std::string line;
-  std::getline(lines, line);
-  std::sscanf(line.c_str(), "%d\t%d", &sheet.rows, &sheet.cols);
-  while (std::getline(lines, line)) {
-    std::istringstream fields(line);
-    std::string r, c, kind, value;
-    std::getline(fields, r, '\t');
-    std::getline(fields, c, '\t');
-    std::getline(fields, kind, '\t');
-    std::getline(fields, value);
-    sheet.cells[{std::stoi(r), std::stoi(c)}] = {kind, value};
-  }
-  return sheet;
-}
 
 // A grid given row by row, with the kind every cell must come back as: "n"
 // for a number, "t" for a text (one letter per cell of the row).
@@ -64,7 +33,7 @@ void ExpectReadBack(const Fixture& f, const std::string& file) {
     for (int c = 0; c < colCount; ++c) grid.Cell(c, r) = f.rows[size_t(r)].at(size_t(c));
   ASSERT_TRUE(SaveGridToXls(grid, file));
 
-  const Sheet sheet = ReadBack(file);
+  const testing::XlsSheet sheet = testing::ReadXlsSheet(file);
   EXPECT_EQ(sheet.rows, rowCount);
   EXPECT_EQ(sheet.cols, colCount);
   for (int r = 0; r < rowCount; ++r)

@@ -20,6 +20,7 @@
 #include "chart/metafile.h"
 #include "chart_raster.h"
 #include "platform/atomic_file.h"
+#include "platform/command_output.h"
 #include "platform/test_folder.h"
 #include "project/project_file.h"
 #include "run/main_run.h"
@@ -29,22 +30,12 @@
 namespace fe::chart {
 namespace {
 
+using testing::CommandOutput;
 using testing::ReadFile;
 using testing::TestFolder;
 using testing::WriteFile;
 
 constexpr int kW = 635, kH = 417;  // an odd surface: 0.1 and 0.92 of it are not whole
-
-std::string Shell(const std::string& command) {
-  std::string out;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buf[512];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    ::pclose(p);
-  }
-  return out;
-}
 
 struct Picture {
   int Width = 0, Height = 0, Bits = 0;
@@ -59,7 +50,7 @@ struct Picture {
 Picture Read(const std::string& file) {
   Picture p;
   const std::string ppm = file + ".ppm";
-  std::istringstream head(Shell("python3 " READ_PICTURE " '" + file + "' '" + ppm + "'"));
+  std::istringstream head(CommandOutput("python3 " READ_PICTURE " '" + file + "' '" + ppm + "'"));
   head >> p.Width >> p.Height >> p.Bits;
   const std::string bytes = ReadFile(ppm);
   const std::string magic = "P6\n" + std::to_string(p.Width) + " " + std::to_string(p.Height) + "\n255\n";
@@ -370,7 +361,7 @@ TEST_F(RealRunChart, PlaceableMetafileRenderedByLibwmf) {
   ASSERT_EQ(bytes.substr(0, 4), std::string("\xD7\xCD\xC6\x9A", 4));
   ASSERT_TRUE(WriteFileAtomically(file, bytes).Ok);
   // Rendered at twice the size, so that a pixel of the chart is two.
-  Shell("wmf2gd --maxwidth=" + std::to_string(2 * kW) + " --maxheight=" + std::to_string(2 * kH) +
+  CommandOutput("wmf2gd --maxwidth=" + std::to_string(2 * kW) + " --maxheight=" + std::to_string(2 * kH) +
         " --maxsize -t png -o '" + dir / "chart.png" + "' '" + file + "' 2>&1");
   const Picture p = Read(dir / "chart.png");
   ASSERT_EQ(p.Width, 2 * kW);
@@ -384,7 +375,7 @@ TEST_F(RealRunChart, EnhancedMetafileRenderedByInkscape) {
   TestFolder dir;
   const std::string file = dir / "chart.emf";
   ASSERT_TRUE(WriteFileAtomically(file, PictureBytes(PictureKind::EnhancedMetafile, *shapes_, kW, kH)).Ok);
-  Shell("cd '" + dir.path() + "' && HOME='" + dir.path() + "' inkscape --export-type=png --export-dpi=96 "
+  CommandOutput("cd '" + dir.path() + "' && HOME='" + dir.path() + "' inkscape --export-type=png --export-dpi=96 "
         "--export-background=white --export-background-opacity=1 --export-filename=chart.png chart.emf 2>&1");
   CheckDrawing(Read(dir / "chart.png"), false);
 }
