@@ -407,6 +407,16 @@ class MainForm : public QMainWindow {
   void SetRunProgress(int percent);
   // The files of a run, beside the executable.
   RunPaths CurrentRunPaths() const;
+  // Before a model run: the files of the run where it may start (its report
+  // file free, else that message shown; the data checked; a source and a
+  // pollutant at least), none where it may not.
+  std::optional<RunPaths> ModelRunPaths();
+  // The model over the project's sources and pollutants in `mode` into
+  // `results`, the progress bar following it; `started` sees the run's input
+  // before the first model run. The message of the step that stopped it, none
+  // where it went through; it never throws, so the caller's EndRun comes.
+  std::optional<std::string> RunModelOnProject(RunMode mode, TResult& results, const RunPaths& paths,
+                                               const std::function<void(const RunInput&)>& started = {});
 
   // --- project file: the menu "文件" and its commands (main_form_file.cpp)
   void BuildFileMenu();

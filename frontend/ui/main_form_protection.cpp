@@ -4,7 +4,6 @@
 // fill them: the protection distance run of the model over the area and
 // volume sources, and the health protection distance from its formula.
 #include <QPainter>
-#include <exception>
 #include <optional>
 
 #include "main_form.h"
@@ -75,32 +74,13 @@ void MainForm::suiButton13Click() {
   MainPageControl1->SetActivePageIndex(3);
   RzPageControl1->SetActivePageIndex(4);
 
-  const RunPaths paths = CurrentRunPaths();
-  if (auto inUse = FreeReportFile(paths)) {
-    dialogs_.ShowMessage(inUse->Message);
-    return;
-  }
-  if (!CheckData()) return;
-  if (StringGrid1->RowCount() - 1 < 1 || StringGrid2->ColCount() - 1 < 1) return;
+  const std::optional<RunPaths> paths = ModelRunPaths();
+  if (!paths) return;
 
   BeginRun();
   AEPDResults = TResult{};
   AEPDReady = kTrue;
-
-  std::optional<std::string> failure;  // the message of the step that stopped the run
-  try {
-    const RunInput input = RunInputOf(ReadProject());
-    const AnswersWriter writeAnswers = [this](int i, int j, RunMode mode, std::string& error) {
-      return WriteAnswers(i, j, mode, &error);
-    };
-    RunOutcome outcome = RunProject(
-        input, RunMode::Protection, AEPDResults, writeAnswers, *services_.runner, paths,
-        [this](int percent) { SetRunProgress(percent); }, ModelWaitLimit);
-    if (outcome.Failure) failure = outcome.Failure->Message;
-  } catch (const std::exception& e) {
-    // Whatever went wrong, the form must not stay disabled.
-    failure = std::string("计算出错：") + e.what();
-  }
+  const std::optional<std::string> failure = RunModelOnProject(RunMode::Protection, AEPDResults, *paths);
   if (failure) {
     AEPDReady = kFalse;
     StringGrid7->viewport()->update();

@@ -105,43 +105,54 @@ void MainForm::SetRunProgress(int percent) {
 
 RunPaths MainForm::CurrentRunPaths() const { return DefaultRunPaths(); }
 
+std::optional<RunPaths> MainForm::ModelRunPaths() {
+  const RunPaths paths = CurrentRunPaths();
+  if (auto inUse = FreeReportFile(paths)) {
+    dialogs_.ShowMessage(inUse->Message);
+    return std::nullopt;
+  }
+  if (!CheckData()) return std::nullopt;
+  if (StringGrid1->RowCount() - 1 < 1 || StringGrid2->ColCount() - 1 < 1) return std::nullopt;
+  return paths;
+}
+
+std::optional<std::string> MainForm::RunModelOnProject(RunMode mode, TResult& results, const RunPaths& paths,
+                                                       const std::function<void(const RunInput&)>& started) {
+  try {
+    const RunInput input = RunInputOf(ReadProject());
+    if (started) started(input);
+    const AnswersWriter writeAnswers = [this](int i, int j, RunMode m, std::string& error) {
+      return WriteAnswers(i, j, m, &error);
+    };
+    RunOutcome outcome = RunProject(input, mode, results, writeAnswers, *services_.runner, paths,
+                                    [this](int percent) { SetRunProgress(percent); }, ModelWaitLimit);
+    if (outcome.Failure) return outcome.Failure->Message;
+  } catch (const std::exception& e) {
+    // Whatever went wrong, the form must not stay disabled.
+    return std::string("计算出错：") + e.what();
+  }
+  return std::nullopt;
+}
+
 void MainForm::suiButton9Click() {
   if (!services_.runner) return;
   MainPageControl1->SetActivePageIndex(3);
   RzPageControl1->SetActivePageIndex(0);
-
-  const RunPaths paths = CurrentRunPaths();
-  if (auto inUse = FreeReportFile(paths)) {
-    dialogs_.ShowMessage(inUse->Message);
-    return;
-  }
-  if (!CheckData()) return;
-  if (StringGrid1->RowCount() - 1 < 1 || StringGrid2->ColCount() - 1 < 1) return;
+  const std::optional<RunPaths> paths = ModelRunPaths();
+  if (!paths) return;
 
   BeginRun();
   Results = TResult{};
   for (ComboBox* box : {ComboBox3, ComboBox5, ComboBox6, ComboBox7, ComboBox8}) box->clear();
   ResultsReady = kTrue;
-
-  std::optional<std::string> failure;  // the message of the step that stopped the run
-  try {
-    const ProjectFileData project = ReadProject();
-    const RunInput input = RunInputOf(project);
-    for (const RunSource& source : input.Sources) {
-      ComboBox3->addItem(Q(SourceChooserItem(source.Name, source.SourceType)));
-      ComboBox5->addItem(Q(source.Name));
-      ComboBox7->addItem(Q(source.Name));
-    }
-    const AnswersWriter writeAnswers = [this](int i, int j, RunMode mode, std::string& error) {
-      return WriteAnswers(i, j, mode, &error);
-    };
-    RunOutcome outcome = RunProject(input, RunMode::Main, Results, writeAnswers, *services_.runner, paths,
-                                    [this](int percent) { SetRunProgress(percent); }, ModelWaitLimit);
-    if (outcome.Failure) failure = outcome.Failure->Message;
-  } catch (const std::exception& e) {
-    // Whatever went wrong, the form must not stay disabled.
-    failure = std::string("计算出错：") + e.what();
-  }
+  const std::optional<std::string> failure =
+      RunModelOnProject(RunMode::Main, Results, *paths, [this](const RunInput& input) {
+        for (const RunSource& source : input.Sources) {
+          ComboBox3->addItem(Q(SourceChooserItem(source.Name, source.SourceType)));
+          ComboBox5->addItem(Q(source.Name));
+          ComboBox7->addItem(Q(source.Name));
+        }
+      });
   if (failure) {
     ResultsReady = kFalse;
     EndRun();
