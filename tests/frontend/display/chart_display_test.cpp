@@ -69,11 +69,9 @@ TEST(RealDisplay, TheChartOfTheExampleRunOnTheScreenAndThroughTheClipboard) {
     form.RzPageControl1->SetActivePageIndex(2);
 
     // The screen shows the surface's own rendering, pixel for pixel.
-    QWidget* port = form.ScrollBox1->viewport();
-    const QPoint pbInPort = form.pb->mapTo(port, QPoint(0, 0));
-    const QRect visible = QRect(pbInPort, form.pb->size()).intersected(port->rect());
-    ASSERT_FALSE(visible.isEmpty());
-    const QRect onForm(port->mapTo(&form, visible.topLeft()), visible.size());
+    const ShownSurface surface = ShownPartOfSurface(form);
+    const QRect& onForm = surface.OnForm;
+    ASSERT_FALSE(onForm.isEmpty());
     const QString out = ShotDir();
     QImage previous;
     chart::RasterImage shown(0, 0, chart::kWhite);
@@ -91,7 +89,7 @@ TEST(RealDisplay, TheChartOfTheExampleRunOnTheScreenAndThroughTheClipboard) {
             differing = blue = 0;
             for (int y = onForm.top(); y <= onForm.bottom(); ++y)
               for (int x = onForm.left(); x <= onForm.right(); ++x) {
-                const QPoint inPb = QPoint(x, y) - onForm.topLeft() + visible.topLeft() - pbInPort;
+                const QPoint inPb = surface.OnSurface(x, y);
                 const QRgb want = expected.At(inPb.x(), inPb.y());
                 const QRgb got = shot.pixel(int(x * dpr), int(y * dpr));
                 if (got != want) ++differing;

@@ -1,7 +1,8 @@
 // What the tests on a real X display share: a shell that opens nothing, the
 // folder the pictures go to, a picture of a window, the clipboard as another
-// program (xclip) reads it, a temporary program folder with the real model
-// linked in, and the example project opened by a program of its own.
+// program (xclip) reads it, the part of the chart surface on the screen, a
+// temporary program folder with the real model linked in, and the example
+// project opened by a program of its own.
 #pragma once
 
 #include <QDir>
@@ -74,6 +75,21 @@ inline QByteArray ReadClipboard(const QString& target = QString()) {
     return "(xclip did not finish)";
   }
   return xclip.readAllStandardOutput();
+}
+
+// The part of the chart surface pb that its scroll box shows, in the form's
+// coordinates, and where a point of it lies on the surface.
+struct ShownSurface {
+  QRect OnForm;
+  QPoint FormToSurface;
+  QPoint OnSurface(int x, int y) const { return QPoint(x, y) + FormToSurface; }
+};
+inline ShownSurface ShownPartOfSurface(ui::MainForm& form) {
+  QWidget* port = form.ScrollBox1->viewport();
+  const QPoint pbInPort = form.pb->mapTo(port, QPoint(0, 0));
+  const QRect visible = QRect(pbInPort, form.pb->size()).intersected(port->rect());
+  const QRect onForm(port->mapTo(&form, visible.topLeft()), visible.size());
+  return {onForm, visible.topLeft() - pbInPort - onForm.topLeft()};
 }
 
 // A temporary folder laid out as the program's own, with the real model

@@ -333,11 +333,9 @@ TEST_F(FirstUser, TheChartSurfacePaintsItsBackground) {
   form.RzMemo2->SetLines(QStringList(40, QString(80, QChar('#'))));
   QTest::qWait(150);
   form.RzPageControl1->SetActivePageIndex(2);
-  QWidget* port = form.ScrollBox1->viewport();
-  const QPoint pbInPort = form.pb->mapTo(port, QPoint(0, 0));
-  const QRect visible = QRect(pbInPort, form.pb->size()).intersected(port->rect());
-  ASSERT_FALSE(visible.isEmpty());
-  const QRect onForm(port->mapTo(&form, visible.topLeft()), visible.size());
+  const ShownSurface surface = ShownPartOfSurface(form);
+  const QRect& onForm = surface.OnForm;
+  ASSERT_FALSE(onForm.isEmpty());
   const chart::RasterImage expected = form.pb->Render();
   QImage shot;
   const QRgb highlight = QApplication::palette().color(QPalette::Highlight).rgb();
@@ -352,7 +350,7 @@ TEST_F(FirstUser, TheChartSurfacePaintsItsBackground) {
         for (int y = onForm.top(); y <= onForm.bottom(); y += 3)
           for (int x = onForm.left(); x <= onForm.right(); x += 3) {
             ++seen;
-            const QPoint inPb = QPoint(x, y) - onForm.topLeft() + visible.topLeft() - pbInPort;
+            const QPoint inPb = surface.OnSurface(x, y);
             const QRgb want = expected.At(inPb.x(), inPb.y());
             if (want == highlight) ++background;
             if (shot.pixel(int(x * dpr), int(y * dpr)) != want) ++differing;
