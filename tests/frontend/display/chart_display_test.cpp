@@ -14,20 +14,15 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <sstream>
 
+#include "../core/platform/test_folder.h"
 #include "display_fixture.h"
 #include "main_form.h"
 #include "qt_clipboard.h"
 
 namespace fe::testing {
 namespace {
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // A bitmap or PNG file decoded by the independent reader: width, height,
 // bits per pixel and the RGB bytes.
@@ -44,7 +39,7 @@ Decoded Decode(const std::string& file) {
   reader.waitForFinished(30000);
   std::istringstream head(reader.readAllStandardOutput().toStdString());
   head >> d.Width >> d.Height >> d.Bits;
-  const std::string bytes = ReadBytes(ppm);
+  const std::string bytes = ReadFile(ppm);
   const std::string magic =
       "P6\n" + std::to_string(d.Width) + " " + std::to_string(d.Height) + "\n255\n";
   if (bytes.compare(0, magic.size(), magic) == 0) d.Rgb = bytes.substr(magic.size());
@@ -119,7 +114,7 @@ TEST(RealDisplay, TheChartOfTheExampleRunOnTheScreenAndThroughTheClipboard) {
     EXPECT_TRUE(targets.contains("image/emf")) << targets.toStdString();
     EXPECT_TRUE(targets.contains("image/png")) << targets.toStdString();
     const QByteArray emf = ReadClipboard("image/emf");
-    const std::string savedEmf = ReadBytes(dir + "chart.EMF");
+    const std::string savedEmf = ReadFile(dir + "chart.EMF");
     ASSERT_GT(savedEmf.size(), 88u);
     EXPECT_EQ(emf.toStdString(), savedEmf) << "the clipboard's metafile is not the saved one";
     const QByteArray png = ReadClipboard("image/png");

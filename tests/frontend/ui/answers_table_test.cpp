@@ -9,30 +9,17 @@
 // and their answers into the fixture folder instead of comparing.
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 
 #include "form_fixture.h"
+#include "platform/test_folder.h"
 
 namespace fe::testing {
 namespace {
 
 using ui::MainForm;
 namespace fsys = std::filesystem;
-
-std::string ReadBytes(const fsys::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void WriteBytes(const fsys::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
 
 fsys::path FixtureDir() { return fsys::path(FRONTEND_FIXTURES) / "answers_table"; }
 
@@ -231,7 +218,7 @@ std::map<std::string, std::string> AllAnswers(MainForm& f, const std::string& pr
         fsys::remove(MainForm::AnswersFilePath(), ec);
         std::string error;
         const std::string name = AnswersName(project, s, p, mode);
-        if (f.WriteAnswers(s, p, mode, &error)) out[name + ".Inp"] = ReadBytes(MainForm::AnswersFilePath());
+        if (f.WriteAnswers(s, p, mode, &error)) out[name + ".Inp"] = ReadFile(MainForm::AnswersFilePath());
         else out[name + ".error"] = error + "\n";
       }
   return out;
@@ -258,11 +245,11 @@ TEST_F(AnswersTable, LoadedProjectsWriteTheSameAnswersBytes) {
     ASSERT_FALSE(answers.empty());
     for (const auto& [name, bytes] : answers) {
       if (capture) {
-        WriteBytes(FixtureDir() / name, bytes);
+        WriteFile(FixtureDir() / name, bytes);
         continue;
       }
       ASSERT_TRUE(fsys::exists(FixtureDir() / name)) << name;
-      EXPECT_EQ(bytes, ReadBytes(FixtureDir() / name)) << name;
+      EXPECT_EQ(bytes, ReadFile(FixtureDir() / name)) << name;
     }
   }
 }

@@ -14,9 +14,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "form_fixture.h"
+#include "platform/test_folder.h"
 #include "project/project_file.h"
 #include "run/process_model_runner.h"
 #include "run/report_scan.h"
@@ -27,13 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using ui::MainForm;
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // A number as the grids write it in general form: no trailing zeros, no point
 // for whole numbers (the values here have at most a few decimals).
@@ -190,7 +183,7 @@ TEST_F(ProtectionForm, RunOverAreaVolumeAndPointSources) {
        {std::tuple{"面源1", "SO2", 0.5}, {"面源1", "NO2", 0.2}, {"体源3", "SO2", 0.5}}) {
     const std::string kept = ExeDir() + "TOLVAN3/result/" + source + "_" + pollutant + ".out";
     ASSERT_TRUE(fs::exists(kept)) << kept;
-    Column c{std::string(source) + "_" + pollutant, PointsOf(ScanReport(ReadAll(kept), true)),
+    Column c{std::string(source) + "_" + pollutant, PointsOf(ScanReport(ReadFile(kept), true)),
              standard};
     columns.push_back(c);
   }
