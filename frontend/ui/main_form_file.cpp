@@ -9,6 +9,7 @@
 #include "main_form.h"
 #include "main_form_parts.h"
 #include "platform/file_in_use.h"
+#include "platform/file_name.h"
 #include "project/project_file.h"
 #include "text/latin.h"
 
@@ -68,7 +69,7 @@ bool MainForm::SaveProject(const std::string& fileName) {
 }
 
 bool MainForm::SaveUnderChosenName() {
-    FileDialogRequest request{"另存为", kProjectFilter, ProjectDir, RzEdit1->Text() + ".tvmd"};
+    FileDialogRequest request{"另存为", kProjectFilter, ProjectDir, FileNamePart(RzEdit1->Text()) + ".tvmd"};
     std::optional<std::string> chosen = dialogs_.SaveFile(request);
     if (!chosen) return false;
     std::string path = *chosen;

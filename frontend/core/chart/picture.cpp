@@ -1,5 +1,7 @@
 #include "chart/picture.h"
 
+#include "platform/file_name.h"
+
 namespace fe::chart {
 
 PictureKind KindOfFilter(int filterIndex) {
@@ -10,7 +12,7 @@ PictureKind KindOfFilter(int filterIndex) {
 
 std::string ProposedPictureName(const std::string& project, const std::string& source,
                                 const std::string& pollutant) {
-  return project + "_" + source + "_" + pollutant;
+  return FileNamePart(project + "_" + source + "_" + pollutant);
 }
 
 std::string PictureFileName(const std::string& chosen, PictureKind kind) {

@@ -15,7 +15,8 @@ inline constexpr const char* kSavePictureFilter =
 PictureKind KindOfFilter(int filterIndex);
 
 // The name the dialog proposes: project, source and pollutant joined by "_",
-// no extension.
+// no extension, with every character a file name cannot hold as "_"
+// (FileNamePart), so that names typed with "/" or ":" propose no path.
 std::string ProposedPictureName(const std::string& project, const std::string& source,
                                 const std::string& pollutant);
 

@@ -5,6 +5,7 @@
 
 #include "export/grid_export.h"
 #include "platform/file_in_use.h"
+#include "platform/file_name.h"
 #include "text/latin.h"
 
 namespace fe {
@@ -52,7 +53,7 @@ std::string WithExportExtension(const std::string& fileName, ExportKind kind) {
 }
 
 std::string DefaultExportName(const std::string& start, const char* suffix, ExportKind kind) {
-  return start + suffix + ExportExtension(kind);
+  return FileNamePart(start + suffix) + ExportExtension(kind);
 }
 
 std::string SaveFailedMessage(const std::string& fileName, const std::string& reason) {

@@ -52,7 +52,8 @@ inline constexpr const char* kStatisticsNameSuffix = "统计结果";
 inline constexpr const char* kHealthNameSuffix = "_卫生防护距离";
 
 // The name the save dialog proposes (no folder): the start, the grid's
-// suffix and the kind's extension.
+// suffix and the kind's extension, every character a file name cannot hold
+// as "_" (FileNamePart), so that names typed with "/" or ":" propose no path.
 std::string DefaultExportName(const std::string& start, const char* suffix, ExportKind kind);
 
 // The save command of a grid:

@@ -1,22 +1,11 @@
 #include "run/kept_copy.h"
 
-#include <cstring>
+#include "platform/file_name.h"
 
 namespace fe {
 
-namespace {
-std::string Cleaned(const std::string& text) {
-  std::string s = text;
-  for (char& c : s) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7F || std::strchr("\\/:*?\"<>|", c) != nullptr) c = '_';
-  }
-  return s;
-}
-}  // namespace
-
 std::string KeptCopyStem(const std::string& sourceName, const std::string& pollutantName) {
-  return Cleaned(sourceName) + "_" + Cleaned(pollutantName);
+  return FileNamePart(sourceName) + "_" + FileNamePart(pollutantName);
 }
 
 std::string KeptReportPath(const std::string& resultDir, const std::string& sourceName,
