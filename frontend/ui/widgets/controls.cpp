@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -204,6 +205,7 @@ StringGrid::StringGrid(const QString& name, int cols, int rows, QWidget* parent,
   horizontalHeader()->hide();
   verticalHeader()->hide();
   verticalHeader()->setDefaultSectionSize(22);
+  BuildHeadingViews();
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -279,6 +281,7 @@ void StringGrid::SetColCount(int cols) {
 void StringGrid::SetFixedRows(int rows) {
   fixedRows_ = rows;
   StyleFixedCells();
+  PlaceHeadingViews();
 }
 
 std::string StringGrid::Cell(int col, int row) const {
@@ -363,6 +366,119 @@ void StringGrid::SetCells(const Table& table) {
   SetRowCount(table.RowCount());
   for (int r = 0; r < table.RowCount(); ++r)
     for (int c = 0; c < table.ColCount(); ++c) SetCell(c, r, table.Cell(c, r));
+}
+
+// --- The fixed rows and columns over the scrolled cells ----------------------
+
+void StringGrid::BuildHeadingViews() {
+  for (QTableView** view : {&topHeadings_, &leftHeadings_, &cornerHeadings_}) {
+    auto* v = new QTableView(this);
+    v->setModel(model());
+    v->setSelectionModel(selectionModel());
+    v->setItemDelegate(itemDelegate());
+    v->horizontalHeader()->hide();
+    v->verticalHeader()->hide();
+    v->setFrameShape(QFrame::NoFrame);
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setFocusPolicy(Qt::NoFocus);
+    // The mouse reaches the grid beneath, whose indexAt knows the band.
+    v->setAttribute(Qt::WA_TransparentForMouseEvents);
+    v->hide();
+    *view = v;
+  }
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceHeadingViews(); });
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceHeadingViews(); });
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceHeadingViews(); });
+  connect(verticalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceHeadingViews(); });
+}
+
+int StringGrid::FixedHeight() const {
+  int h = 0;
+  for (int r = 0; r < std::min(fixedRows_, rowCount()); ++r) h += rowHeight(r);
+  return h;
+}
+
+int StringGrid::FixedWidth() const {
+  int w = 0;
+  for (int c = 0; c < std::min(fixedCols_, columnCount()); ++c) w += columnWidth(c);
+  return w;
+}
+
+// Each view is shown only while the cells are scrolled its way; unscrolled,
+// the grid's own fixed cells are where the views would be.
+void StringGrid::PlaceHeadingViews() {
+  if (!topHeadings_) return;
+  const int fh = FixedHeight(), fw = FixedWidth();
+  const int h = horizontalScrollBar()->value(), v = verticalScrollBar()->value();
+  const bool down = fh > 0 && v > verticalScrollBar()->minimum();
+  const bool right = fw > 0 && h > horizontalScrollBar()->minimum();
+  const QRect area = viewport()->geometry();
+  auto place = [&](QTableView* view, bool shown, int width, int height, int hValue, int vValue) {
+    if (!shown || width <= 0 || height <= 0) {
+      view->hide();
+      return;
+    }
+    for (int c = 0; c < columnCount(); ++c)
+      if (view->columnWidth(c) != columnWidth(c)) view->setColumnWidth(c, columnWidth(c));
+    for (int r = 0; r < rowCount(); ++r)
+      if (view->rowHeight(r) != rowHeight(r)) view->setRowHeight(r, rowHeight(r));
+    view->setShowGrid(showGrid());
+    view->setPalette(palette());
+    view->setFont(font());
+    view->setGeometry(area.x(), area.y(), width, height);
+    view->show();
+    view->raise();
+    view->horizontalScrollBar()->setValue(hValue);
+    view->verticalScrollBar()->setValue(vValue);
+  };
+  place(topHeadings_, down, area.width(), std::min(fh, area.height()), h, 0);
+  place(leftHeadings_, right, std::min(fw, area.width()), area.height(), 0, v);
+  place(cornerHeadings_, down && right, std::min(fw, area.width()), std::min(fh, area.height()), 0, 0);
+}
+
+void StringGrid::updateGeometries() {
+  QTableWidget::updateGeometries();
+  PlaceHeadingViews();
+}
+
+QModelIndex StringGrid::indexAt(const QPoint& point) const {
+  auto inFixed = [](int at, int count, const std::function<int(int)>& size) {
+    for (int i = 0, end = 0; i < count; ++i) {
+      end += size(i);
+      if (at < end) return i;
+    }
+    return -1;
+  };
+  int row = -1, col = -1;
+  if (topHeadings_ && !topHeadings_->isHidden() && point.y() >= 0 && point.y() < FixedHeight())
+    row = inFixed(point.y(), std::min(fixedRows_, rowCount()), [this](int r) { return rowHeight(r); });
+  else
+    row = rowAt(point.y());
+  if (leftHeadings_ && !leftHeadings_->isHidden() && point.x() >= 0 && point.x() < FixedWidth())
+    col = inFixed(point.x(), std::min(fixedCols_, columnCount()), [this](int c) { return columnWidth(c); });
+  else
+    col = columnAt(point.x());
+  if (row < 0 || col < 0) return {};
+  return model()->index(row, col, rootIndex());
+}
+
+void StringGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  QTableWidget::scrollTo(index, hint);
+  if (!index.isValid()) return;
+  // Scrolled so far that the cell lies under the fixed rows or columns: back
+  // until it is clear of them.
+  if (index.row() >= fixedRows_) {
+    QScrollBar* bar = verticalScrollBar();
+    while (bar->value() > bar->minimum() && rowViewportPosition(index.row()) < FixedHeight())
+      bar->setValue(bar->value() - 1);
+  }
+  if (index.column() >= fixedCols_) {
+    QScrollBar* bar = horizontalScrollBar();
+    while (bar->value() > bar->minimum() && columnViewportPosition(index.column()) < FixedWidth())
+      bar->setValue(bar->value() - 1);
+  }
 }
 
 bool StringGrid::MouseToCell(int x, int y, int& col, int& row) const {

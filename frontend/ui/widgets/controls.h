@@ -166,16 +166,34 @@ class StringGrid : public QTableWidget {
   // before the grid's own keys; setting key to 0 keeps the grid from acting on it.
   std::function<void(int& key, Qt::KeyboardModifiers shift)> OnKeyDown;
 
+ // The fixed rows and columns stay in view while the other cells scroll:
+  // a point of the band they cover is their cell.
+  QModelIndex indexAt(const QPoint& point) const override;
+  // A cell moved to is shown clear of the fixed rows and columns.
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void updateGeometries() override;
 
  private:
   void StyleFixedCells();
   bool IsFixed(int col, int row) const { return row < fixedRows_ || col < fixedCols_; }
+  // The height of the fixed rows and the width of the fixed columns.
+  int FixedHeight() const;
+  int FixedWidth() const;
+  // Views of the same cells laid over the cells' area while it is scrolled:
+  // the fixed rows along the top, the fixed columns down the left and their
+  // corner. They take no mouse or keys; the grid beneath does.
+  void BuildHeadingViews();
+  void PlaceHeadingViews();
+  QTableView* topHeadings_ = nullptr;
+  QTableView* leftHeadings_ = nullptr;
+  QTableView* cornerHeadings_ = nullptr;
   void CurrentChanged(int row, int col, int oldRow, int oldCol);
   int fixedRows_, fixedCols_;
   bool quiet_ = false;
