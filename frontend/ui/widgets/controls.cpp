@@ -383,6 +383,8 @@ void StringGrid::BuildHeadingViews() {
     v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->setFocusPolicy(Qt::NoFocus);
+    // They share the grid's current cell, which must not scroll them.
+    v->setAutoScroll(false);
     // The mouse reaches the grid beneath, whose indexAt knows the band.
     v->setAttribute(Qt::WA_TransparentForMouseEvents);
     v->hide();

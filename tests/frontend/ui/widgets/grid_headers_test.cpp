@@ -91,5 +91,27 @@ TEST_F(GridHeaders, BothWaysTheCornerStaysAndACellMovedToIsNotHiddenUnderTheHead
       << "back at the start the grid looks as it did";
 }
 
+// The current cell moved far down and right (Ctrl+A makes the last cell
+// current): the headings shown are still the fixed rows and columns, at the
+// cells' scroll, not the cells around the current one.
+TEST_F(GridHeaders, MovingTheCurrentCellFarAwayLeavesTheHeadingsInPlace) {
+  grid.SetCurrentCell(11, 59);
+  grid.scrollTo(grid.model()->index(59, 11));
+  const QImage far = Shot();
+  ASSERT_GT(grid.verticalScrollBar()->value(), 0);
+  ASSERT_GT(grid.horizontalScrollBar()->value(), 0);
+  const int v = grid.verticalScrollBar()->value(), h = grid.horizontalScrollBar()->value();
+  const QRect top(0, 0, grid.viewport()->width(), FixedHeight());
+  const QRect left(0, 0, FixedWidth(), grid.viewport()->height());
+  grid.verticalScrollBar()->setValue(0);
+  EXPECT_EQ(Band(far, top), Band(Shot(), top)) << "the heading rows at the same sideways scroll";
+  grid.verticalScrollBar()->setValue(v);
+  grid.horizontalScrollBar()->setValue(0);
+  EXPECT_EQ(Band(far, left), Band(Shot(), left)) << "the heading column at the same scroll down";
+  grid.horizontalScrollBar()->setValue(h);
+  const QRect corner(0, 0, FixedWidth(), FixedHeight());
+  EXPECT_EQ(Band(far, corner), Band(unscrolled, corner));
+}
+
 }  // namespace
 }  // namespace fe::ui
