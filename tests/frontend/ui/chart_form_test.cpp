@@ -764,6 +764,10 @@ TEST_F(ChartFormTest, AFailingWriteLeavesTheExistingFileAndSaysWhy) {
   ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
   EXPECT_NE(dialogs.MessageTexts()[0].find(std::strerror(ENOENT)), std::string::npos)
       << dialogs.MessageTexts()[0];
+  // In the words the grids' saves use, not in English.
+  const std::string shown = Path("no/such/folder/chart");
+  EXPECT_EQ(dialogs.MessageTexts()[0],
+            "无法写入文件“" + shown + ".BMP”：" + std::string(std::strerror(ENOENT)));
 }
 
 // ---- Before any run, and the clipboard ----------------------------------------
