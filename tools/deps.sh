@@ -3,15 +3,26 @@
 set -euo pipefail
 # python3, libwmf-bin (with the gsfonts its renderer needs) and inkscape read
 # the chart's picture files back in the tests; xclip reads the clipboard from
-# another process.
+# another process; locales builds the decimal-comma locale below.
 pkgs=(cmake g++ make libgtest-dev qt6-base-dev qt6-translations-l10n fonts-wqy-microhei xvfb xauth python3-xlrd
-      python3 libwmf-bin gsfonts inkscape xclip)
+      python3 libwmf-bin gsfonts inkscape xclip locales)
+SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+fi
+# A locale whose decimal separator is a comma: the tests check that the
+# numbers written for the model and read from its reports do not change under
+# it. Enabled in /etc/locale.gen, so a later locale-gen keeps it.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  if grep -q '^# *de_DE\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+    $SUDO sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  elif ! grep -q '^de_DE\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+    echo 'de_DE.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
+  fi
+  $SUDO locale-gen --keep-existing >/dev/null
 fi

@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <filesystem>
 #include <regex>
 
 #include "../../../e2e/model_run.h"
+#include "platform/comma_locale.h"
 #include "platform/test_folder.h"
 #include "report_scan.h"
 
@@ -242,20 +242,17 @@ TEST(ReadReport, HeadingsInTheRunTitleOpenNoBlock) {
   }
 }
 
-// Under a locale with a decimal comma (where one is installed) the numbers
-// read are the same.
+// Under a locale with a decimal comma the numbers read are the same.
 TEST(ReadReport, SameNumbersWhateverTheLocale) {
   const std::string text = Fixture("drv_point_kalmo_hane_terrain");
   const PResult inC = Read(text);
-  const char* old = std::setlocale(LC_ALL, nullptr);
-  const std::string saved = old ? old : "C";
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "fr_FR.UTF-8")) {
-    const PResult inComma = Read(text);
-    ExpectSame(inComma.Points, inC.Points, "comma locale");
-    EXPECT_EQ(inComma.Pmax, inC.Pmax);
-  }
-  std::setlocale(LC_ALL, saved.c_str());
+  ASSERT_GT(inC.Points.size(), 1u);
   EXPECT_DOUBLE_EQ(inC.Points[1].Conc, 1.583e-8);
+  testing::CommaLocale comma;
+  if (!comma.Active()) GTEST_SKIP() << testing::CommaLocale::kMissing;
+  const PResult inComma = Read(text);
+  ExpectSame(inComma.Points, inC.Points, "comma locale");
+  EXPECT_EQ(inComma.Pmax, inC.Pmax);
 }
 
 TEST(ReadReport, AFileThatCannotBeReadChangesNothing) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
+#include "platform/comma_locale.h"
 
 using fe::FixedDecimals;
 
@@ -48,10 +48,9 @@ TEST(FixedDecimals, ThreeDecimalsAtFifteenDigits) {
 }
 
 TEST(FixedDecimals, PointWhateverTheLocale) {
-  const char* old = std::setlocale(LC_ALL, nullptr);
-  const std::string saved = old ? old : "C";
-  if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8"))
-    GTEST_SKIP() << "no locale with a decimal comma installed";
+  fe::testing::CommaLocale comma;
+  if (!comma.Active()) GTEST_SKIP() << fe::testing::CommaLocale::kMissing;
   EXPECT_EQ(FixedDecimals(24.68, 2), "24.68");
-  std::setlocale(LC_ALL, saved.c_str());
+  EXPECT_EQ(FixedDecimals(1234.5, 3, 15), "1234.500");
+  EXPECT_EQ(FixedDecimals(-0.125, 2), "-0.13");
 }

@@ -5,7 +5,6 @@
 // (its list-directed read skips them), which the check drops as well.
 #include "text/number.h"
 
-#include <clocale>
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 #include <string>
 
 #include "io/io.h"
+#include "platform/comma_locale.h"
 
 namespace fe {
 namespace {
@@ -111,13 +111,11 @@ TEST(ModelNumber, FieldsThatAreNoNumberForTheModelGiveTheDefault) {
 }
 
 TEST(ModelNumber, IgnoresTheLocaleDecimalSeparator) {
-  const char* old = std::setlocale(LC_NUMERIC, nullptr);
-  std::string saved = old ? old : "C";
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) std::setlocale(LC_NUMERIC, "C");
+  testing::CommaLocale comma;
+  if (!comma.Active()) GTEST_SKIP() << testing::CommaLocale::kMissing;
   EXPECT_DOUBLE_EQ(TextToModelNumber("3.25"), 3.25);
   EXPECT_DOUBLE_EQ(TextToModelNumber("3.25D1"), 32.5);
   EXPECT_EQ(TextToModelNumber("3,25"), kNoNumber);
-  std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 TEST(ModelNumber, EveryNumberWithinThe32BitRangeKeepsItsValue) {

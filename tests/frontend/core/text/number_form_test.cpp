@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
+#include "platform/comma_locale.h"
 
 using fe::GeneralNumber;
 
@@ -43,11 +43,10 @@ TEST(GeneralNumber, FixedAndExponentForms) {
 }
 
 TEST(GeneralNumber, PointWhateverTheLocale) {
-    const char* old = std::setlocale(LC_ALL, nullptr);
-    std::string saved = old ? old : "C";
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "fr_FR.UTF-8")) {
-        EXPECT_EQ(GeneralNumber(2.5), "2.5");
-    }
-    std::setlocale(LC_ALL, saved.c_str());
     EXPECT_EQ(GeneralNumber(2.5), "2.5");
+    fe::testing::CommaLocale comma;
+    if (!comma.Active()) GTEST_SKIP() << fe::testing::CommaLocale::kMissing;
+    EXPECT_EQ(GeneralNumber(2.5), "2.5");
+    EXPECT_EQ(GeneralNumber(373.15), "373.15");
+    EXPECT_EQ(GeneralNumber(1.25e-9), "1.25E-9");
 }

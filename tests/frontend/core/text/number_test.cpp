@@ -1,10 +1,10 @@
 #include "text/number.h"
 
-#include <clocale>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 
+#include "platform/comma_locale.h"
 #include "text/number_form.h"
 
 namespace fe {
@@ -30,12 +30,11 @@ TEST(TextToNumber, TextThatIsNoNumberGivesTheDefault) {
 }
 
 TEST(TextToNumber, IgnoresTheLocaleDecimalSeparator) {
-  const char* old = std::setlocale(LC_NUMERIC, nullptr);
-  std::string saved = old ? old : "C";
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) std::setlocale(LC_NUMERIC, "C");
+  testing::CommaLocale comma;
+  if (!comma.Active()) GTEST_SKIP() << testing::CommaLocale::kMissing;
   EXPECT_DOUBLE_EQ(TextToNumber("3.25"), 3.25);
   EXPECT_EQ(TextToNumber("3,25"), kNoNumber);
-  std::setlocale(LC_NUMERIC, saved.c_str());
+  EXPECT_DOUBLE_EQ(TextToNumber("-1.5E+2"), -150);
 }
 
 TEST(ParseWrittenNumber, TheLargestDoubleWrittenIn15DigitsReadsBackAsItself) {
