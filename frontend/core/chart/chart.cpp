@@ -1,8 +1,8 @@
 #include "chart/chart.h"
 
+#include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -66,9 +66,11 @@ std::string RoundToSignificant(uint8_t n, double x) {
   // digits of the extended product are taken to 18 places, then rounded to
   // N with a half going away from zero.
   long double scaled = static_cast<long double>(x) * std::pow(10.0L, n);
+  // to_chars and from_chars: always a decimal point, whatever the locale the
+  // program took from its environment.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.17Le", scaled);
-  std::string s = buf;
+  const auto written = std::to_chars(buf, buf + sizeof buf, scaled, std::chars_format::scientific, 17);
+  std::string s(buf, written.ptr);
   bool negative = s[0] == '-';
   if (negative) s.erase(0, 1);
   size_t epos = s.find('e');
@@ -93,7 +95,8 @@ std::string RoundToSignificant(uint8_t n, double x) {
   // The mantissa as the pattern writes it, "d.dd", its sign included.
   std::string mantissa = (negative ? "-" : "") + digits.substr(0, 1);
   if (n > 1) mantissa += "." + digits.substr(1);
-  long double m = std::strtold(mantissa.c_str(), nullptr);
+  long double m = 0;
+  std::from_chars(mantissa.data(), mantissa.data() + mantissa.size(), m);
   long double value = m / std::pow(10.0L, n - exponent);
   return GeneralNumber(double(value));
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "chart/raster_canvas.h"
+#include "platform/comma_locale.h"
 
 namespace fe::chart {
 namespace {
@@ -226,6 +227,20 @@ TEST(ChartTransforms, RoundToSignificant) {
       {2, 1e-9 * 1.25, "1.3E-9"}, {2, 3.14159e20, "3.1E20"},
       // More digits than the extended value has: nothing left to round.
       {18, 0.1, "0.1"}, {20, 49.83, "49.83"}, {255, -1.5, "-1.5"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    EXPECT_EQ(RoundToSignificant(c.n, c.x), c.text);
+  }
+}
+
+// The rounded value, and the top of the Y axis drawn from it, do not change
+// when the C library's locale writes and reads a decimal comma (the form's
+// program takes its locale from the environment).
+TEST(ChartTransforms, RoundToSignificantWhateverTheLocale) {
+  testing::CommaLocale comma;
+  if (!comma.Active()) GTEST_SKIP() << testing::CommaLocale::kMissing;
+  const struct { uint8_t n; double x; const char* text; } cases[] = {
+      {2, 49.83, "50"}, {2, 0.24915, "0.25"}, {2, -0.125, "-0.13"}, {3, 1234.5, "1230"}, {2, 1e-9 * 1.25, "1.3E-9"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);
     EXPECT_EQ(RoundToSignificant(c.n, c.x), c.text);
