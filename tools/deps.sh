@@ -18,7 +18,8 @@ fi
 # A locale whose decimal separator is a comma: the tests check that the
 # numbers written for the model and read from its reports do not change under
 # it. Enabled in /etc/locale.gen, so a later locale-gen keeps it.
-if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+locales_installed=$(locale -a 2>/dev/null || true)
+if ! grep -qix 'de_DE\.utf-\?8' <<<"$locales_installed"; then
   if grep -q '^# *de_DE\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
     $SUDO sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
   elif ! grep -q '^de_DE\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
