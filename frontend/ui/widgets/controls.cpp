@@ -385,15 +385,38 @@ void StringGrid::BuildHeadingViews() {
     v->setFocusPolicy(Qt::NoFocus);
     // They share the grid's current cell, which must not scroll them.
     v->setAutoScroll(false);
+    v->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     // The mouse reaches the grid beneath, whose indexAt knows the band.
     v->setAttribute(Qt::WA_TransparentForMouseEvents);
     v->hide();
     *view = v;
   }
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceHeadingViews(); });
-  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceHeadingViews(); });
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+    SnapToColumnEdge(value);
+    PlaceHeadingViews();
+  });
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceHeadingViews(); });
   connect(verticalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceHeadingViews(); });
+}
+
+void StringGrid::SnapToColumnEdge(int value) {
+  QScrollBar* bar = horizontalScrollBar();
+  const bool forward = value > lastHorizontal_;
+  int target = value;
+  if (fixedCols_ > 0 && value > bar->minimum() && value < bar->maximum()) {
+    // The edges: the widths of the first body columns added up.
+    int below = 0, edge = 0;
+    for (int c = fixedCols_; c < columnCount() && edge < value; ++c) {
+      below = edge;
+      edge += columnWidth(c);
+    }
+    if (edge <= value) target = value;  // past the last edge
+    else target = forward ? std::min(edge, bar->maximum()) : below;
+  }
+  lastHorizontal_ = target;
+  if (target != value) bar->setValue(target);
 }
 
 int StringGrid::FixedHeight() const {

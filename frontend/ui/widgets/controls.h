@@ -191,6 +191,11 @@ class StringGrid : public QTableWidget {
   // corner. They take no mouse or keys; the grid beneath does.
   void BuildHeadingViews();
   void PlaceHeadingViews();
+  // Sideways the cells scroll by whole columns from the first body column,
+  // so that none is cut by the fixed columns: a scroll to `value` moves on
+  // to the next column edge the way it went.
+  void SnapToColumnEdge(int value);
+  int lastHorizontal_ = 0;
   QTableView* topHeadings_ = nullptr;
   QTableView* leftHeadings_ = nullptr;
   QTableView* cornerHeadings_ = nullptr;

@@ -113,5 +113,34 @@ TEST_F(GridHeaders, MovingTheCurrentCellFarAwayLeavesTheHeadingsInPlace) {
   EXPECT_EQ(Band(far, corner), Band(unscrolled, corner));
 }
 
+// Scrolled sideways, the columns go under the fixed ones whole: the first
+// column shown beside them starts where they end, and none is cut by them,
+// whatever the columns' widths.
+TEST_F(GridHeaders, ColumnsScrollUnderTheFixedOnesWhole) {
+  grid.setColumnWidth(1, 150);
+  grid.setColumnWidth(2, 70);
+  QScrollBar* bar = grid.horizontalScrollBar();
+  for (int step = 0; step < 4; ++step) {
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QApplication::processEvents();
+    ASSERT_GT(bar->value(), 0);
+    bool startsAtTheBand = false;
+    for (int c = grid.FixedCols(); c < grid.ColCount(); ++c) {
+      const int x = grid.columnViewportPosition(c);
+      if (x == FixedWidth()) startsAtTheBand = true;
+      EXPECT_FALSE(x < FixedWidth() && x + grid.columnWidth(c) > FixedWidth())
+          << "column " << c << " is cut by the fixed column at step " << step;
+    }
+    EXPECT_TRUE(startsAtTheBand) << "step " << step;
+  }
+  // And back: every step left shows the column before, up to the start.
+  while (bar->value() > 0) {
+    const int before = bar->value();
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    ASSERT_LT(bar->value(), before);
+  }
+  EXPECT_EQ(grid.columnViewportPosition(1), FixedWidth());
+}
+
 }  // namespace
 }  // namespace fe::ui
