@@ -29,12 +29,18 @@ RunFailure Fail(RunStep step, const std::string& file, const std::string& messag
   return RunFailure{step, file, message};
 }
 
-// Copies `from` over `to` (created or truncated); false on any failure.
-bool CopyFile(const std::string& from, const std::string& to) {
+// Copies `from` over `to` (created or truncated); false on any failure,
+// with the system's error number in `error`.
+bool CopyFile(const std::string& from, const std::string& to, int& error) {
   int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return false;
+  if (in < 0) {
+    error = errno;
+    return false;
+  }
   struct stat st {};
-  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+  const bool statFailed = ::fstat(in, &st) != 0;
+  if (statFailed || !S_ISREG(st.st_mode)) {
+    error = statFailed ? errno : EINVAL;
     ::close(in);
     return false;
   }
@@ -43,6 +49,7 @@ bool CopyFile(const std::string& from, const std::string& to) {
   RemoveRegularFile(to);
   int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (out < 0) {
+    error = errno;
     ::close(in);
     return false;
   }
@@ -51,12 +58,16 @@ bool CopyFile(const std::string& from, const std::string& to) {
   for (;;) {
     ssize_t n = ::read(in, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
+    if (n < 0) {
+      error = errno;
+      ok = false;
+    }
     if (n <= 0) break;
     for (ssize_t done = 0; done < n;) {
       ssize_t w = ::write(out, buf + done, static_cast<size_t>(n - done));
       if (w < 0 && errno == EINTR) continue;
       if (w <= 0) {
+        error = w < 0 ? errno : ENOSPC;
         ok = false;
         break;
       }
@@ -65,14 +76,27 @@ bool CopyFile(const std::string& from, const std::string& to) {
     if (!ok) break;
   }
   ::close(in);
-  if (::close(out) != 0) ok = false;
+  if (::close(out) != 0 && ok) {
+    error = errno;
+    ok = false;
+  }
   return ok;
 }
 
 std::optional<RunFailure> KeepCopy(const std::string& from, const std::string& to) {
-  // A copy another program holds is left alone rather than overwritten.
-  if (IsFileInUse(to) || !CopyFile(from, to))
-    return Fail(RunStep::KeptCopy, to, "无法保存结果副本 " + to + "，请检查结果文件夹！");
+  // The message says why, as well as which copy: a name too long for a file
+  // or a missing folder are not told apart by the folder's look.
+  std::string why;
+  int error = 0;
+  struct stat st {};
+  if (::lstat(to.c_str(), &st) != 0 && errno != ENOENT)
+    why = std::strerror(errno);
+  else if (IsFileInUse(to))  // a copy another program holds is left alone rather than overwritten
+    why = "文件正被其他程序使用";
+  else if (!CopyFile(from, to, error))
+    why = std::strerror(error);
+  if (!why.empty())
+    return Fail(RunStep::KeptCopy, to, "无法保存结果副本 " + to + "（" + why + "），请检查结果文件夹！");
   return std::nullopt;
 }
 

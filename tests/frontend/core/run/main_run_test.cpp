@@ -9,6 +9,7 @@
 // exceeding distance, D10To the nearest non-exceeding distance beyond it).
 #include "run/main_run.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -354,6 +355,24 @@ TEST_F(MainRunTest, ResultFolderMissingOrAFile) {
   ExpectFailure(Run(p), RunStep::KeptCopy, kept);
   WriteFile(paths_.ModelDir + "result", "a file where the folder goes");
   ExpectFailure(Run(p), RunStep::KeptCopy, kept);
+}
+
+// Why a copy could not be made is said too: "check the result folder" alone
+// sends the user looking at a folder that is fine when the name is too long.
+TEST_F(MainRunTest, AKeptCopyThatCannotBeMadeSaysWhy) {
+  ProjectFileData p = TwoByThree();
+  std::string longName;
+  for (int i = 0; i < 100; ++i) longName += "源";  // 300 bytes, more than a file name may hold
+  p.Sources[0].Name = longName;
+  const std::string kept = KeptReportPath(paths_.ResultDir, longName, p.Pollutants[0].Name);
+  auto out = Run(p);
+  ExpectFailure(out, RunStep::KeptCopy, kept);
+  EXPECT_NE(out.Failure->Message.find(std::strerror(ENAMETOOLONG)), std::string::npos) << out.Failure->Message;
+
+  fs::remove_all(paths_.ResultDir);
+  out = Run(TwoByThree());
+  ASSERT_TRUE(out.Failure.has_value());
+  EXPECT_NE(out.Failure->Message.find(std::strerror(ENOENT)), std::string::npos) << out.Failure->Message;
 }
 
 TEST_F(MainRunTest, KeptCopyHeldByAnotherProgram) {
