@@ -51,7 +51,8 @@ std::string ReadAll(const std::string& path) {
 // 50 sources taken in turn from the example's eight (two of each type), 20
 // pollutants with their own standards and rates.
 std::string BigProject() {
-  const fe::ProjectFileData example = fe::ParseProject(ReadAll(EXAMPLES_DIR "/chemical_plant.tvmd"), {});
+  const fe::ProjectFileData example =
+      fe::ParseProject(ReadAll(EXAMPLES_DIR "/chemical_plant.tvmd"), {});
   fe::ProjectFileData p = example;
   p.Sources.clear();
   for (int n = 0; n < fe::kMaxSources; ++n) {
@@ -62,7 +63,8 @@ std::string BigProject() {
   p.Pollutants.clear();
   for (int c = 0; c < fe::kMaxPollutants; ++c) {
     fe::PollutantColumn col{"污染物" + std::to_string(c + 1), std::to_string(0.1 + 0.05 * c), {}};
-    for (int n = 0; n < fe::kMaxSources; ++n) col.Rates.push_back(std::to_string(0.05 + 0.01 * ((n + c) % 17)));
+    for (int n = 0; n < fe::kMaxSources; ++n)
+      col.Rates.push_back(std::to_string(0.05 + 0.01 * ((n + c) % 17)));
     p.Pollutants.push_back(col);
   }
   return fe::SerializeProject(p);
@@ -106,13 +108,14 @@ int main(int argc, char** argv) {
         break;
       }
       const double all = Seconds(whole), inside = Seconds(runner.Inside), outside = all - inside;
-      std::printf("%s: sources %d, pollutants %d, model runs %d\n", which, form.StringGrid1->RowCount() - 1,
-                  form.StringGrid2->ColCount() - 1, runner.Runs);
+      std::printf("%s: sources %d, pollutants %d, model runs %d\n", which,
+                  form.StringGrid1->RowCount() - 1, form.StringGrid2->ColCount() - 1, runner.Runs);
       std::printf("  whole run        %8.3f s\n", all);
-      std::printf("  inside the model %8.3f s (%.2f ms per run)\n", inside, 1000 * inside / runner.Runs);
+      std::printf("  inside the model %8.3f s (%.2f ms per run)\n", inside,
+                  1000 * inside / runner.Runs);
       std::printf("  front end        %8.3f s\n", outside);
-      std::printf("  front end / model %.4f; front end share of the whole %.2f %%\n", outside / inside,
-                  100 * outside / all);
+      std::printf("  front end / model %.4f; front end share of the whole %.2f %%\n",
+                  outside / inside, 100 * outside / all);
       std::fflush(stdout);
     }
   }

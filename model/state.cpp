@@ -31,11 +31,33 @@ STKPAR_t STKPAR;
 MAINST_t MAINST;
 
 void reset_state() {
-    IOUNIT = {}; SRCHST = {}; SRCPAR = {}; DIRRNG = {}; PLMPAR = {}; RECEPT = {};
-    DIRTAB = {}; DIRAXS = {}; METPAR = {}; STBCLS = {}; PHYSW = {}; OPTSW = {};
-    AREAXY = {}; AREASW = {}; SEGLST = {}; MAXREC = {}; ARRAYS = {}; CHRVAR = {};
-    RUNSW = {}; AREAWK = {}; FLRPAR = {}; CTRES = {}; DSPSTA = {}; TERSUM = {};
-    DATTIM = {}; STKPAR = {}; MAINST = {};
+  IOUNIT = {};
+  SRCHST = {};
+  SRCPAR = {};
+  DIRRNG = {};
+  PLMPAR = {};
+  RECEPT = {};
+  DIRTAB = {};
+  DIRAXS = {};
+  METPAR = {};
+  STBCLS = {};
+  PHYSW = {};
+  OPTSW = {};
+  AREAXY = {};
+  AREASW = {};
+  SEGLST = {};
+  MAXREC = {};
+  ARRAYS = {};
+  CHRVAR = {};
+  RUNSW = {};
+  AREAWK = {};
+  FLRPAR = {};
+  CTRES = {};
+  DSPSTA = {};
+  TERSUM = {};
+  DATTIM = {};
+  STKPAR = {};
+  MAINST = {};
 }
 
 }  // namespace tv

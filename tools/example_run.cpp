@@ -20,7 +20,8 @@ namespace {
 // ignores) would read as faults of the run; its errors still show.
 QtMessageHandler standardHandler = nullptr;
 void QuietQtNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if ((type == QtCriticalMsg || type == QtFatalMsg) && standardHandler) standardHandler(type, context, text);
+  if ((type == QtCriticalMsg || type == QtFatalMsg) && standardHandler)
+    standardHandler(type, context, text);
 }
 
 int Fail(const char* what, const std::string& messages) {

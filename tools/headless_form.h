@@ -23,7 +23,8 @@ inline void PreferOffscreen() {
 }
 
 struct HeadlessForm {
-  explicit HeadlessForm(fe::ModelRunner& runner) : form({dialogs, shell, clipboard, clock, &runner, nullptr}) {
+  explicit HeadlessForm(fe::ModelRunner& runner)
+      : form({dialogs, shell, clipboard, clock, &runner, nullptr}) {
     form.show();
     QApplication::processEvents();
   }

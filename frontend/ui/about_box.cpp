@@ -17,7 +17,7 @@ QPixmap ProgramPicture() {
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(120, 120, 120));
-  p.drawRect(40, 70, 22, 100);  // a stack
+  p.drawRect(40, 70, 22, 100);   // a stack
   for (int i = 0; i < 4; ++i) {  // its plume
     p.setBrush(QColor(150 + 20 * i, 170 + 15 * i, 200 + 10 * i, 200));
     p.drawEllipse(QPointF(60 + 28 * i, 62 - 8 * i), 14 + 6 * i, 10 + 5 * i);

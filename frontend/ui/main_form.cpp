@@ -19,9 +19,9 @@ MainForm::MainForm(const FormServices& services, QStringList args, QWidget* pare
       args_(std::move(args)) {
   setObjectName("Form1");
   setWindowTitle("Tolvan3Model");
-  MakeAssociation = services.association
-                        ? services.association
-                        : [] { return std::make_unique<FreedesktopAssociation>(FreedesktopAssociation::ForCurrentUser()); };
+  MakeAssociation = services.association ? services.association : [] {
+    return std::make_unique<FreedesktopAssociation>(FreedesktopAssociation::ForCurrentUser());
+  };
 
   MainPageControl1 = new PageControl("MainPageControl1", this);
   setCentralWidget(MainPageControl1);
@@ -73,8 +73,10 @@ MainForm::MainForm(const FormServices& services, QStringList args, QWidget* pare
 MainForm::~MainForm() = default;
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {
-  const bool pageSized = watched == ResultPage && (event->type() == QEvent::Resize || event->type() == QEvent::Show);
-  const bool statusShown = watched == RzStatusBar1 && (event->type() == QEvent::Show || event->type() == QEvent::Hide);
+  const bool pageSized =
+      watched == ResultPage && (event->type() == QEvent::Resize || event->type() == QEvent::Show);
+  const bool statusShown =
+      watched == RzStatusBar1 && (event->type() == QEvent::Show || event->type() == QEvent::Hide);
   if (pageSized || statusShown) AlignResultPages();
   return QMainWindow::eventFilter(watched, event);
 }

@@ -14,8 +14,8 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QMenu>
 #include <QMainWindow>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -23,8 +23,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "chart/chart.h"
 #include "export/save_command.h"
@@ -37,7 +37,6 @@
 #include "run/result_records.h"
 #include "widgets/controls.h"
 #include "widgets/shape_panel.h"
-
 
 namespace fe::ui {
 
@@ -124,10 +123,10 @@ class MainForm : public QMainWindow {
   void N4Click();  // 退出
   void FormCloseQuery(bool& canClose);
   void FormResize();
-  void N5Click();     // 帮助
-  void tvmd1Click();  // 关联'.tvmd'文件
-  void tvmd2Click();  // 取消'.tvmd'文件关联
-  void N6Click();     // 关于
+  void N5Click();           // 帮助
+  void tvmd1Click();        // 关联'.tvmd'文件
+  void tvmd2Click();        // 取消'.tvmd'文件关联
+  void N6Click();           // 关于
   void suiButton1Click();   // 增加污染源
   void suiButton2Click();   // 删除污染源
   void suiButton3Click();   // 增加污染物
@@ -180,19 +179,19 @@ class MainForm : public QMainWindow {
   void ComboBox9Change();
   void ComboBox9Exit();
   // the right-click menus of the result grids (main_form_exports.cpp)
-  void N_ExcelClick();     // StringGrid5: 保存表格到Excel文件
-  void N_TXTClick();       //   保存表格到文本文件
-  void N12Click();         //   复制整个表格到剪贴板
-  void N13Click();         //   复制选定部分到剪贴板
-  void MenuItem1Click();   // StringGrid6, likewise
+  void N_ExcelClick();    // StringGrid5: 保存表格到Excel文件
+  void N_TXTClick();      //   保存表格到文本文件
+  void N12Click();        //   复制整个表格到剪贴板
+  void N13Click();        //   复制选定部分到剪贴板
+  void MenuItem1Click();  // StringGrid6, likewise
   void MenuItem2Click();
   void N14Click();
   void N15Click();
-  void MenuItem4Click();   // StringGrid7
+  void MenuItem4Click();  // StringGrid7
   void MenuItem6Click();
   void MenuItem7Click();
   void MenuItem8Click();
-  void MenuItem9Click();   // StringGrid8
+  void MenuItem9Click();  // StringGrid8
   void MenuItem10Click();
   void MenuItem11Click();
   void MenuItem12Click();
@@ -248,9 +247,9 @@ class MainForm : public QMainWindow {
   Edit *RzEdit3, *RzEdit20, *RzEdit21, *RzEdit10, *RzEdit4, *RzEdit5, *RzEdit24;  // point
   Edit *RzEdit7, *RzEdit8, *RzEdit9, *RzEdit11, *RzEdit26;                        // area
   RadioButton *RzRadioButton1, *RzRadioButton2;
-  Edit *RzEdit13, *RzEdit19, *RzEdit16, *RzEdit14, *RzEdit15, *RzEdit25;          // volume
+  Edit *RzEdit13, *RzEdit19, *RzEdit16, *RzEdit14, *RzEdit15, *RzEdit25;  // volume
   RadioButton *RzRadioButton5, *RzRadioButton6, *RzRadioButton7;
-  Edit *RzEdit17, *RzEdit18, *RzEdit22;                                           // flare
+  Edit *RzEdit17, *RzEdit18, *RzEdit22;  // flare
   QPushButton *suiButton11, *suiButton14, *suiButton19;
   // page 1 "污染物参数"
   StringGrid* StringGrid2;
@@ -306,7 +305,7 @@ class MainForm : public QMainWindow {
   QGroupBox* RzGroupBox20;
   StringGrid* StringGrid8;
   // menu
-  QAction *N8, *N7, *N3, *N9, *N4;  // 新建, 打开, 保存, 另存为, 退出
+  QAction *N8, *N7, *N3, *N9, *N4;   // 新建, 打开, 保存, 另存为, 退出
   QAction *N5, *tvmd1, *tvmd2, *N6;  // 帮助, 关联, 取消关联, 关于
   // the right-click menus of StringGrid5 to StringGrid8 and their commands
   QMenu *PopupMenu_right, *PopupMenu_Stat, *PopupMenu_AEPD, *PopupMenu_HPD;
@@ -415,8 +414,9 @@ class MainForm : public QMainWindow {
   // `results`, the progress bar following it; `started` sees the run's input
   // before the first model run. The message of the step that stopped it, none
   // where it went through; it never throws, so the caller's EndRun comes.
-  std::optional<std::string> RunModelOnProject(RunMode mode, TResult& results, const RunPaths& paths,
-                                               const std::function<void(const RunInput&)>& started = {});
+  std::optional<std::string> RunModelOnProject(
+      RunMode mode, TResult& results, const RunPaths& paths,
+      const std::function<void(const RunInput&)>& started = {});
 
   // --- project file: the menu "文件" and its commands (main_form_file.cpp)
   void BuildFileMenu();
@@ -434,8 +434,10 @@ class MainForm : public QMainWindow {
   void CopyWholeGrid(const StringGrid* grid);
   void CopyGridSelection(const StringGrid* grid);
   void GridMouseMove(StringGrid* grid, int x, int y);
-  void GridMouseDown(StringGrid* grid, QMenu* menu, bool guard, Qt::MouseButton button, int x, int y);
-  void GridKeyDown(StringGrid* grid, void (MainForm::*copySelection)(), int& key, Qt::KeyboardModifiers shift);
+  void GridMouseDown(StringGrid* grid, QMenu* menu, bool guard, Qt::MouseButton button, int x,
+                     int y);
+  void GridKeyDown(StringGrid* grid, void (MainForm::*copySelection)(), int& key,
+                   Qt::KeyboardModifiers shift);
 
   // --- shell: showing and sizing the form, the menu "帮助" (main_form_shell.cpp)
   void BuildHelpMenu();

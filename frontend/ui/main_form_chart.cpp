@@ -27,7 +27,8 @@ void MainForm::BuildChartPage(QWidget* chart) {
   // The panel's colour is the system highlight colour; the pictures hold
   // the chart alone, on white or on nothing.
   const QColor highlight = QApplication::palette().color(QPalette::Highlight);
-  pb->SetColor(chart::Rgb(uint8_t(highlight.red()), uint8_t(highlight.green()), uint8_t(highlight.blue())));
+  pb->SetColor(
+      chart::Rgb(uint8_t(highlight.red()), uint8_t(highlight.green()), uint8_t(highlight.blue())));
   ScrollBox1->setWidget(chartRange);
   auto* sourceLabel = new QLabel("污染源", chart);
   sourceLabel->setGeometry(646, 4, 130, 20);

@@ -22,10 +22,14 @@ struct IndexSetting {
 };
 
 const TextSetting kTextSettings[] = {
-    {&MainForm::RzEdit2, &Environment::AmbientTemp},       {&MainForm::RzEdit12, &Environment::ReceptorHeight},
-    {&MainForm::RzEdit6, &Environment::AnemometerHeight},  {&MainForm::RzEdit27, &Environment::BuildingHeight},
-    {&MainForm::RzEdit28, &Environment::BuildingMinDim},   {&MainForm::RzEdit29, &Environment::BuildingMaxDim},
-    {&MainForm::RzEdit23, &Environment::WindSpeed10m},     {&MainForm::RzEdit30, &Environment::MeanWindSpeed5y},
+    {&MainForm::RzEdit2, &Environment::AmbientTemp},
+    {&MainForm::RzEdit12, &Environment::ReceptorHeight},
+    {&MainForm::RzEdit6, &Environment::AnemometerHeight},
+    {&MainForm::RzEdit27, &Environment::BuildingHeight},
+    {&MainForm::RzEdit28, &Environment::BuildingMinDim},
+    {&MainForm::RzEdit29, &Environment::BuildingMaxDim},
+    {&MainForm::RzEdit23, &Environment::WindSpeed10m},
+    {&MainForm::RzEdit30, &Environment::MeanWindSpeed5y},
 };
 const IndexSetting kIndexSettings[] = {
     {&MainForm::RzComboBox1, &Environment::Downwash},
@@ -43,16 +47,26 @@ const char* const kDiscreteHeader[] = {"序号", "相对高度(m)", "距离(m)"}
 
 const std::vector<MainForm::SourceEdit>& MainForm::SourceEdits() {
   static const std::vector<SourceEdit> edits = {
-      {&MainForm::RzEdit3, &Source::StackHeight},     {&MainForm::RzEdit7, &Source::AreaHeight},
-      {&MainForm::RzEdit13, &Source::VolumeHeight},   {&MainForm::RzEdit17, &Source::FlareHeight},
-      {&MainForm::RzEdit10, &Source::StackDiameter},  {&MainForm::RzEdit20, &Source::StdFlow},
-      {&MainForm::RzEdit21, &Source::ActualFlow},     {&MainForm::RzEdit4, &Source::ExitVelocity},
-      {&MainForm::RzEdit5, &Source::GasTemp},         {&MainForm::RzEdit8, &Source::AreaLength},
-      {&MainForm::RzEdit9, &Source::AreaWidth},       {&MainForm::RzEdit11, &Source::AreaAngle},
-      {&MainForm::RzEdit14, &Source::SigmaY0},        {&MainForm::RzEdit15, &Source::SigmaZ0},
-      {&MainForm::RzEdit19, &Source::VolumeLength},   {&MainForm::RzEdit16, &Source::VolumeWidth},
-      {&MainForm::RzEdit18, &Source::HeatRelease},    {&MainForm::RzEdit22, &Source::BoundaryDistance},
-      {&MainForm::RzEdit24, &Source::BoundaryDistance}, {&MainForm::RzEdit25, &Source::BoundaryDistance},
+      {&MainForm::RzEdit3, &Source::StackHeight},
+      {&MainForm::RzEdit7, &Source::AreaHeight},
+      {&MainForm::RzEdit13, &Source::VolumeHeight},
+      {&MainForm::RzEdit17, &Source::FlareHeight},
+      {&MainForm::RzEdit10, &Source::StackDiameter},
+      {&MainForm::RzEdit20, &Source::StdFlow},
+      {&MainForm::RzEdit21, &Source::ActualFlow},
+      {&MainForm::RzEdit4, &Source::ExitVelocity},
+      {&MainForm::RzEdit5, &Source::GasTemp},
+      {&MainForm::RzEdit8, &Source::AreaLength},
+      {&MainForm::RzEdit9, &Source::AreaWidth},
+      {&MainForm::RzEdit11, &Source::AreaAngle},
+      {&MainForm::RzEdit14, &Source::SigmaY0},
+      {&MainForm::RzEdit15, &Source::SigmaZ0},
+      {&MainForm::RzEdit19, &Source::VolumeLength},
+      {&MainForm::RzEdit16, &Source::VolumeWidth},
+      {&MainForm::RzEdit18, &Source::HeatRelease},
+      {&MainForm::RzEdit22, &Source::BoundaryDistance},
+      {&MainForm::RzEdit24, &Source::BoundaryDistance},
+      {&MainForm::RzEdit25, &Source::BoundaryDistance},
       {&MainForm::RzEdit26, &Source::BoundaryDistance},
   };
   return edits;
@@ -83,11 +97,13 @@ ProjectFileData MainForm::ReadProject() const {
   d.AngleAuto = RzRadioButton1->Checked();
   for (int c = 1; c < StringGrid2->ColCount(); ++c) {
     PollutantColumn p{StringGrid2->Cell(c, 1), StringGrid2->Cell(c, 2), {}};
-    for (int j = 1; j + 2 < StringGrid2->RowCount(); ++j) p.Rates.push_back(StringGrid2->Cell(c, j + 2));
+    for (int j = 1; j + 2 < StringGrid2->RowCount(); ++j)
+      p.Rates.push_back(StringGrid2->Cell(c, j + 2));
     d.Pollutants.push_back(std::move(p));
   }
   for (int r = 1; r < StringGrid3->RowCount(); ++r)
-    d.AutoRows.push_back({StringGrid3->Cell(1, r), StringGrid3->Cell(2, r), StringGrid3->Cell(3, r)});
+    d.AutoRows.push_back(
+        {StringGrid3->Cell(1, r), StringGrid3->Cell(2, r), StringGrid3->Cell(3, r)});
   for (int r = 1; r < StringGrid4->RowCount(); ++r)
     d.DiscreteRows.push_back({StringGrid4->Cell(1, r), StringGrid4->Cell(2, r)});
   return d;
@@ -106,7 +122,8 @@ CheckInput MainForm::ReadCheckInput() const {
     }
   }
   for (const AutoDistanceRow& a : d.AutoRows) in.AutoRows.push_back({a.Height, a.Min, a.Max});
-  for (const DiscreteDistanceRow& x : d.DiscreteRows) in.DiscreteRows.push_back({x.Height, x.Distance});
+  for (const DiscreteDistanceRow& x : d.DiscreteRows)
+    in.DiscreteRows.push_back({x.Height, x.Distance});
   in.Env = d.Env;
   return in;
 }
@@ -249,8 +266,12 @@ std::optional<MainForm::CheckPlace> MainForm::PlaceOf(const CheckFailure& f) {
     return CheckPlace{page, grid, col, row, focus};
   };
   // A source's value: its row of the source list, and the edit in its box.
-  auto ofSource = [&](const char* edit) { return cell(kSources, "StringGrid1", 1, f.Source, edit); };
-  auto rates = [&](int col, int row) { return cell(kPollutants, "StringGrid2", col, row, "StringGrid2"); };
+  auto ofSource = [&](const char* edit) {
+    return cell(kSources, "StringGrid1", 1, f.Source, edit);
+  };
+  auto rates = [&](int col, int row) {
+    return cell(kPollutants, "StringGrid2", col, row, "StringGrid2");
+  };
   switch (f.Field) {
     case CheckField::Counts: return control(-1, "");
     case CheckField::SourceNames: return control(kSources, "StringGrid1");
@@ -293,8 +314,10 @@ std::optional<MainForm::CheckPlace> MainForm::PlaceOf(const CheckFailure& f) {
     case CheckField::AutoHeight: return cell(kParameters, "StringGrid3", 1, f.Row, "StringGrid3");
     case CheckField::AutoMin: return cell(kParameters, "StringGrid3", 2, f.Row, "StringGrid3");
     case CheckField::AutoMax: return cell(kParameters, "StringGrid3", 3, f.Row, "StringGrid3");
-    case CheckField::DiscreteHeight: return cell(kParameters, "StringGrid4", 1, f.Row, "StringGrid4");
-    case CheckField::DiscreteDistance: return cell(kParameters, "StringGrid4", 2, f.Row, "StringGrid4");
+    case CheckField::DiscreteHeight:
+      return cell(kParameters, "StringGrid4", 1, f.Row, "StringGrid4");
+    case CheckField::DiscreteDistance:
+      return cell(kParameters, "StringGrid4", 2, f.Row, "StringGrid4");
   }
   return std::nullopt;
 }
@@ -314,7 +337,8 @@ void MainForm::ShowCheckFailure(const CheckFailure& failure) {
     if (!p.Focus.empty()) {
       auto* control = findChild<QWidget*>(Q(p.Focus));
       // A disabled or hidden control cannot take the focus; the message still comes.
-      if (control && control->isEnabled() && control->isVisibleTo(this)) control->setFocus(Qt::OtherFocusReason);
+      if (control && control->isEnabled() && control->isVisibleTo(this))
+        control->setFocus(Qt::OtherFocusReason);
     }
   }
   dialogs_.ShowMessage(failure.Message);

@@ -34,8 +34,8 @@ constexpr GridExportSetup kGridExports[] = {
     {"PopupMenu_HPD", "MenuItem9", "MenuItem10", "MenuItem11", "MenuItem12", kHealthNameSuffix},
 };
 
-QMenu* ExportMenu(QWidget* owner, const GridExportSetup& setup, QAction*& saveXls, QAction*& saveTxt,
-                  QAction*& copyWhole, QAction*& copySelection) {
+QMenu* ExportMenu(QWidget* owner, const GridExportSetup& setup, QAction*& saveXls,
+                  QAction*& saveTxt, QAction*& copyWhole, QAction*& copySelection) {
   auto* menu = new QMenu(owner);
   menu->setObjectName(setup.Menu);
   saveXls = MenuAction(menu, setup.SaveXlsItem, kSaveToExcelCaption);
@@ -47,10 +47,8 @@ QMenu* ExportMenu(QWidget* owner, const GridExportSetup& setup, QAction*& saveXl
 
 // The wait cursor over the whole program while a text table is written.
 void ShowWaitCursor(bool on) {
-  if (on)
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  else
-    QApplication::restoreOverrideCursor();
+  if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else QApplication::restoreOverrideCursor();
 }
 
 }  // namespace
@@ -64,14 +62,22 @@ void MainForm::BuildExportMenus() {
 
 void MainForm::ConnectExports() {
   const std::pair<QAction*, void (MainForm::*)()> commands[] = {
-      {N_Excel, &MainForm::N_ExcelClick},       {N_TXT, &MainForm::N_TXTClick},
-      {N12, &MainForm::N12Click},               {N13, &MainForm::N13Click},
-      {MenuItem1, &MainForm::MenuItem1Click},   {MenuItem2, &MainForm::MenuItem2Click},
-      {N14, &MainForm::N14Click},               {N15, &MainForm::N15Click},
-      {MenuItem4, &MainForm::MenuItem4Click},   {MenuItem6, &MainForm::MenuItem6Click},
-      {MenuItem7, &MainForm::MenuItem7Click},   {MenuItem8, &MainForm::MenuItem8Click},
-      {MenuItem9, &MainForm::MenuItem9Click},   {MenuItem10, &MainForm::MenuItem10Click},
-      {MenuItem11, &MainForm::MenuItem11Click}, {MenuItem12, &MainForm::MenuItem12Click},
+      {N_Excel, &MainForm::N_ExcelClick},
+      {N_TXT, &MainForm::N_TXTClick},
+      {N12, &MainForm::N12Click},
+      {N13, &MainForm::N13Click},
+      {MenuItem1, &MainForm::MenuItem1Click},
+      {MenuItem2, &MainForm::MenuItem2Click},
+      {N14, &MainForm::N14Click},
+      {N15, &MainForm::N15Click},
+      {MenuItem4, &MainForm::MenuItem4Click},
+      {MenuItem6, &MainForm::MenuItem6Click},
+      {MenuItem7, &MainForm::MenuItem7Click},
+      {MenuItem8, &MainForm::MenuItem8Click},
+      {MenuItem9, &MainForm::MenuItem9Click},
+      {MenuItem10, &MainForm::MenuItem10Click},
+      {MenuItem11, &MainForm::MenuItem11Click},
+      {MenuItem12, &MainForm::MenuItem12Click},
   };
   for (const auto& [action, handler] : commands)
     connect(action, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
@@ -83,24 +89,32 @@ void MainForm::ConnectExports() {
     void (MainForm::*key)(int&, Qt::KeyboardModifiers);
   };
   const GridHandlers grids[] = {
-      {StringGrid5, &MainForm::StringGrid5MouseMove, &MainForm::StringGrid5MouseDown, &MainForm::StringGrid5KeyDown},
-      {StringGrid6, &MainForm::StringGrid6MouseMove, &MainForm::StringGrid6MouseDown, &MainForm::StringGrid6KeyDown},
-      {StringGrid7, &MainForm::StringGrid7MouseMove, &MainForm::StringGrid7MouseDown, &MainForm::StringGrid7KeyDown},
-      {StringGrid8, &MainForm::StringGrid8MouseMove, &MainForm::StringGrid8MouseDown, &MainForm::StringGrid8KeyDown},
+      {StringGrid5, &MainForm::StringGrid5MouseMove, &MainForm::StringGrid5MouseDown,
+       &MainForm::StringGrid5KeyDown},
+      {StringGrid6, &MainForm::StringGrid6MouseMove, &MainForm::StringGrid6MouseDown,
+       &MainForm::StringGrid6KeyDown},
+      {StringGrid7, &MainForm::StringGrid7MouseMove, &MainForm::StringGrid7MouseDown,
+       &MainForm::StringGrid7KeyDown},
+      {StringGrid8, &MainForm::StringGrid8MouseMove, &MainForm::StringGrid8MouseDown,
+       &MainForm::StringGrid8KeyDown},
   };
   for (const GridHandlers& g : grids) {
     // What a run computed is shown, saved and copied as it is: never edited.
     g.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g.grid->OnMouseMove = [this, h = g.move](Qt::KeyboardModifiers shift, int x, int y) { (this->*h)(shift, x, y); };
-    g.grid->OnMouseDown = [this, h = g.down](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
-      (this->*h)(button, shift, x, y);
+    g.grid->OnMouseMove = [this, h = g.move](Qt::KeyboardModifiers shift, int x, int y) {
+      (this->*h)(shift, x, y);
     };
-    g.grid->OnKeyDown = [this, h = g.key](int& key, Qt::KeyboardModifiers shift) { (this->*h)(key, shift); };
+    g.grid->OnMouseDown = [this, h = g.down](Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                                             int x, int y) { (this->*h)(button, shift, x, y); };
+    g.grid->OnKeyDown = [this, h = g.key](int& key, Qt::KeyboardModifiers shift) {
+      (this->*h)(key, shift);
+    };
   }
 }
 
 bool MainForm::IsCellSelected(const StringGrid* grid, int col, int row) const {
-  return fe::IsCellSelected(grid ? std::optional<GridRect>(grid->Selection()) : std::nullopt, col, row);
+  return fe::IsCellSelected(grid ? std::optional<GridRect>(grid->Selection()) : std::nullopt, col,
+                            row);
 }
 
 // --- the commands -------------------------------------------------------------
@@ -155,7 +169,8 @@ void MainForm::GridMouseMove(StringGrid* grid, int x, int y) {
 // Nothing at all while the grid's guard is down. The right button pops the
 // menu up at the mouse; the left button on a header selects what it heads,
 // elsewhere the grid has selected as it always does.
-void MainForm::GridMouseDown(StringGrid* grid, QMenu* menu, bool guard, Qt::MouseButton button, int x, int y) {
+void MainForm::GridMouseDown(StringGrid* grid, QMenu* menu, bool guard, Qt::MouseButton button,
+                             int x, int y) {
   if (!guard) return;
   if (button == Qt::RightButton) {
     menu->popup(grid->viewport()->mapToGlobal(QPoint(x, y)));
@@ -183,10 +198,18 @@ void MainForm::GridKeyDown(StringGrid* grid, void (MainForm::*copySelection)(), 
   }
 }
 
-void MainForm::StringGrid5MouseMove(Qt::KeyboardModifiers, int x, int y) { GridMouseMove(StringGrid5, x, y); }
-void MainForm::StringGrid6MouseMove(Qt::KeyboardModifiers, int x, int y) { GridMouseMove(StringGrid6, x, y); }
-void MainForm::StringGrid7MouseMove(Qt::KeyboardModifiers, int x, int y) { GridMouseMove(StringGrid7, x, y); }
-void MainForm::StringGrid8MouseMove(Qt::KeyboardModifiers, int x, int y) { GridMouseMove(StringGrid8, x, y); }
+void MainForm::StringGrid5MouseMove(Qt::KeyboardModifiers, int x, int y) {
+  GridMouseMove(StringGrid5, x, y);
+}
+void MainForm::StringGrid6MouseMove(Qt::KeyboardModifiers, int x, int y) {
+  GridMouseMove(StringGrid6, x, y);
+}
+void MainForm::StringGrid7MouseMove(Qt::KeyboardModifiers, int x, int y) {
+  GridMouseMove(StringGrid7, x, y);
+}
+void MainForm::StringGrid8MouseMove(Qt::KeyboardModifiers, int x, int y) {
+  GridMouseMove(StringGrid8, x, y);
+}
 
 void MainForm::StringGrid5MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
   GridMouseDown(StringGrid5, PopupMenu_right, ResultsReady != kFalse, button, x, y);

@@ -27,7 +27,8 @@ void MainForm::BuildParameterPage(QWidget* page) {
   suiButton7 = Button("suiButton7", "增加", RzGroupBox9, 310, 30, 58);
   suiButton8 = Button("suiButton8", "删除", RzGroupBox9, 310, 66, 58);
 
-  RzCheckGroup1 = new CheckGroup("RzCheckGroup1", "距离选项", {"不计算自动距离", "不计算离散距离"}, page);
+  RzCheckGroup1 =
+      new CheckGroup("RzCheckGroup1", "距离选项", {"不计算自动距离", "不计算离散距离"}, page);
   RzCheckGroup1->setGeometry(8, 364, 376, 68);
   RzCheckGroup1->layout()->setContentsMargins(10, 4, 10, 4);
   RzCheckGroup1->layout()->setSpacing(2);
@@ -41,18 +42,21 @@ void MainForm::BuildParameterPage(QWidget* page) {
   RzEdit2 = LabelledEdit("RzEdit2", "环境气温(℃)：", RzGroupBox10, 58, 150, 190);
   RzEdit12 = LabelledEdit("RzEdit12", "预测点离地高度(m)：", RzGroupBox10, 84, 150, 190);
   RzEdit30 = LabelledEdit("RzEdit30", "近五年平均风速(m/s)：", RzGroupBox10, 110, 150, 190);
-  RzComboBox1 = LabelledCombo("RzComboBox1", "下洗算法：", {"不计算下洗", "计算下洗"}, RzGroupBox10, 136);
+  RzComboBox1 =
+      LabelledCombo("RzComboBox1", "下洗算法：", {"不计算下洗", "计算下洗"}, RzGroupBox10, 136);
   RzEdit27 = LabelledEdit("RzEdit27", "建筑物高度(m)：", RzGroupBox10, 162, 150, 190);
   RzEdit28 = LabelledEdit("RzEdit28", "建筑物最近距离(m)：", RzGroupBox10, 188, 150, 190);
   RzEdit29 = LabelledEdit("RzEdit29", "建筑物最远距离(m)：", RzGroupBox10, 214, 150, 190);
-  RzComboBox3 = LabelledCombo("RzComboBox3", "气象筛分法：", {"自动筛选", "指定稳定度", "指定稳定度和风速"},
-                              RzGroupBox10, 240);
-  RzComboBox4 = LabelledCombo("RzComboBox4", "指定稳定度：",
-                              {"A - 强不稳定", "B - 不稳定", "C - 弱不稳定", "D - 中性", "E - 较稳定", "F - 稳定"},
-                              RzGroupBox10, 266);
+  RzComboBox3 = LabelledCombo("RzComboBox3", "气象筛分法：",
+                              {"自动筛选", "指定稳定度", "指定稳定度和风速"}, RzGroupBox10, 240);
+  RzComboBox4 = LabelledCombo(
+      "RzComboBox4", "指定稳定度：",
+      {"A - 强不稳定", "B - 不稳定", "C - 弱不稳定", "D - 中性", "E - 较稳定", "F - 稳定"},
+      RzGroupBox10, 266);
   RzEdit23 = LabelledEdit("RzEdit23", "10m高处风速(m/s)：", RzGroupBox10, 292, 150, 190);
   RzEdit6 = LabelledEdit("RzEdit6", "测风高度(m)：", RzGroupBox10, 318, 150, 190);
-  RzComboBox2 = LabelledCombo("RzComboBox2", "混合层算法：", {"法规算法", "非法规Kalmo2算法"}, RzGroupBox10, 344);
+  RzComboBox2 = LabelledCombo("RzComboBox2", "混合层算法：", {"法规算法", "非法规Kalmo2算法"},
+                              RzGroupBox10, 344);
 
   RzComboBox3->setPlaceholderText("自动筛选");  // shown while no method is chosen
 }
@@ -77,8 +81,12 @@ void MainForm::ConnectParameters() {
   RzRadioButton3->OnClick = [this] { RzRadioButton1Click(); };
   RzRadioButton4->OnClick = [this] { RzRadioButton2Click(); };
 
-  StringGrid3->OnSetEditText = [this](int col, int row, const std::string& t) { StringGrid3SetEditText(col, row, t); };
-  StringGrid4->OnSetEditText = [this](int col, int row, const std::string& t) { StringGrid4SetEditText(col, row, t); };
+  StringGrid3->OnSetEditText = [this](int col, int row, const std::string& t) {
+    StringGrid3SetEditText(col, row, t);
+  };
+  StringGrid4->OnSetEditText = [this](int col, int row, const std::string& t) {
+    StringGrid4SetEditText(col, row, t);
+  };
 
   connect(suiButton5, &QPushButton::clicked, this, [this] { suiButton5Click(); });
   connect(suiButton6, &QPushButton::clicked, this, [this] { suiButton6Click(); });
@@ -153,8 +161,12 @@ void MainForm::suiButton6Click() { DeleteDistanceRow(StringGrid3); }
 
 void MainForm::suiButton8Click() { DeleteDistanceRow(StringGrid4); }
 
-void MainForm::suiButton5Click() { AddDistanceRow(StringGrid3, kMaxAutoDistances, kTooManyAutoDistances); }
+void MainForm::suiButton5Click() {
+  AddDistanceRow(StringGrid3, kMaxAutoDistances, kTooManyAutoDistances);
+}
 
-void MainForm::suiButton7Click() { AddDistanceRow(StringGrid4, kMaxDiscreteDistances, kTooManyDiscreteDistances); }
+void MainForm::suiButton7Click() {
+  AddDistanceRow(StringGrid4, kMaxDiscreteDistances, kTooManyDiscreteDistances);
+}
 
 }  // namespace fe::ui

@@ -14,15 +14,16 @@
 
 namespace fe::ui::parts {
 
-inline QPushButton* Button(const QString& name, const QString& caption, QWidget* parent, int x, int y,
-                           int w = 150, int h = 28) {
+inline QPushButton* Button(const QString& name, const QString& caption, QWidget* parent, int x,
+                           int y, int w = 150, int h = 28) {
   auto* b = new QPushButton(caption, parent);
   b->setObjectName(name);
   b->setGeometry(x, y, w, h);
   return b;
 }
 
-inline QGroupBox* Box(const QString& name, const QString& caption, QWidget* parent, int x, int y, int w, int h) {
+inline QGroupBox* Box(const QString& name, const QString& caption, QWidget* parent, int x, int y,
+                      int w, int h) {
   auto* g = new QGroupBox(caption, parent);
   g->setObjectName(name);
   g->setGeometry(x, y, w, h);
@@ -46,8 +47,9 @@ inline Edit* LabelledEdit(const QString& name, const QString& caption, QWidget* 
   return e;
 }
 
-inline ComboBox* LabelledCombo(const QString& name, const QString& caption, const QStringList& items,
-                               QWidget* parent, int y, int labelWidth = 150, int width = 190) {
+inline ComboBox* LabelledCombo(const QString& name, const QString& caption,
+                               const QStringList& items, QWidget* parent, int y,
+                               int labelWidth = 150, int width = 190) {
   auto* l = Label(caption, parent, 8, y, labelWidth);
   auto* c = new ComboBox(name, items, false, parent);
   c->setGeometry(12 + labelWidth, y, width, 22);
@@ -64,7 +66,8 @@ inline void RedrawCellText(QPainter& painter, const QRect& rect, const QString& 
 
 // The background the grid drew the cell on, so that a text drawn again
 // replaces the grid's own instead of lying over it.
-inline void FillCellBackground(QPainter& painter, const StringGrid* grid, const QRect& rect, bool selected) {
+inline void FillCellBackground(QPainter& painter, const StringGrid* grid, const QRect& rect,
+                               bool selected) {
   painter.fillRect(rect, selected ? grid->palette().highlight() : grid->palette().base());
 }
 

@@ -26,10 +26,14 @@ void MainForm::BuildPollutantPage(QWidget* page) {
 void MainForm::ConnectPollutants() {
   ComboBox9->OnChange = [this] { ComboBox9Change(); };
   ComboBox9->OnExit = [this] { ComboBox9Exit(); };
-  StringGrid2->OnSelectCell = [this](int col, int row, bool& can) { StringGrid2SelectCell(col, row, can); };
+  StringGrid2->OnSelectCell = [this](int col, int row, bool& can) {
+    StringGrid2SelectCell(col, row, can);
+  };
   ComboBox2->OnChange = [this] { ComboBox2Change(); };
   ComboBox2->OnExit = [this] { ComboBox2Exit(); };
-  StringGrid2->OnSetEditText = [this](int col, int row, const std::string& t) { StringGrid2SetEditText(col, row, t); };
+  StringGrid2->OnSetEditText = [this](int col, int row, const std::string& t) {
+    StringGrid2SetEditText(col, row, t);
+  };
   connect(suiButton3, &QPushButton::clicked, this, [this] { suiButton3Click(); });
   connect(suiButton4, &QPushButton::clicked, this, [this] { suiButton4Click(); });
 }
@@ -112,7 +116,8 @@ void MainForm::suiButton4Click() {
   const int c = StringGrid2->Col();
   if (c < 1 || c >= cols) return;
   for (int d = c; d + 1 < cols; ++d)
-    for (int r = 1; r < StringGrid2->RowCount(); ++r) StringGrid2->SetCell(d, r, StringGrid2->Cell(d + 1, r));
+    for (int r = 1; r < StringGrid2->RowCount(); ++r)
+      StringGrid2->SetCell(d, r, StringGrid2->Cell(d + 1, r));
   for (int d = 1; d < cols; ++d) StringGrid2->SetCell(d, 0, std::to_string(d));
   StringGrid2->SetColCount(cols - 1);
   PollutantCount = cols - 2;

@@ -34,7 +34,8 @@ void MainForm::BuildProtectionPage(QWidget* protection) {
 }
 
 void MainForm::BuildHealthPage(QWidget* health) {
-  RzRadioGroup3 = new RadioGroup("RzRadioGroup3", "工业企业大气污染源构成", QLines(HPDClassItems()), health);
+  RzRadioGroup3 =
+      new RadioGroup("RzRadioGroup3", "工业企业大气污染源构成", QLines(HPDClassItems()), health);
   RzRadioGroup3->setGeometry(4, 4, 772, 130);
   RzRadioGroup3->SetItemIndex(kHPDClassAtStart);
   RzGroupBox20 = Box("RzGroupBox20", "卫生防护距离计算结果描述", health, 4, 138, 772, 241);
@@ -80,7 +81,8 @@ void MainForm::suiButton13Click() {
   BeginRun();
   AEPDResults = TResult{};
   AEPDReady = kTrue;
-  const std::optional<std::string> failure = RunModelOnProject(RunMode::Protection, AEPDResults, *paths);
+  const std::optional<std::string> failure =
+      RunModelOnProject(RunMode::Protection, AEPDResults, *paths);
   if (failure) {
     AEPDReady = kFalse;
     StringGrid7->viewport()->update();

@@ -32,7 +32,8 @@ void MainForm::BuildAnalysisPage(QWidget* analysis) {
   RzGroupBox11 = Box("RzGroupBox11", "计算结果", analysis, 4, 4, 584, 360);
   StringGrid5 = new StringGrid("StringGrid5", 5, 2, RzGroupBox11);
   StringGrid5->setGeometry(8, 22, 557, 330);
-  RzRadioGroup1 = new RadioGroup("RzRadioGroup1", "显示方式", {"浓度(mg/m^3)", "占标率(%)"}, analysis);
+  RzRadioGroup1 =
+      new RadioGroup("RzRadioGroup1", "显示方式", {"浓度(mg/m^3)", "占标率(%)"}, analysis);
   RzRadioGroup1->setGeometry(596, 4, 180, 80);
   RzRadioGroup1->SetItemIndex(0);
   ComboBox3 = new ComboBox("ComboBox3", {}, false, analysis);
@@ -83,7 +84,8 @@ void MainForm::ResizeResultPages() {
 }
 
 void MainForm::ShowResults() {
-  const ResultDisplay display = RzRadioGroup1->ItemIndex() == 1 ? ResultDisplay::Share : ResultDisplay::Concentration;
+  const ResultDisplay display =
+      RzRadioGroup1->ItemIndex() == 1 ? ResultDisplay::Share : ResultDisplay::Concentration;
 
   // The result grid of the chosen source; with none chosen it stays as it is.
   const int chosen = ComboBox3->ItemIndex();
@@ -102,8 +104,9 @@ void MainForm::ShowResults() {
 
   // The choosers of the report viewer and of the chart start at the first
   // source and its first pollutant.
-  const std::vector<std::string> pollutants =
-      Results.Sources.empty() ? std::vector<std::string>{} : RunPollutantNames(Results.Sources.front());
+  const std::vector<std::string> pollutants = Results.Sources.empty()
+                                                  ? std::vector<std::string>{}
+                                                  : RunPollutantNames(Results.Sources.front());
   SetItems(ComboBox6, pollutants);
   SetItems(ComboBox8, pollutants);
   for (ComboBox* box : {ComboBox5, ComboBox6, ComboBox7, ComboBox8}) SelectFirst(box);
@@ -114,7 +117,8 @@ void MainForm::ShowResults() {
 
 void MainForm::LoadKeptReport() {
   RzMemo2->clear();
-  const auto lines = ReportViewerLines(KeptReportPath(CurrentRunPaths().ResultDir, ComboBox5->Text(), ComboBox6->Text()));
+  const auto lines = ReportViewerLines(
+      KeptReportPath(CurrentRunPaths().ResultDir, ComboBox5->Text(), ComboBox6->Text()));
   if (lines) RzMemo2->SetLines(QLines(*lines));
 }
 

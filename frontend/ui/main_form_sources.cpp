@@ -22,7 +22,8 @@ void MainForm::BuildSourcePage(QWidget* page) {
   StringGrid1->setColumnWidth(0, 50);
   StringGrid1->setColumnWidth(1, 170);
   StringGrid1->setColumnWidth(2, 120);
-  ComboBox1 = new ComboBox("ComboBox1", {"点源", "面源", "体源", "火炬源"}, true, StringGrid1->viewport());
+  ComboBox1 =
+      new ComboBox("ComboBox1", {"点源", "面源", "体源", "火炬源"}, true, StringGrid1->viewport());
   ComboBox1->hide();
   suiButton1 = Button("suiButton1", "增加污染源", page, 8, 388, 120);
   suiButton2 = Button("suiButton2", "删除污染源", page, 136, 388, 120);
@@ -78,7 +79,8 @@ void MainForm::ConnectSources() {
   // and write their field of the current source.
   for (const SourceEdit& e : SourceEdits()) {
     Edit* edit = this->*e.edit;
-    if (edit == RzEdit5) edit->OnKeyPress = [edit](QChar& key) { SignedNumericKeyFilter(edit, key); };
+    if (edit == RzEdit5)
+      edit->OnKeyPress = [edit](QChar& key) { SignedNumericKeyFilter(edit, key); };
     else edit->OnKeyPress = [edit](QChar& key) { NumericKeyFilter(edit, key); };
     edit->OnChange = [this, edit, field = e.field] { SourceEditChanged(edit, field); };
   }
@@ -94,11 +96,15 @@ void MainForm::ConnectSources() {
   RzRadioButton6->OnClick = [this] { RzRadioButton6Click(); };
   RzRadioButton7->OnClick = [this] { RzRadioButton7Click(); };
 
-  StringGrid1->OnSelectCell = [this](int col, int row, bool& can) { StringGrid1SelectCell(col, row, can); };
+  StringGrid1->OnSelectCell = [this](int col, int row, bool& can) {
+    StringGrid1SelectCell(col, row, can);
+  };
   ComboBox1->OnChange = [this] { ComboBox1Change(); };
   ComboBox1->OnExit = [this] { ComboBox1Exit(); };
   // Cells typed in place: the project has changed.
-  StringGrid1->OnSetEditText = [this](int col, int row, const std::string& t) { StringGrid1SetEditText(col, row, t); };
+  StringGrid1->OnSetEditText = [this](int col, int row, const std::string& t) {
+    StringGrid1SetEditText(col, row, t);
+  };
 
   connect(suiButton1, &QPushButton::clicked, this, [this] { suiButton1Click(); });
   connect(suiButton2, &QPushButton::clicked, this, [this] { suiButton2Click(); });
@@ -192,7 +198,8 @@ void MainForm::DeriveSigmaZ0() {
   if (showingSource_) return;
   Source& s = CurrentSource();
   s.VolumeHeight = TextToNumber(RzEdit13->Text());
-  if (auto text = DerivedSigmaZ0(s.VolumeHeight, RzRadioButton6->Checked())) RzEdit15->SetText(*text);
+  if (auto text = DerivedSigmaZ0(s.VolumeHeight, RzRadioButton6->Checked()))
+    RzEdit15->SetText(*text);
 }
 
 void MainForm::DeriveSigmaY0() {
@@ -250,7 +257,6 @@ void MainForm::StringGrid1SetEditText(int col, int row, const std::string& text)
   }
 }
 
-
 void MainForm::suiButton1Click() {
   if (StringGrid1->RowCount() - 1 >= kMaxSources) {
     dialogs_.ShowMessage(kTooManySources);
@@ -298,7 +304,8 @@ void MainForm::suiButton2Click() {
 
   const int rateRows = StringGrid2->RowCount();
   for (int k = r + 2; k + 1 < rateRows; ++k)
-    for (int c = 0; c < StringGrid2->ColCount(); ++c) StringGrid2->SetCell(c, k, StringGrid2->Cell(c, k + 1));
+    for (int c = 0; c < StringGrid2->ColCount(); ++c)
+      StringGrid2->SetCell(c, k, StringGrid2->Cell(c, k + 1));
   if (rateRows > r + 2) StringGrid2->SetRowCount(rateRows - 1);
 
   ShowSourceParams();

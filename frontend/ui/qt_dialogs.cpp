@@ -44,7 +44,8 @@ class QuestionBox : public QMessageBox {
 
 }  // namespace
 
-Answer QtDialogs::Message(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) {
+Answer QtDialogs::Message(const std::string& text, const std::string& caption, Buttons buttons,
+                          Icon icon) {
   // A Yes/No question has no answer but its two buttons; a box with Cancel
   // keeps Escape and the close button as Cancel, an OK box as OK.
   QuestionBox box(owner_, buttons == Buttons::YesNo);
@@ -62,7 +63,9 @@ Answer QtDialogs::Message(const std::string& text, const std::string& caption, B
     case Buttons::Ok: set = QMessageBox::Ok; break;
     case Buttons::OkCancel: set = QMessageBox::Ok | QMessageBox::Cancel; break;
     case Buttons::YesNo: set = QMessageBox::Yes | QMessageBox::No; break;
-    case Buttons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+    case Buttons::YesNoCancel:
+      set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+      break;
   }
   box.setStandardButtons(set);
   switch (box.exec()) {

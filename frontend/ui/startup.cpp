@@ -30,9 +30,11 @@ void InstallQtTranslation() {
 
 }  // namespace
 
-std::vector<std::string> CommandLineLogEntries(const std::string& exePath, const std::vector<std::string>& args) {
+std::vector<std::string> CommandLineLogEntries(const std::string& exePath,
+                                               const std::vector<std::string>& args) {
   if (args.empty() || args[0].empty()) return {"ParamStr(1)= null"};
-  return {"ParamStr(0)=" + exePath, "ParamStr(1)=" + args[0], "ParamStr(2)=" + (args.size() > 1 ? args[1] : "")};
+  return {"ParamStr(0)=" + exePath, "ParamStr(1)=" + args[0],
+          "ParamStr(2)=" + (args.size() > 1 ? args[1] : "")};
 }
 
 Program::Program(const QStringList& args, const FormServices& services) {
@@ -48,7 +50,8 @@ Program::Program(const QStringList& args, const FormServices& services) {
   form_ = std::make_unique<MainForm>(services, args);  // creates the hidden About box too
   std::vector<std::string> list;
   for (const QString& a : args) list.push_back(S(a));
-  for (const auto& entry : CommandLineLogEntries(ExecutablePath(), list)) WriteDebugLog(entry, false, services.clock);
+  for (const auto& entry : CommandLineLogEntries(ExecutablePath(), list))
+    WriteDebugLog(entry, false, services.clock);
 }
 
 }  // namespace fe::ui

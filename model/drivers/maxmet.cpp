@@ -24,174 +24,169 @@ constexpr std::array<float, 7> DTHCLS{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.02f, 0.035
 // A case that was not computed (code 4: wake too close, code 5: receptor inside
 // a volume source): it can only replace the none marker.
 void offer_not_computed(int32_t code) {
-    ResultRecord& R = MAXREC.RECCON;
-    if (0.0f > R.RCONC) {
-        float dir = R.RDIR;
-        R = ResultRecord{};
-        R.RDIR = dir;
-        R.RIDW = code;
-    }
+  ResultRecord& R = MAXREC.RECCON;
+  if (0.0f > R.RCONC) {
+    float dir = R.RDIR;
+    R = ResultRecord{};
+    R.RDIR = dir;
+    R.RIDW = code;
+  }
 }
 
 // Keeps the case just computed when it beats the record.
 void offer_case(int32_t code, bool with_dir, float dir) {
-    ResultRecord& R = MAXREC.RECCON;
-    if (STKPAR.CRES > R.RCONC) {
-        R.RCONC = STKPAR.CRES;
-        R.RUREF = METPAR.UREF;
-        R.RUSTK = DSPSTA.US;
-        R.RHE = PLMPAR.HEFF;
-        R.RZI = METPAR.ZI;
-        R.RKST = METPAR.KSTAB;
-        R.RSY = DSPSTA.SY;
-        R.RSZ = DSPSTA.SZ;
-        if (with_dir) R.RDIR = dir;
-        R.RIDW = code;
-    }
+  ResultRecord& R = MAXREC.RECCON;
+  if (STKPAR.CRES > R.RCONC) {
+    R.RCONC = STKPAR.CRES;
+    R.RUREF = METPAR.UREF;
+    R.RUSTK = DSPSTA.US;
+    R.RHE = PLMPAR.HEFF;
+    R.RZI = METPAR.ZI;
+    R.RKST = METPAR.KSTAB;
+    R.RSY = DSPSTA.SY;
+    R.RSZ = DSPSTA.SZ;
+    if (with_dir) R.RDIR = dir;
+    R.RIDW = code;
+  }
 }
 
 // Mixing height of the case: 320 times the wind speed, at least above the
 // plume, or the KALMO 2 rule for classes A-D; no lid for E and F.
 void mixing_height() {
-    const int32_t k = METPAR.KSTAB;
-    METPAR.ZI = r32(320.0f * double(METPAR.UREF));
-    if (METPAR.ZI > 10000.0f) METPAR.ZI = 10000.0f;
-    if (double(PLMPAR.HEFF) + 1.0f > METPAR.ZI) METPAR.ZI = r32(double(PLMPAR.HEFF) + 1.0f);
-    const float U10 =
-        r32(METPAR.UREF * std::pow(10.0f / double(METPAR.HANE), double(DSPSTA.PEXP)));
-    if (k <= 4 && METPAR.IKALMO == 1) {
-        const float lifted =
-            sat32(PLMPAR.HEFF * (1.0f + double(METPAR.KALFAC[k - 1]) * U10));
-        METPAR.ZI = std::max(METPAR.KALZMN[k - 1], lifted);
-    }
-    if (k >= 5) METPAR.ZI = 10000.0f;
+  const int32_t k = METPAR.KSTAB;
+  METPAR.ZI = r32(320.0f * double(METPAR.UREF));
+  if (METPAR.ZI > 10000.0f) METPAR.ZI = 10000.0f;
+  if (double(PLMPAR.HEFF) + 1.0f > METPAR.ZI) METPAR.ZI = r32(double(PLMPAR.HEFF) + 1.0f);
+  const float U10 = r32(METPAR.UREF * std::pow(10.0f / double(METPAR.HANE), double(DSPSTA.PEXP)));
+  if (k <= 4 && METPAR.IKALMO == 1) {
+    const float lifted = sat32(PLMPAR.HEFF * (1.0f + double(METPAR.KALFAC[k - 1]) * U10));
+    METPAR.ZI = std::max(METPAR.KALZMN[k - 1], lifted);
+  }
+  if (k >= 5) METPAR.ZI = 10000.0f;
 }
 
 // Area source at the case's wind speed: every whole degree of the direction
 // range when searching, else the dialogue's fixed direction.
 void area_case() {
-    if (AREASW.DIRSRC) {
-        float XR = r32(RECEPT.X / (0.5f * double(STKPAR.SIDEL)));
-        ARDIRS(XR);
-        for (int32_t IANG = DIRRNG.IANG1; IANG <= DIRRNG.IANG2; ++IANG) {
-            area_rectangle(static_cast<float>(IANG));
-            ARROTV();
-            ARCONC();
-            offer_case(1, true, static_cast<float>(IANG));
-        }
-        // Leave the vertices at the best direction found so far.
-        area_rectangle(static_cast<float>(static_cast<int32_t>(MAXREC.RECCON.RDIR)));
-        ARROTV();
-    } else {
-        ARROTV();
-        ARCONC();
-        MAXREC.RECCON.RDIR = STKPAR.ANGLE;
-        offer_case(1, false, 0.0f);
+  if (AREASW.DIRSRC) {
+    float XR = r32(RECEPT.X / (0.5f * double(STKPAR.SIDEL)));
+    ARDIRS(XR);
+    for (int32_t IANG = DIRRNG.IANG1; IANG <= DIRRNG.IANG2; ++IANG) {
+      area_rectangle(static_cast<float>(IANG));
+      ARROTV();
+      ARCONC();
+      offer_case(1, true, static_cast<float>(IANG));
     }
+    // Leave the vertices at the best direction found so far.
+    area_rectangle(static_cast<float>(static_cast<int32_t>(MAXREC.RECCON.RDIR)));
+    ARROTV();
+  } else {
+    ARROTV();
+    ARCONC();
+    MAXREC.RECCON.RDIR = STKPAR.ANGLE;
+    offer_case(1, false, 0.0f);
+  }
 }
 
 }  // namespace
 
 ResultRecord none_record() {
-    ResultRecord r;
-    r.RCONC = -999.0f;
-    r.RIDW = 5;
-    return r;
+  ResultRecord r;
+  r.RCONC = -999.0f;
+  r.RIDW = 5;
+  return r;
 }
 
-void area_rectangle(float D) {
-    dialog::area_rectangle(r32(-D * double(0.0174532924f)));
-}
+void area_rectangle(float D) { dialog::area_rectangle(r32(-D * double(0.0174532924f))); }
 
 void MAXMET() {
-    const bool area_or_volume = RUNSW.AREA || RUNSW.VOLUME;
-    PHYSW.WAKE = false;
-    PHYSW.WAKESS = false;
-    RECEPT.Y = 0.0f;
-    DSPSTA.LB = std::min(SRCPAR.HB, SRCPAR.BDIAG);
-    MAXREC.RECCON = none_record();
+  const bool area_or_volume = RUNSW.AREA || RUNSW.VOLUME;
+  PHYSW.WAKE = false;
+  PHYSW.WAKESS = false;
+  RECEPT.Y = 0.0f;
+  DSPSTA.LB = std::min(SRCPAR.HB, SRCPAR.BDIAG);
+  MAXREC.RECCON = none_record();
 
-    for (int32_t I = 1; I <= METPAR.NSTAB; ++I) {
-        METPAR.KSTAB = ARRAYS.KST[I];
-        // Area and volume maxima move to more stable classes with distance, so
-        // while walking outward the classes below the last maximum are skipped.
-        if (area_or_volume && !RUNSW.DISC && SRCHST.DELX >= 0.0f &&
-            METPAR.KSTAB < SRCHST.KSKIP1)
-            continue;
-        const int32_t NWS = (RUNSW.ONEWS || area_or_volume) ? 1 : NWSCLS[METPAR.KSTAB];
-        STBCLS.UNSTAB = METPAR.KSTAB <= 3;
-        STBCLS.NEUTRL = METPAR.KSTAB == 4;
-        STBCLS.STABLE = METPAR.KSTAB >= 5;
-        PLMPAR.DTHDZ = DTHCLS[METPAR.KSTAB];
-        if (PLMPAR.DTHDZ > 0.0f && METPAR.TA != 0.0f) {
-            METPAR.SPAR = r32(9.80616f * double(PLMPAR.DTHDZ) / METPAR.TA);
-            METPAR.SQRTS = r32(std::sqrt(double(METPAR.SPAR)));
-        } else {
-            METPAR.SPAR = 1.0E-10f;
-            METPAR.SQRTS = 1.0E-10f;
-        }
-
-        for (int32_t J = 1; J <= NWS; ++J) {
-            METPAR.KSTAB = ARRAYS.KST[I];
-            METPAR.UREF = (RUNSW.ONEWS || area_or_volume) ? METPAR.UINP : WSLIST[J];
-            if (RECEPT.X > 50000.0f && METPAR.UREF < 2.0f) METPAR.UREF = 2.0f;
-            DSPSTA.PEXP = OPTSW.RURAL ? PEXRUR[METPAR.KSTAB] : PEXURB[METPAR.KSTAB];
-            STKWND();
-
-            int32_t code = 1;
-            if (RUNSW.POINT || RUNSW.FLARE) {
-                RISDST();
-                STKPAR.HBC = SRCPAR.HB;
-                STKPAR.HWC = SRCPAR.BDIAG;
-                PHYSW.WAKE = false;
-                PHYSW.WAKESS = false;
-                WAKTST();
-                OPTSW.RECOMP = true;
-                OPTSW.TRNMOD = false;
-                OPTSW.TIPOFF = false;
-                OPTSW.BIDOFF = false;
-                PLMHGT();
-                PLMPAR.HPLUM = PLMPAR.HEFF;
-                PTSIGM();
-                if (PHYSW.WAKE) {
-                    if (3.0f * double(DSPSTA.LB) > RECEPT.X) {
-                        offer_not_computed(4);
-                        continue;
-                    }
-                    code = PHYSW.WAKESS ? 2 : 3;
-                }
-            } else if (RUNSW.VOLUME) {
-                PLMPAR.VHWID = r32(2.15f * double(STKPAR.SYINIT));
-                PLMPAR.SGBID = 0.0f;
-                if (double(RECEPT.X) - PLMPAR.VHWID < 0.99f) {
-                    offer_not_computed(5);
-                    continue;
-                }
-                RELHGT();
-                PLMPAR.HPLUM = PLMPAR.HEFF;
-                VLSIGM();
-            } else {
-                PLMPAR.HEFF = STKPAR.HS;
-                PLMPAR.XVOFY = 0.0f;
-                PLMPAR.XVOFZ = 0.0f;
-                PLMPAR.SGBID = 0.0f;
-            }
-
-            mixing_height();
-            if (PLMPAR.HEFF < 1.0E-10f) PLMPAR.HEFF = 0.0f;
-            DSPSTA.QFAC = sat32(SRCPAR.Q * double(1.0E6f));
-            RECEPT.ZRCPT = SRCPAR.ZFLAG;
-            OPTSW.LCONC = true;
-
-            if (RUNSW.AREA) {
-                area_case();
-            } else {
-                PTCONC();
-                offer_case(code, false, 0.0f);
-            }
-        }
+  for (int32_t I = 1; I <= METPAR.NSTAB; ++I) {
+    METPAR.KSTAB = ARRAYS.KST[I];
+    // Area and volume maxima move to more stable classes with distance, so
+    // while walking outward the classes below the last maximum are skipped.
+    if (area_or_volume && !RUNSW.DISC && SRCHST.DELX >= 0.0f && METPAR.KSTAB < SRCHST.KSKIP1)
+      continue;
+    const int32_t NWS = (RUNSW.ONEWS || area_or_volume) ? 1 : NWSCLS[METPAR.KSTAB];
+    STBCLS.UNSTAB = METPAR.KSTAB <= 3;
+    STBCLS.NEUTRL = METPAR.KSTAB == 4;
+    STBCLS.STABLE = METPAR.KSTAB >= 5;
+    PLMPAR.DTHDZ = DTHCLS[METPAR.KSTAB];
+    if (PLMPAR.DTHDZ > 0.0f && METPAR.TA != 0.0f) {
+      METPAR.SPAR = r32(9.80616f * double(PLMPAR.DTHDZ) / METPAR.TA);
+      METPAR.SQRTS = r32(std::sqrt(double(METPAR.SPAR)));
+    } else {
+      METPAR.SPAR = 1.0E-10f;
+      METPAR.SQRTS = 1.0E-10f;
     }
-    SRCHST.KSKIP1 = MAXREC.RECCON.RKST;
+
+    for (int32_t J = 1; J <= NWS; ++J) {
+      METPAR.KSTAB = ARRAYS.KST[I];
+      METPAR.UREF = (RUNSW.ONEWS || area_or_volume) ? METPAR.UINP : WSLIST[J];
+      if (RECEPT.X > 50000.0f && METPAR.UREF < 2.0f) METPAR.UREF = 2.0f;
+      DSPSTA.PEXP = OPTSW.RURAL ? PEXRUR[METPAR.KSTAB] : PEXURB[METPAR.KSTAB];
+      STKWND();
+
+      int32_t code = 1;
+      if (RUNSW.POINT || RUNSW.FLARE) {
+        RISDST();
+        STKPAR.HBC = SRCPAR.HB;
+        STKPAR.HWC = SRCPAR.BDIAG;
+        PHYSW.WAKE = false;
+        PHYSW.WAKESS = false;
+        WAKTST();
+        OPTSW.RECOMP = true;
+        OPTSW.TRNMOD = false;
+        OPTSW.TIPOFF = false;
+        OPTSW.BIDOFF = false;
+        PLMHGT();
+        PLMPAR.HPLUM = PLMPAR.HEFF;
+        PTSIGM();
+        if (PHYSW.WAKE) {
+          if (3.0f * double(DSPSTA.LB) > RECEPT.X) {
+            offer_not_computed(4);
+            continue;
+          }
+          code = PHYSW.WAKESS ? 2 : 3;
+        }
+      } else if (RUNSW.VOLUME) {
+        PLMPAR.VHWID = r32(2.15f * double(STKPAR.SYINIT));
+        PLMPAR.SGBID = 0.0f;
+        if (double(RECEPT.X) - PLMPAR.VHWID < 0.99f) {
+          offer_not_computed(5);
+          continue;
+        }
+        RELHGT();
+        PLMPAR.HPLUM = PLMPAR.HEFF;
+        VLSIGM();
+      } else {
+        PLMPAR.HEFF = STKPAR.HS;
+        PLMPAR.XVOFY = 0.0f;
+        PLMPAR.XVOFZ = 0.0f;
+        PLMPAR.SGBID = 0.0f;
+      }
+
+      mixing_height();
+      if (PLMPAR.HEFF < 1.0E-10f) PLMPAR.HEFF = 0.0f;
+      DSPSTA.QFAC = sat32(SRCPAR.Q * double(1.0E6f));
+      RECEPT.ZRCPT = SRCPAR.ZFLAG;
+      OPTSW.LCONC = true;
+
+      if (RUNSW.AREA) {
+        area_case();
+      } else {
+        PTCONC();
+        offer_case(code, false, 0.0f);
+      }
+    }
+  }
+  SRCHST.KSKIP1 = MAXREC.RECCON.RKST;
 }
 
 }  // namespace tv

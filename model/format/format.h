@@ -14,17 +14,17 @@ namespace tv::fmt {
 
 // One output item: a 32-bit integer, a 32-bit float or a character string.
 struct Item {
-    enum class Kind { Int, Real, Text };
-    Kind kind;
-    int32_t i = 0;
-    float r = 0;
-    std::string s;
-    Item(int32_t v) : kind(Kind::Int), i(v) {}
-    Item(float v) : kind(Kind::Real), r(v) {}
-    Item(double) = delete;  // the model stores only 32-bit values: round first
-    Item(const char* v) : kind(Kind::Text), s(v) {}
-    Item(std::string v) : kind(Kind::Text), s(std::move(v)) {}
-    Item(std::string_view v) : kind(Kind::Text), s(v) {}
+  enum class Kind { Int, Real, Text };
+  Kind kind;
+  int32_t i = 0;
+  float r = 0;
+  std::string s;
+  Item(int32_t v) : kind(Kind::Int), i(v) {}
+  Item(float v) : kind(Kind::Real), r(v) {}
+  Item(double) = delete;  // the model stores only 32-bit values: round first
+  Item(const char* v) : kind(Kind::Text), s(v) {}
+  Item(std::string v) : kind(Kind::Text), s(std::move(v)) {}
+  Item(std::string_view v) : kind(Kind::Text), s(v) {}
 };
 using Items = std::vector<Item>;
 
@@ -57,7 +57,7 @@ std::string edit_I(int32_t v, int w, int m = 1);
 std::string edit_F(float v, int w, int d);
 std::string edit_G(float v, int w, int d);
 std::string edit_A(std::string_view s, int w);
-std::string edit_list_real(float v);  // the 15-column list-directed value
+std::string edit_list_real(float v);   // the 15-column list-directed value
 std::string edit_list_int(int32_t v);  // the 11-column list-directed integer
 
 }  // namespace tv::fmt

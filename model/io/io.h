@@ -65,11 +65,11 @@ char ask_yn(const std::function<void()>& prompt, bool echo = true);
 // A numeric item to read into; keeps the variable unchanged when the answer
 // gives no value for it ("/" or a null value).
 struct NumRef {
-    enum class Kind { Int, Real };
-    Kind kind;
-    void* p;
-    NumRef(float& v) : kind(Kind::Real), p(&v) {}
-    NumRef(int32_t& v) : kind(Kind::Int), p(&v) {}
+  enum class Kind { Int, Real };
+  Kind kind;
+  void* p;
+  NumRef(float& v) : kind(Kind::Real), p(&v) {}
+  NumRef(int32_t& v) : kind(Kind::Int), p(&v) {}
 };
 
 // One list-directed read of the items. Returns false when the answer could not

@@ -9,10 +9,12 @@
 namespace tv {
 
 void UPCASE(char* text, int size, int n);
-inline void UPCASE(std::string& text, int n) { UPCASE(text.data(), static_cast<int>(text.size()), n); }
+inline void UPCASE(std::string& text, int n) {
+  UPCASE(text.data(), static_cast<int>(text.size()), n);
+}
 template <int N>
 void UPCASE(Text<N>& text, int n) {
-    UPCASE(text.c.data(), N, n);
+  UPCASE(text.c.data(), N, n);
 }
 
 }  // namespace tv

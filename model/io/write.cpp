@@ -5,13 +5,13 @@
 namespace tv::io {
 
 void write(int unit, std::string_view format, const fmt::Items& items) {
-    if (!is_open(unit)) return;
-    write_records(unit, fmt::format(format, items));
+  if (!is_open(unit)) return;
+  write_records(unit, fmt::format(format, items));
 }
 
 void write_list(int unit, const fmt::Items& items) {
-    if (!is_open(unit)) return;
-    write_records(unit, fmt::list_directed(items));
+  if (!is_open(unit)) return;
+  write_records(unit, fmt::list_directed(items));
 }
 
 }  // namespace tv::io

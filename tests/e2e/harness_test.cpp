@@ -13,34 +13,33 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(Harness, MasksOnlyTheRunDateAndTimeLines) {
-    const std::string pad(70, ' ');
-    const std::string text = pad + "12/21/26\r\n" + pad + "09:41:07\r\n" + pad + "12/21/2\r\n" +
-                             " 12/21/26\r\n" + pad + "1a/21/26\r\n";
-    EXPECT_EQ(e2e::mask_date_time(text), pad + "MM/DD/YY\r\n" + pad + "HH:MM:SS\r\n" + pad +
-                                             "12/21/2\r\n" + " 12/21/26\r\n" + pad +
-                                             "1a/21/26\r\n");
+  const std::string pad(70, ' ');
+  const std::string text = pad + "12/21/26\r\n" + pad + "09:41:07\r\n" + pad + "12/21/2\r\n" +
+                           " 12/21/26\r\n" + pad + "1a/21/26\r\n";
+  EXPECT_EQ(e2e::mask_date_time(text), pad + "MM/DD/YY\r\n" + pad + "HH:MM:SS\r\n" + pad +
+                                           "12/21/2\r\n" + " 12/21/26\r\n" + pad + "1a/21/26\r\n");
 }
 
 // The printed copy shows the same lines from column 2, padded to column 80.
 TEST(Harness, MasksTheRunDateAndTimeOfThePrintedCopy) {
-    const std::string pad(69, ' ');
-    const std::string text = pad + "12/21/26  \r\n" + pad + "09:41:07  \r\n" + pad + "09:41:07 x\r\n";
-    EXPECT_EQ(e2e::mask_date_time(text),
-              pad + "MM/DD/YY  \r\n" + pad + "HH:MM:SS  \r\n" + pad + "09:41:07 x\r\n");
+  const std::string pad(69, ' ');
+  const std::string text = pad + "12/21/26  \r\n" + pad + "09:41:07  \r\n" + pad + "09:41:07 x\r\n";
+  EXPECT_EQ(e2e::mask_date_time(text),
+            pad + "MM/DD/YY  \r\n" + pad + "HH:MM:SS  \r\n" + pad + "09:41:07 x\r\n");
 }
 
 TEST(Harness, NamesTheFirstDifferingLine) {
-    EXPECT_EQ(e2e::first_difference("a\nb\n", "a\nb\n"), "");
-    const std::string d = e2e::first_difference("a\r\nbc\r\n", "a\r\nbd\r\n");
-    EXPECT_NE(d.find("line 2"), std::string::npos) << d;
-    EXPECT_NE(d.find("expected: bc\\r\\n"), std::string::npos) << d;
-    EXPECT_NE(d.find("actual:   bd\\r\\n"), std::string::npos) << d;
+  EXPECT_EQ(e2e::first_difference("a\nb\n", "a\nb\n"), "");
+  const std::string d = e2e::first_difference("a\r\nbc\r\n", "a\r\nbd\r\n");
+  EXPECT_NE(d.find("line 2"), std::string::npos) << d;
+  EXPECT_NE(d.find("expected: bc\\r\\n"), std::string::npos) << d;
+  EXPECT_NE(d.find("actual:   bd\\r\\n"), std::string::npos) << d;
 }
 
 TEST(Harness, RunsTheProgramInAFreshFolderWithinItsTimeLimit) {
-    const e2e::Run r = e2e::run_model("");
-    EXPECT_FALSE(r.timed_out);
-    EXPECT_GE(r.status, 0);
+  const e2e::Run r = e2e::run_model("");
+  EXPECT_FALSE(r.timed_out);
+  EXPECT_GE(r.status, 0);
 }
 
 // A fixture's hard copy must not depend on the machine: a print command `lp`
@@ -48,22 +47,22 @@ TEST(Harness, RunsTheProgramInAFreshFolderWithinItsTimeLimit) {
 // instead of the file PRN that the fixtures expect. The run gets a PATH
 // without one.
 TEST(Harness, HardCopyOfARunNeverReachesAPrintCommandOfTheMachine) {
-    e2e::TempDir bin;
-    const fs::path lp = bin.path() / "lp";
-    const fs::path took = bin.path() / "printed";
-    e2e::write_file(lp, "#!/bin/sh\n/bin/cat > '" + took.string() + "'\n");
-    ::chmod(lp.c_str(), 0755);
-    const char* old = std::getenv("PATH");
-    const std::string old_path = old ? old : "";
-    ::setenv("PATH", (bin.path().string() + ":" + old_path).c_str(), 1);
-    const std::string answers =
-        e2e::read_file(fs::path(E2E_FIXTURES) / "drv_point_urban_full_both_tables" / "answers.inp");
-    const e2e::Run r = e2e::run_model(answers);
-    ::setenv("PATH", old_path.c_str(), 1);
-    ASSERT_FALSE(answers.empty());
-    EXPECT_EQ(r.status, 0);
-    EXPECT_TRUE(r.has("PRN"));
-    EXPECT_FALSE(fs::exists(took));
+  e2e::TempDir bin;
+  const fs::path lp = bin.path() / "lp";
+  const fs::path took = bin.path() / "printed";
+  e2e::write_file(lp, "#!/bin/sh\n/bin/cat > '" + took.string() + "'\n");
+  ::chmod(lp.c_str(), 0755);
+  const char* old = std::getenv("PATH");
+  const std::string old_path = old ? old : "";
+  ::setenv("PATH", (bin.path().string() + ":" + old_path).c_str(), 1);
+  const std::string answers =
+      e2e::read_file(fs::path(E2E_FIXTURES) / "drv_point_urban_full_both_tables" / "answers.inp");
+  const e2e::Run r = e2e::run_model(answers);
+  ::setenv("PATH", old_path.c_str(), 1);
+  ASSERT_FALSE(answers.empty());
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.has("PRN"));
+  EXPECT_FALSE(fs::exists(took));
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ std::string Bmp4(const RasterImage& image) {
     std::fill(row.begin(), row.end(), '\0');
     for (uint32_t xx = 0; xx < w; ++xx) {
       uint32_t p = image.At(int32_t(xx), int32_t(yy));
-      if (p != lastPixel) lastPixel = p, lastIndex = Nearest(image.ColorAt(int32_t(xx), int32_t(yy)));
+      if (p != lastPixel)
+        lastPixel = p, lastIndex = Nearest(image.ColorAt(int32_t(xx), int32_t(yy)));
       row[xx / 2] = char(uint8_t(row[xx / 2]) | (xx % 2 ? lastIndex : uint8_t(lastIndex << 4)));
     }
     out += row;

@@ -69,7 +69,8 @@ std::string RoundToSignificant(uint8_t n, double x) {
   // to_chars and from_chars: always a decimal point, whatever the locale the
   // program took from its environment.
   char buf[64];
-  const auto written = std::to_chars(buf, buf + sizeof buf, scaled, std::chars_format::scientific, 17);
+  const auto written =
+      std::to_chars(buf, buf + sizeof buf, scaled, std::chars_format::scientific, 17);
   std::string s(buf, written.ptr);
   bool negative = s[0] == '-';
   if (negative) s.erase(0, 1);
@@ -194,7 +195,8 @@ bool DrawChart(ChartState& s, TShapeControler& shapes, const ChartInput& in) {
   s.ChartYMin = 0;
   s.ChartXMax = r.MaxDistance;
   s.ChartYMax = r.Pmax;
-  if (in.Mode == Display::Concentration) s.ChartYMax = double(r.Standard * static_cast<long double>(s.ChartYMax) / 100);
+  if (in.Mode == Display::Concentration)
+    s.ChartYMax = double(r.Standard * static_cast<long double>(s.ChartYMax) / 100);
   s.ChartYMax = TextToNumber(RoundToSignificant(2, double(s.ChartYMax * 1.1L)));
 
   s.ChartStepX = (s.ChartXMax - s.ChartXMin) / 10;
@@ -218,7 +220,8 @@ bool DrawChart(ChartState& s, TShapeControler& shapes, const ChartInput& in) {
     double y = in.Mode == Display::Concentration
                    ? double(p.Conc / 1000.0L)
                    : double(static_cast<long double>(p.Conc) / 1000 / r.Standard * 100);
-    curve->AddPoint(TPoint{s.WorldToPixelX(p.Distance), s.WorldToPixelY(y)}, TWorldPoint{p.Distance, y});
+    curve->AddPoint(TPoint{s.WorldToPixelX(p.Distance), s.WorldToPixelY(y)},
+                    TWorldPoint{p.Distance, y});
     curve->ShapeState = 1;
   }
   shapes.Add(std::move(curve));

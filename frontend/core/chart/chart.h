@@ -19,7 +19,7 @@ struct ChartState {
   double ChartXMin = 0, ChartXMax = 1000;  // m
   double ChartYMin = 0, ChartYMax = 20;    // mg/m3 or %
   double ChartStepX = 100, ChartStepY = 2;
-  double ChartScaleX = 1, ChartScaleY = 1;  // world units per pixel
+  double ChartScaleX = 1, ChartScaleY = 1;     // world units per pixel
   int32_t ChartOriginX = 0, ChartOriginY = 0;  // pixel of world 0
   int32_t AxisLeft = 0, AxisRight = 0, AxisBottom = 0, AxisTop = 0;
 

@@ -312,7 +312,7 @@ static std::string ExtTextOutW(const Rect& bounds, int32_t x, int32_t y, uint32_
                                const std::vector<uint32_t>& dx) {
   std::string p;
   PutRect(p, Rect{bounds.Left, bounds.Top, bounds.Right - 1, bounds.Bottom - 1});  // inclusive
-  Put32(p, 1);  // compatible graphics mode
+  Put32(p, 1);               // compatible graphics mode
   Put32(p, 0), Put32(p, 0);  // scales unused in that mode
   Put32(p, uint32_t(x)), Put32(p, uint32_t(y));
   Put32(p, uint32_t(text.size()));

@@ -16,8 +16,12 @@ std::string ProposedPictureName(const std::string& project, const std::string& s
 }
 
 std::string PictureFileName(const std::string& chosen, PictureKind kind) {
-  const char* upper = kind == PictureKind::Bitmap ? ".BMP" : kind == PictureKind::Metafile ? ".WMF" : ".EMF";
-  const char* lower = kind == PictureKind::Bitmap ? ".bmp" : kind == PictureKind::Metafile ? ".wmf" : ".emf";
+  const char* upper = kind == PictureKind::Bitmap     ? ".BMP"
+                      : kind == PictureKind::Metafile ? ".WMF"
+                                                      : ".EMF";
+  const char* lower = kind == PictureKind::Bitmap     ? ".bmp"
+                      : kind == PictureKind::Metafile ? ".wmf"
+                                                      : ".emf";
   const std::string tail = chosen.size() >= 4 ? chosen.substr(chosen.size() - 4) : chosen;
   if (tail == upper || tail == lower) return chosen;
   return chosen + upper;

@@ -5,7 +5,8 @@
 namespace fe::chart {
 
 RasterImage::RasterImage(int32_t w, int32_t h, Color background)
-    : Width(w < 0 ? 0 : w), Height(h < 0 ? 0 : h),
+    : Width(w < 0 ? 0 : w),
+      Height(h < 0 ? 0 : h),
       Pixels(size_t(Width) * size_t(Height), ToArgb(background)) {}
 
 Color RasterImage::ColorAt(int32_t x, int32_t y) const {

@@ -71,9 +71,11 @@ TShapeObj& TShapeControler::Add(std::unique_ptr<TShapeObj> shape) {
 
 void PaintChart(const TShapeControler& shapes, Canvas& canvas) {
   for (size_t i = 0; i < shapes.Count(); ++i)
-    if (shapes[i].ShapeKind == kKindCurve || shapes[i].ShapeKind == kKindAxis) shapes[i].Draw(canvas);
+    if (shapes[i].ShapeKind == kKindCurve || shapes[i].ShapeKind == kKindAxis)
+      shapes[i].Draw(canvas);
   for (size_t i = 0; i < shapes.Count(); ++i)
-    if (shapes[i].ShapeKind != kKindCurve && shapes[i].ShapeKind != kKindAxis) shapes[i].Draw(canvas);
+    if (shapes[i].ShapeKind != kKindCurve && shapes[i].ShapeKind != kKindAxis)
+      shapes[i].Draw(canvas);
 }
 
 }  // namespace fe::chart

@@ -67,10 +67,8 @@ std::string GridToXlsBytes(const Table& grid) {
     for (int r = 0; r < grid.RowCount(); ++r) {
       const std::string& text = grid.Cell(c, r);
       const double value = TextToNumber(text);
-      if (value != kNoNumber)
-        XlsWriteNumber(s, c, r, value);
-      else
-        XlsWriteLabel(s, c, r, text);
+      if (value != kNoNumber) XlsWriteNumber(s, c, r, value);
+      else XlsWriteLabel(s, c, r, text);
     }
   PutWord(s, 0x000A);  // end of file
   PutWord(s, 0);

@@ -19,7 +19,9 @@ bool FileExists(const std::string& fileName) {
 
 }  // namespace
 
-const char* ExportExtension(ExportKind kind) { return kind == ExportKind::Worksheet ? ".xls" : ".txt"; }
+const char* ExportExtension(ExportKind kind) {
+  return kind == ExportKind::Worksheet ? ".xls" : ".txt";
+}
 
 const char* ExportFilter(ExportKind kind) {
   return kind == ExportKind::Worksheet ? kWorksheetFilter : kTextTableFilter;
@@ -29,7 +31,8 @@ std::string QtDialogFilter(const std::string& pipeFilter) {
   std::vector<std::string> parts;
   for (size_t pos = 0;;) {
     const size_t bar = pipeFilter.find('|', pos);
-    parts.push_back(pipeFilter.substr(pos, bar == std::string::npos ? std::string::npos : bar - pos));
+    parts.push_back(
+        pipeFilter.substr(pos, bar == std::string::npos ? std::string::npos : bar - pos));
     if (bar == std::string::npos) break;
     pos = bar + 1;
   }
@@ -47,7 +50,8 @@ std::string QtDialogFilter(const std::string& pipeFilter) {
 std::string WithExportExtension(const std::string& fileName, ExportKind kind) {
   const std::string extension = ExportExtension(kind);
   if (fileName.size() >= extension.size()) {
-    if (LowerLatin(fileName.substr(fileName.size() - extension.size())) == extension) return fileName;
+    if (LowerLatin(fileName.substr(fileName.size() - extension.size())) == extension)
+      return fileName;
   }
   return fileName + extension;
 }
@@ -67,8 +71,8 @@ std::optional<std::string> RunSaveCommand(Dialogs& dialogs, const Table& grid, E
   const std::optional<std::string> chosen = dialogs.SaveFile(request);
   if (!chosen) return std::nullopt;
   const std::string fileName = WithExportExtension(*chosen, kind);
-  if (FileExists(fileName) &&
-      dialogs.Message(kOverwriteQuestion, kOverwriteCaption, Buttons::YesNo, Icon::Warning) != Answer::Yes)
+  if (FileExists(fileName) && dialogs.Message(kOverwriteQuestion, kOverwriteCaption, Buttons::YesNo,
+                                              Icon::Warning) != Answer::Yes)
     return std::nullopt;
   if (IsFileInUse(fileName)) {
     dialogs.ShowMessage(kFileInUseRefusal);
@@ -81,14 +85,18 @@ std::optional<std::string> RunSaveCommand(Dialogs& dialogs, const Table& grid, E
     // The wait cursor goes back also when writing throws.
     struct WaitScope {
       const std::function<void(bool)>& wait;
-      explicit WaitScope(const std::function<void(bool)>& w) : wait(w) { if (wait) wait(true); }
-      ~WaitScope() { if (wait) wait(false); }
+      explicit WaitScope(const std::function<void(bool)>& w) : wait(w) {
+        if (wait) wait(true);
+      }
+      ~WaitScope() {
+        if (wait) wait(false);
+      }
     } scope(wait);
     written = SaveGridToText(grid, fileName);
   }
   if (!written) {
-    dialogs.Message(SaveFailedMessage(fileName, written.Reason), Dialogs::kApplicationTitle, Buttons::Ok,
-                    Icon::Error);
+    dialogs.Message(SaveFailedMessage(fileName, written.Reason), Dialogs::kApplicationTitle,
+                    Buttons::Ok, Icon::Error);
     return std::nullopt;
   }
   return fileName;

@@ -125,7 +125,8 @@ std::string DesktopExecFor(const std::string& exePath) {
   return quoted;
 }
 
-FreedesktopAssociation::FreedesktopAssociation(std::string dataHome, std::vector<std::string> systemDataDirs)
+FreedesktopAssociation::FreedesktopAssociation(std::string dataHome,
+                                               std::vector<std::string> systemDataDirs)
     : dataHome_(std::move(dataHome)), systemDataDirs_(std::move(systemDataDirs)) {}
 
 FreedesktopAssociation FreedesktopAssociation::ForCurrentUser() {
@@ -226,7 +227,8 @@ void FreedesktopAssociation::WriteEntry(const Entry& entry) const {
       "Name=Tolvan3Model\n"
       "Comment=Open with Tolvan3Model\n"
       "Comment[zh_CN]=用 Tolvan3Model 打开\n"
-      "Exec=" + EscapeDesktopString(entry.Exec) + "\n";
+      "Exec=" +
+      EscapeDesktopString(entry.Exec) + "\n";
   if (!entry.Icon.empty()) text += "Icon=" + EscapeDesktopString(entry.Icon) + "\n";
   text += "MimeType=" + types + "\nTerminal=false\nNoDisplay=true\n";
   WriteFileOrThrow(DesktopEntryPath(), text);
@@ -247,17 +249,18 @@ void FreedesktopAssociation::StoreEntryOrRemove(const Entry& entry) const {
 
 void FreedesktopAssociation::WriteDefault(const std::string& key, const std::string& value) {
   if (key == kExtensionKey) {
-    if (value != kFileClass)
-      throw AssociationError("不能把 .tvmd 关联到其他类型：" + value);
+    if (value != kFileClass) throw AssociationError("不能把 .tvmd 关联到其他类型：" + value);
     WriteFileOrThrow(MimePackagePath(),
                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                      "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                     "  <mime-type type=\"" + std::string(kMimeType) + "\">\n"
-                     "    <comment>Tolvan3Model project</comment>\n"
-                     "    <comment xml:lang=\"zh_CN\">Tolvan3Model 项目文件</comment>\n"
-                     "    <glob pattern=\"*.tvmd\"/>\n"
-                     "  </mime-type>\n"
-                     "</mime-info>\n");
+                     "  <mime-type type=\"" +
+                         std::string(kMimeType) +
+                         "\">\n"
+                         "    <comment>Tolvan3Model project</comment>\n"
+                         "    <comment xml:lang=\"zh_CN\">Tolvan3Model 项目文件</comment>\n"
+                         "    <glob pattern=\"*.tvmd\"/>\n"
+                         "  </mime-type>\n"
+                         "</mime-info>\n");
     return;
   }
   Entry entry;

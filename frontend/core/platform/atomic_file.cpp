@@ -49,7 +49,8 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
     ok = false;
     error = errno;
   }
-  if (ok && ::stat(path.c_str(), &target) == 0 && ::chmod(sibling.c_str(), target.st_mode & 07777) != 0) {
+  if (ok && ::stat(path.c_str(), &target) == 0 &&
+      ::chmod(sibling.c_str(), target.st_mode & 07777) != 0) {
     ok = false;
     error = errno;
   }

@@ -44,7 +44,8 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
-void WriteDebugLogTo(const std::string& path, const std::string& text, bool recreate, Clock& clock) {
+void WriteDebugLogTo(const std::string& path, const std::string& text, bool recreate,
+                     Clock& clock) {
   try {
     std::string bytes = Utf8ToGbk(StampedLine(text, clock)) + "\r\n";
     int fd = recreate ? ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)

@@ -16,13 +16,16 @@ class MemoryRegistry : public ClassRegistry {
     auto it = values.find(key);
     return it == values.end() ? "" : it->second;
   }
-  void WriteDefault(const std::string& key, const std::string& value) override { values[key] = value; }
+  void WriteDefault(const std::string& key, const std::string& value) override {
+    values[key] = value;
+  }
   void DeleteDefault(const std::string& key) override {
     if (values.count(key)) values[key] = "";
   }
   void DeleteKey(const std::string& key) override {
     for (auto it = values.begin(); it != values.end();)
-      it = it->first == key || it->first.rfind(key + "\\", 0) == 0 ? values.erase(it) : std::next(it);
+      it = it->first == key || it->first.rfind(key + "\\", 0) == 0 ? values.erase(it)
+                                                                   : std::next(it);
   }
   void NotifyAssociationChanged() override { ++notified; }
 };

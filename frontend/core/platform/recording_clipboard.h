@@ -9,9 +9,9 @@ namespace fe {
 
 class RecordingClipboard : public Clipboard {
  public:
-  std::string Text;              // the last plain text; "" after SetFormats
-  std::vector<Format> Formats;   // the last set of formats; empty after SetText
-  int Puts = 0;                  // how often the content was replaced
+  std::string Text;             // the last plain text; "" after SetFormats
+  std::vector<Format> Formats;  // the last set of formats; empty after SetText
+  int Puts = 0;                 // how often the content was replaced
   void SetText(const std::string& utf8) override {
     Text = utf8;
     Formats.clear();

@@ -2,8 +2,8 @@
 
 namespace fe {
 
-Answer ScriptedDialogs::Message(const std::string& text, const std::string& caption, Buttons buttons,
-                                Icon) {
+Answer ScriptedDialogs::Message(const std::string& text, const std::string& caption,
+                                Buttons buttons, Icon) {
   History.push_back({"message", text, caption, buttons, {}});
   if (OnShown) OnShown(History.back());
   if (!Answers.empty()) {
@@ -16,7 +16,8 @@ Answer ScriptedDialogs::Message(const std::string& text, const std::string& capt
   return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
 }
 
-std::optional<std::string> ScriptedDialogs::FileDialog(const char* kind, const FileDialogRequest& request) {
+std::optional<std::string> ScriptedDialogs::FileDialog(const char* kind,
+                                                       const FileDialogRequest& request) {
   History.push_back({kind, request.Title, request.Filter, Buttons::Ok, request});
   if (OnShown) OnShown(History.back());
   if (FileNames.empty()) return std::nullopt;
@@ -33,7 +34,8 @@ std::optional<std::string> ScriptedDialogs::SaveFile(const FileDialogRequest& re
   return FileDialog("save", request);
 }
 
-std::optional<SaveFileChoice> ScriptedDialogs::SaveFileWithFilter(const FileDialogRequest& request) {
+std::optional<SaveFileChoice> ScriptedDialogs::SaveFileWithFilter(
+    const FileDialogRequest& request) {
   std::optional<std::string> name = FileDialog("save", request);
   int index = 1;
   if (!FilterIndexes.empty()) {

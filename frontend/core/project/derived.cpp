@@ -24,7 +24,8 @@ Decimal Rounded(double value, Keep keep) {
   d.Negative = value < 0;
   if (value == 0) return d;
   char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17);
+  auto res =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17);
   std::string text(buf, res.ptr);
   const size_t e = text.find('e');
   for (size_t i = 0; i < e; ++i)
@@ -37,7 +38,8 @@ Decimal Rounded(double value, Keep keep) {
     d.Digits.resize(static_cast<size_t>(n));
     if (up) {
       int i = n - 1;
-      for (; i >= 0 && d.Digits[static_cast<size_t>(i)] == '9'; --i) d.Digits[static_cast<size_t>(i)] = '0';
+      for (; i >= 0 && d.Digits[static_cast<size_t>(i)] == '9'; --i)
+        d.Digits[static_cast<size_t>(i)] = '0';
       if (i >= 0) {
         ++d.Digits[static_cast<size_t>(i)];
       } else {
@@ -52,7 +54,9 @@ Decimal Rounded(double value, Keep keep) {
 // The digit at position p before (p >= 0) or after (p < 0) the point.
 char DigitAt(const Decimal& d, int p) {
   const int index = d.Exponent - 1 - p;
-  return index >= 0 && index < static_cast<int>(d.Digits.size()) ? d.Digits[static_cast<size_t>(index)] : '0';
+  return index >= 0 && index < static_cast<int>(d.Digits.size())
+             ? d.Digits[static_cast<size_t>(index)]
+             : '0';
 }
 
 bool IsZero(const Decimal& d) { return d.Digits.find_first_not_of('0') == std::string::npos; }
@@ -62,7 +66,8 @@ bool IsZero(const Decimal& d) { return d.Digits.find_first_not_of('0') == std::s
 std::string FourDecimals(double value) {
   const Decimal d = Rounded(value, [](int exponent) { return exponent + 4; });
   std::string text = d.Negative && !IsZero(d) ? "-" : "";
-  for (int p = d.Exponent - 1; p >= 0; --p) text += DigitAt(d, p);  // no digit forced before the point
+  for (int p = d.Exponent - 1; p >= 0; --p)
+    text += DigitAt(d, p);  // no digit forced before the point
   text += '.';
   for (int p = -1; p >= -4; --p) text += DigitAt(d, p);
   return text;
@@ -70,7 +75,8 @@ std::string FourDecimals(double value) {
 
 double RoundedToTwoDecimals(double value) {
   if (!std::isfinite(value)) return value;
-  const Decimal d = Rounded(value, [](int exponent) { return exponent + 2 < 10 ? exponent + 2 : 10; });
+  const Decimal d =
+      Rounded(value, [](int exponent) { return exponent + 2 < 10 ? exponent + 2 : 10; });
   if (IsZero(d)) return 0;
   const std::string text = "0." + d.Digits + "e" + std::to_string(d.Exponent);
   double v = 0;

@@ -9,19 +9,19 @@
 namespace fe {
 
 struct Environment {
-    std::string EmissionUnit = "g/s";  // the unit of the whole rate table
-    bool Rural = true;                 // "农村" checked, else "城市"
-    std::string AmbientTemp = "20";    // °C
-    std::string ReceptorHeight = "0";  // m
-    std::string AnemometerHeight = "10";
-    int Downwash = 0;  // 0 "不计算下洗", 1 "计算下洗"
-    std::string BuildingHeight = "20", BuildingMinDim = "10", BuildingMaxDim = "15";
-    int MixingHeightMethod = 0;
-    int MetMode = -1;  // 0 full meteorology, 1 one class, 2 one class and wind speed
-    int Stability = 0;  // 0..5 = A..F
-    std::string WindSpeed10m = "2";
-    std::string MeanWindSpeed5y = "3.1";
-    bool SkipAuto = false, SkipDiscrete = false;
+  std::string EmissionUnit = "g/s";  // the unit of the whole rate table
+  bool Rural = true;                 // "农村" checked, else "城市"
+  std::string AmbientTemp = "20";    // °C
+  std::string ReceptorHeight = "0";  // m
+  std::string AnemometerHeight = "10";
+  int Downwash = 0;  // 0 "不计算下洗", 1 "计算下洗"
+  std::string BuildingHeight = "20", BuildingMinDim = "10", BuildingMaxDim = "15";
+  int MixingHeightMethod = 0;
+  int MetMode = -1;   // 0 full meteorology, 1 one class, 2 one class and wind speed
+  int Stability = 0;  // 0..5 = A..F
+  std::string WindSpeed10m = "2";
+  std::string MeanWindSpeed5y = "3.1";
+  bool SkipAuto = false, SkipDiscrete = false;
 };
 
 }  // namespace fe

@@ -12,28 +12,28 @@ namespace fe {
 // One emission source. Every record carries the fields of all four types, so
 // that changing a source's type back restores its earlier values.
 struct Source {
-  std::string Name;            // source name
-  std::string SourceType;      // "点源", "面源", "体源" or "火炬源"
-  double StackHeight = 0;      // point: stack height, m
-  double AreaHeight = 0;       // area: release height, m
-  double VolumeHeight = 0;     // volume: effective height, m
-  double FlareHeight = 0;      // flare: stack height, m
-  double ExitVelocity = 0;     // point: gas exit velocity, m/s
-  double StdFlow = 0;          // point: gas flow at standard conditions, m3/h
-  double ActualFlow = 0;       // point: gas flow at stack conditions, m3/h
-  double StackDiameter = 0;    // point: inside diameter at the exit, m
-  double GasTemp = 0;          // point: stack gas temperature, deg C
-  double AreaLength = 0;       // area: length, m
-  double AreaWidth = 0;        // area: width, m
-  int32_t AngleMode = 0;       // area: 1 automatic angle search, 2 special angle
-  double AreaAngle = 0;        // area: special angle, degrees
-  double SigmaY0 = 0;          // volume: initial lateral dimension, m
-  double SigmaZ0 = 0;          // volume: initial vertical dimension, m
-  int32_t VolumePosition = 0;  // volume: 1 flat ground, 2 elevated, 3 on or next to a building
-  double VolumeLength = 0;     // volume: length, m
-  double VolumeWidth = 0;      // volume: width, m
-  double BoundaryDistance = 0; // all: nearest distance to the plant boundary, m
-  double HeatRelease = 0;      // flare: total heat release rate, cal/s
+  std::string Name;             // source name
+  std::string SourceType;       // "点源", "面源", "体源" or "火炬源"
+  double StackHeight = 0;       // point: stack height, m
+  double AreaHeight = 0;        // area: release height, m
+  double VolumeHeight = 0;      // volume: effective height, m
+  double FlareHeight = 0;       // flare: stack height, m
+  double ExitVelocity = 0;      // point: gas exit velocity, m/s
+  double StdFlow = 0;           // point: gas flow at standard conditions, m3/h
+  double ActualFlow = 0;        // point: gas flow at stack conditions, m3/h
+  double StackDiameter = 0;     // point: inside diameter at the exit, m
+  double GasTemp = 0;           // point: stack gas temperature, deg C
+  double AreaLength = 0;        // area: length, m
+  double AreaWidth = 0;         // area: width, m
+  int32_t AngleMode = 0;        // area: 1 automatic angle search, 2 special angle
+  double AreaAngle = 0;         // area: special angle, degrees
+  double SigmaY0 = 0;           // volume: initial lateral dimension, m
+  double SigmaZ0 = 0;           // volume: initial vertical dimension, m
+  int32_t VolumePosition = 0;   // volume: 1 flat ground, 2 elevated, 3 on or next to a building
+  double VolumeLength = 0;      // volume: length, m
+  double VolumeWidth = 0;       // volume: width, m
+  double BoundaryDistance = 0;  // all: nearest distance to the plant boundary, m
+  double HeatRelease = 0;       // flare: total heat release rate, cal/s
 
   bool operator==(const Source&) const = default;
 };
@@ -61,7 +61,8 @@ class Slots {
 
  private:
   static size_t Index(int i) {
-    if (i < 1 || i > N) throw std::out_of_range("slot " + std::to_string(i) + " outside 1.." + std::to_string(N));
+    if (i < 1 || i > N)
+      throw std::out_of_range("slot " + std::to_string(i) + " outside 1.." + std::to_string(N));
     return static_cast<size_t>(i - 1);
   }
   std::array<T, N> items_{};
@@ -98,8 +99,14 @@ struct StandardPreset {
   const char* Standard;
 };
 inline constexpr std::array<StandardPreset, 8> StandardPresets{{
-    {"SO2", "0.5"}, {"TSP", "0.9"}, {"PM10", "0.45"}, {"NO2", "0.24"},
-    {"HCl", "0.05"}, {"H2S", "0.01"}, {"NH3", "0.2"}, {"Cl2", "0.1"},
+    {"SO2", "0.5"},
+    {"TSP", "0.9"},
+    {"PM10", "0.45"},
+    {"NO2", "0.24"},
+    {"HCl", "0.05"},
+    {"H2S", "0.01"},
+    {"NH3", "0.2"},
+    {"Cl2", "0.1"},
 }};
 
 // True/false of the project flags, held as 32-bit integers; any non-zero

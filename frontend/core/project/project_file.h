@@ -18,27 +18,27 @@
 namespace fe {
 
 struct PollutantColumn {
-    std::string Name, Standard;
-    std::vector<std::string> Rates;  // one per source, as typed
+  std::string Name, Standard;
+  std::vector<std::string> Rates;  // one per source, as typed
 };
 
 struct AutoDistanceRow {
-    std::string Height, Min, Max;  // the cells of StringGrid3, as typed
+  std::string Height, Min, Max;  // the cells of StringGrid3, as typed
 };
 
 struct DiscreteDistanceRow {
-    std::string Height, Distance;  // the cells of StringGrid4, as typed
+  std::string Height, Distance;  // the cells of StringGrid4, as typed
 };
 
 // Everything a project file holds.
 struct ProjectFileData {
-    std::string ProjectName = "新建项目";
-    Environment Env;
-    std::vector<Source> Sources;  // slots 1..SourceCount
-    bool AngleAuto = true;        // the radio "自动" (angle search of the shown source)
-    std::vector<PollutantColumn> Pollutants;
-    std::vector<AutoDistanceRow> AutoRows;
-    std::vector<DiscreteDistanceRow> DiscreteRows;
+  std::string ProjectName = "新建项目";
+  Environment Env;
+  std::vector<Source> Sources;  // slots 1..SourceCount
+  bool AngleAuto = true;        // the radio "自动" (angle search of the shown source)
+  std::vector<PollutantColumn> Pollutants;
+  std::vector<AutoDistanceRow> AutoRows;
+  std::vector<DiscreteDistanceRow> DiscreteRows;
 };
 
 // The project of 新建 (and of the program's start): one point source
@@ -54,7 +54,8 @@ std::string SerializeProject(const ProjectFileData& data);
 // form takes its default; counts are bounded to 1..their limit. A standard
 // missing from the file keeps the text of `standardsBefore` (the cells as they
 // were before loading, by column from 0), or "" beyond it.
-ProjectFileData ParseProject(std::string_view bytes, const std::vector<std::string>& standardsBefore);
+ProjectFileData ParseProject(std::string_view bytes,
+                             const std::vector<std::string>& standardsBefore);
 
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadFileBytes(const std::string& path);

@@ -31,7 +31,9 @@ struct FieldCheck {
 
 // The checks of one source by its type, in their order; nothing when all pass.
 std::optional<CheckFailure> CheckSource(const Source& s, int i) {
-  auto atSource = [i](CheckField field, const char* message) { return FailAt(field, i, 0, 0, message); };
+  auto atSource = [i](CheckField field, const char* message) {
+    return FailAt(field, i, 0, 0, message);
+  };
   auto boundaryOk = [&s] { return s.BoundaryDistance >= 0 && s.BoundaryDistance <= 25000; };
   std::vector<FieldCheck> checks;
   if (s.SourceType == kPointSource) {
@@ -120,7 +122,8 @@ std::optional<CheckFailure> CheckProject(CheckInput& in, CheckTargets t) {
         return Fail(CheckField::PollutantNames, "污染物名称重复！");
 
   auto rate = [&in](int s, int c) -> std::string {
-    if (s - 1 < static_cast<int>(in.Rates.size()) && c - 1 < static_cast<int>(in.Rates[s - 1].size()))
+    if (s - 1 < static_cast<int>(in.Rates.size()) &&
+        c - 1 < static_cast<int>(in.Rates[s - 1].size()))
       return in.Rates[s - 1][c - 1];
     return "";
   };
@@ -147,27 +150,30 @@ std::optional<CheckFailure> CheckProject(CheckInput& in, CheckTargets t) {
   for (int c = 1; c <= np; ++c) {
     bool any = false;
     for (int s = 1; s <= t.SourceCount; ++s) any = any || !Trim(rate(s, c)).empty();
-    if (!any)
-      return FailAt(CheckField::PollutantRates, 0, c, 0, "污染物排放速率不能全部为空！");
+    if (!any) return FailAt(CheckField::PollutantRates, 0, c, 0, "污染物排放速率不能全部为空！");
   }
 
   // Environment and meteorology.
   const Environment& env = in.Env;
   double temp = TextToModelNumber(env.AmbientTemp);
   if (!(temp >= -60 && temp <= 70)) return Fail(CheckField::AmbientTemp, "环境气温无效！");
-  if (!(TextToModelNumber(env.ReceptorHeight) >= 0)) return Fail(CheckField::ReceptorHeight, "预测点离地高度无效！");
+  if (!(TextToModelNumber(env.ReceptorHeight) >= 0))
+    return Fail(CheckField::ReceptorHeight, "预测点离地高度无效！");
   if (env.Downwash < -1 || env.Downwash > 1) return Fail(CheckField::Downwash, "下洗算法无效！");
-  if (!(TextToModelNumber(env.BuildingHeight) >= 1)) return Fail(CheckField::BuildingHeight, "建筑物高度不可小于1m！");
+  if (!(TextToModelNumber(env.BuildingHeight) >= 1))
+    return Fail(CheckField::BuildingHeight, "建筑物高度不可小于1m！");
   if (!(TextToModelNumber(env.BuildingMinDim) >= 1))
     return Fail(CheckField::BuildingMinDim, "建筑物最近距离不可小于1m！");
   if (!(TextToModelNumber(env.BuildingMaxDim) >= 1))
     return Fail(CheckField::BuildingMaxDim, "建筑物最远距离不可小于1m！");
   double mean = TextToModelNumber(env.MeanWindSpeed5y);
-  if (!(mean > 0 && mean <= 20)) return Fail(CheckField::MeanWindSpeed5y, "平均风速不可小于0，大于20m/s！");
+  if (!(mean > 0 && mean <= 20))
+    return Fail(CheckField::MeanWindSpeed5y, "平均风速不可小于0，大于20m/s！");
   if (env.MixingHeightMethod < -1 || env.MixingHeightMethod > 1)
     return Fail(CheckField::MixingHeightMethod, "混合层算法无效！");
   if (env.MetMode < -1 || env.MetMode > 2) return Fail(CheckField::MetMode, "气象筛分法无效！");
-  if (env.Stability < -1 || env.Stability > 5) return Fail(CheckField::Stability, "指定稳定度法无效！");
+  if (env.Stability < -1 || env.Stability > 5)
+    return Fail(CheckField::Stability, "指定稳定度法无效！");
   if (env.MetMode != 0 && !(TextToModelNumber(env.AnemometerHeight) >= 0))
     return Fail(CheckField::AnemometerHeight, "测风高度无效！");
   if (env.MetMode == 2) {
@@ -181,14 +187,18 @@ std::optional<CheckFailure> CheckProject(CheckInput& in, CheckTargets t) {
   if (!env.SkipAuto) {
     const int rows = static_cast<int>(in.AutoRows.size());
     for (int r = 1; r <= rows; ++r) {
-      auto at = [r](CheckField field, const char* message) { return FailAt(field, 0, 0, r, message); };
+      auto at = [r](CheckField field, const char* message) {
+        return FailAt(field, 0, 0, r, message);
+      };
       AutoDistance& d = t.AutoDistances[r];
       d.RelHeight = TextToModelNumber(in.AutoRows[r - 1][0]);
       d.MinDistance = TextToModelNumber(in.AutoRows[r - 1][1]);
       d.MaxDistance = TextToModelNumber(in.AutoRows[r - 1][2]);
       if (!(d.RelHeight >= 0)) return at(CheckField::AutoHeight, "相对高度无效！");
-      if (!(d.MinDistance >= 0 && d.MinDistance <= 100000)) return at(CheckField::AutoMin, "最小距离无效！");
-      if (!(d.MaxDistance >= 10 && d.MaxDistance <= 100000)) return at(CheckField::AutoMax, "最大距离无效！");
+      if (!(d.MinDistance >= 0 && d.MinDistance <= 100000))
+        return at(CheckField::AutoMin, "最小距离无效！");
+      if (!(d.MaxDistance >= 10 && d.MaxDistance <= 100000))
+        return at(CheckField::AutoMax, "最大距离无效！");
       if (d.MinDistance > d.MaxDistance) return at(CheckField::AutoMin, "最小距离大于最大距离！");
     }
     for (int r = 1; r < rows; ++r) {

@@ -15,11 +15,11 @@ namespace fe {
 // The project as the form holds it: grid texts as typed, and the
 // environment settings.
 struct CheckInput {
-  int SourceRows = 0;                          // data rows of the source list
-  std::vector<std::string> PollutantNames;     // row 1 of the pollutant table, one per column
-  std::vector<std::string> Standards;          // row 2
-  std::vector<std::vector<std::string>> Rates; // [source - 1][pollutant - 1]
-  std::vector<std::array<std::string, 3>> AutoRows;      // relative height, minimum, maximum
+  int SourceRows = 0;                                // data rows of the source list
+  std::vector<std::string> PollutantNames;           // row 1 of the pollutant table, one per column
+  std::vector<std::string> Standards;                // row 2
+  std::vector<std::vector<std::string>> Rates;       // [source - 1][pollutant - 1]
+  std::vector<std::array<std::string, 3>> AutoRows;  // relative height, minimum, maximum
   std::vector<std::array<std::string, 2>> DiscreteRows;  // relative height, distance
   Environment Env;
 };
@@ -27,22 +27,48 @@ struct CheckInput {
 // The field of the project a failed check names. A field of a source, a
 // pollutant or a distance row comes with its number in CheckFailure.
 enum class CheckField {
-  Counts,          // the number of sources or of pollutants
-  SourceNames,     // the source names as a whole (empty or repeated)
-  SourceType,      // the type of Source
-  PointBoundary, StackHeight, StackDiameter, ExitVelocity, GasTemp,  // of Source, a point
-  AreaBoundary, AreaHeight, AreaLength, AreaWidth, AreaAngle,        // of Source, an area
-  VolumeBoundary, VolumeHeight, SigmaY0, SigmaZ0,                    // of Source, a volume
-  FlareBoundary, FlareHeight, HeatRelease,                           // of Source, a flare
+  Counts,       // the number of sources or of pollutants
+  SourceNames,  // the source names as a whole (empty or repeated)
+  SourceType,   // the type of Source
+  PointBoundary,
+  StackHeight,
+  StackDiameter,
+  ExitVelocity,
+  GasTemp,  // of Source, a point
+  AreaBoundary,
+  AreaHeight,
+  AreaLength,
+  AreaWidth,
+  AreaAngle,  // of Source, an area
+  VolumeBoundary,
+  VolumeHeight,
+  SigmaY0,
+  SigmaZ0,  // of Source, a volume
+  FlareBoundary,
+  FlareHeight,
+  HeatRelease,     // of Source, a flare
   PollutantNames,  // the pollutant names as a whole (empty or repeated)
   Standard,        // the standard of Pollutant
   Rate,            // the rate of Source for Pollutant
   SourceRates,     // every rate of Source (all empty)
   PollutantRates,  // every rate of Pollutant (all empty)
-  AmbientTemp, ReceptorHeight, Downwash, BuildingHeight, BuildingMinDim, BuildingMaxDim, MeanWindSpeed5y,
-  MixingHeightMethod, MetMode, Stability, AnemometerHeight, WindSpeed10m,
-  AutoHeight, AutoMin, AutoMax,      // of automated distance Row
-  DiscreteHeight, DiscreteDistance,  // of discrete distance Row
+  AmbientTemp,
+  ReceptorHeight,
+  Downwash,
+  BuildingHeight,
+  BuildingMinDim,
+  BuildingMaxDim,
+  MeanWindSpeed5y,
+  MixingHeightMethod,
+  MetMode,
+  Stability,
+  AnemometerHeight,
+  WindSpeed10m,
+  AutoHeight,
+  AutoMin,
+  AutoMax,  // of automated distance Row
+  DiscreteHeight,
+  DiscreteDistance,  // of discrete distance Row
 };
 // The number of fields; every value below it is one a check can name.
 inline constexpr int kCheckFieldCount = static_cast<int>(CheckField::DiscreteDistance) + 1;
@@ -77,6 +103,5 @@ struct WindClassLimit {
   const char* Message;
 };
 WindClassLimit WindLimitOfClass(int stability);
-
 
 }  // namespace fe

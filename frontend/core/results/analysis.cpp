@@ -6,7 +6,9 @@
 
 namespace fe {
 
-bool ExceedsTenPercent(const MyRecord& point, double standard) { return point.Conc / 1000 > standard / 10; }
+bool ExceedsTenPercent(const MyRecord& point, double standard) {
+  return point.Conc / 1000 > standard / 10;
+}
 
 void AnalysePollutant(PResult& p) {
   if (p.Points.empty()) return;
@@ -28,7 +30,8 @@ void AnalyseResults(TResult& results) {
     for (auto& pollutant : source.Pollutants) AnalysePollutant(pollutant);
 }
 
-std::vector<const PResult*> PollutantsByColumn(const SResult& source, const std::vector<std::string>& pollutantNames) {
+std::vector<const PResult*> PollutantsByColumn(const SResult& source,
+                                               const std::vector<std::string>& pollutantNames) {
   std::vector<const PResult*> shown;
   size_t q = 0;
   for (const auto& name : pollutantNames) {
@@ -47,8 +50,7 @@ std::string SourceGrade(const SResult& source, const std::vector<std::string>& p
   std::string grade = kGradeIII;
   for (const PResult* p : PollutantsByColumn(source, pollutantNames)) {
     if (!p) continue;
-    if (p->Pmax >= 80 && p->D10To >= 5000 && p->D10To >= boundaryDistance)
-      grade = kGradeI;
+    if (p->Pmax >= 80 && p->D10To >= 5000 && p->D10To >= boundaryDistance) grade = kGradeI;
     else if (p->Pmax >= 10 && p->D10To >= 20 && p->D10To >= boundaryDistance && grade != kGradeI)
       grade = kGradeII;
   }

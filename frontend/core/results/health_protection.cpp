@@ -9,18 +9,23 @@ namespace fe {
 
 const std::array<std::string, 3>& HPDClassItems() {
   static const std::array<std::string, 3> items = {
-      "Ⅰ类: 与无组织排放源共存的排放同种有害气体的排气筒的排放量, 大于标准规定的允许排放量的三分之一者",
-      "Ⅱ类: 与无组织排放源共存的排放同种有害气体的排气筒的排放量, 小于标准规定的允许排放量的三分之一, "
+      "Ⅰ类: 与无组织排放源共存的排放同种有害气体的排气筒的排放量, "
+      "大于标准规定的允许排放量的三分之一者",
+      "Ⅱ类: 与无组织排放源共存的排放同种有害气体的排气筒的排放量, "
+      "小于标准规定的允许排放量的三分之一, "
       "或无排气筒, 但按急性反应确定者 ",
-      "Ⅲ类: 无排放同种有害物质的排气筒与无组织排放源共存, 且无组织排放的有害物质的容许浓度是按慢性反应指标确定者",
+      "Ⅲ类: 无排放同种有害物质的排气筒与无组织排放源共存, "
+      "且无组织排放的有害物质的容许浓度是按慢性反应指标确定者",
   };
   return items;
 }
 
 HPDCoefficientSet HPDCoefficients(double probe, HPDClass sourceClass, double u) {
   // A: rows class I, II, III; columns u < 2, 2 <= u < 4, u >= 4.
-  static const double kNear[3][3] = {{400, 700, 530}, {400, 470, 350}, {400, 350, 260}};  // probe up to 2000
-  static const double kFar[3][3] = {{80, 380, 290}, {80, 250, 190}, {80, 190, 140}};      // probe above 2000
+  static const double kNear[3][3] = {
+      {400, 700, 530}, {400, 470, 350}, {400, 350, 260}};  // probe up to 2000
+  static const double kFar[3][3] = {
+      {80, 380, 290}, {80, 250, 190}, {80, 190, 140}};  // probe above 2000
   const int windColumn = u < 2 ? 0 : (u < 4 ? 1 : 2);
   const int classRow = static_cast<int>(sourceClass);
   HPDCoefficientSet k;
@@ -47,7 +52,8 @@ double QcInKgPerHour(double rate, const std::string& emissionUnit) {
 }
 
 double HPDFormula(double L, double Qc, double Cm, double S, const HPDCoefficientSet& k) {
-  return Qc / Cm - (1 / k.A) * std::pow(k.B * std::pow(L, k.C) + 0.25 * S / 3.1415926, 0.5) * std::pow(L, k.D);
+  return Qc / Cm - (1 / k.A) * std::pow(k.B * std::pow(L, k.C) + 0.25 * S / 3.1415926, 0.5) *
+                       std::pow(L, k.D);
 }
 
 HPDSolution SolveHPD(double Qc, double Cm, double S, HPDClass sourceClass, double u) {
@@ -133,7 +139,8 @@ HPDSource HPDSourceOf(const Source& source) {
   return s;
 }
 
-std::vector<HPDRow> HPDRows(const std::vector<HPDSource>& sources, const std::vector<HPDPollutant>& pollutants,
+std::vector<HPDRow> HPDRows(const std::vector<HPDSource>& sources,
+                            const std::vector<HPDPollutant>& pollutants,
                             const std::string& emissionUnit, double u, HPDClass sourceClass,
                             const std::function<void(int pair, int pairCount)>& beforePair) {
   std::vector<HPDRow> rows;
@@ -144,13 +151,16 @@ std::vector<HPDRow> HPDRows(const std::vector<HPDSource>& sources, const std::ve
     for (const HPDPollutant& pollutant : pollutants) {
       if (beforePair) beforePair(++pair, pairCount);
       const double rate = i < pollutant.Rates.size() ? pollutant.Rates[i] : 0;
-      if (!(rate > 0) || (source.SourceType != kAreaSource && source.SourceType != kVolumeSource)) continue;
+      if (!(rate > 0) || (source.SourceType != kAreaSource && source.SourceType != kVolumeSource))
+        continue;
       const double Qc = QcInKgPerHour(rate, emissionUnit);
-      const HPDSolution sol = SolveHPD(Qc, pollutant.Standard, source.Length * source.Width, sourceClass, u);
+      const HPDSolution sol =
+          SolveHPD(Qc, pollutant.Standard, source.Length * source.Width, sourceClass, u);
       const HPDCoefficientSet& k = sol.Coefficients;
-      rows.push_back({std::to_string(rows.size() + 1), source.Name, source.SourceType, pollutant.Name,
-                      GeneralNumber(k.A), GeneralNumber(k.B), GeneralNumber(k.C), GeneralNumber(k.D),
-                      HPDDistanceText(sol.L), HPDStepText(HPDGradeStep(sol.L))});
+      rows.push_back({std::to_string(rows.size() + 1), source.Name, source.SourceType,
+                      pollutant.Name, GeneralNumber(k.A), GeneralNumber(k.B), GeneralNumber(k.C),
+                      GeneralNumber(k.D), HPDDistanceText(sol.L),
+                      HPDStepText(HPDGradeStep(sol.L))});
     }
   }
   return rows;

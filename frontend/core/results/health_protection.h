@@ -49,8 +49,8 @@ inline constexpr double kHPDNoRoot = 5001;
 inline constexpr int kHPDMaxHalvings = 200;
 struct HPDSolution {
   double L = kHPDNoRoot;
-  int Band = 0;                     // 1 to 3: the band whose coefficients were taken last
-  HPDCoefficientSet Coefficients;   // those coefficients
+  int Band = 0;                    // 1 to 3: the band whose coefficients were taken last
+  HPDCoefficientSet Coefficients;  // those coefficients
 };
 HPDSolution SolveHPD(double Qc, double Cm, double S, HPDClass sourceClass, double u);
 
@@ -90,7 +90,8 @@ using HPDRow = std::array<std::string, 10>;
 // order: exactly the data rows to show (below the title row). `beforePair`,
 // when given, is called before each (source, pollutant) pair with its number
 // from 1 and the number of pairs, for a progress display.
-std::vector<HPDRow> HPDRows(const std::vector<HPDSource>& sources, const std::vector<HPDPollutant>& pollutants,
+std::vector<HPDRow> HPDRows(const std::vector<HPDSource>& sources,
+                            const std::vector<HPDPollutant>& pollutants,
                             const std::string& emissionUnit, double u, HPDClass sourceClass,
                             const std::function<void(int pair, int pairCount)>& beforePair = {});
 

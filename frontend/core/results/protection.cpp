@@ -38,7 +38,9 @@ void AnalyseProtectionDistance(TResult& results) {
 namespace {
 
 // The share of the standard in percent, with two decimals.
-std::string Share(const MyRecord& p, double standard) { return FixedDecimals(p.Conc / standard / 10, 2); }
+std::string Share(const MyRecord& p, double standard) {
+  return FixedDecimals(p.Conc / standard / 10, 2);
+}
 
 }  // namespace
 
@@ -61,7 +63,8 @@ Table ProtectionGrid(const TResult& results) {
       for (const MyRecord& p : pollutant.Points) {
         if (p.Method == kMethodSimpleMax) {
           grid.Cell(1, 2) = "最大值";
-          grid.Cell(col, 2) = Share(p, pollutant.Standard) + "%(" + GeneralNumber(p.Distance) + "m)";
+          grid.Cell(col, 2) =
+              Share(p, pollutant.Standard) + "%(" + GeneralNumber(p.Distance) + "m)";
         } else if (row < kProtectionGridRows) {  // the grid holds the 108 receptor points
           grid.Cell(1, row) = GeneralNumber(p.Distance);
           grid.Cell(col, row) = Share(p, pollutant.Standard) + "%";
@@ -75,16 +78,28 @@ Table ProtectionGrid(const TResult& results) {
 
 std::vector<std::string> ProtectionMemoLines(const TResult& results) {
   if (results.MaxProtectionDistance > 0)
-    return {"大气环境防护距离", "建议距离（距面源中心）", GeneralNumber(results.MaxProtectionDistance) + "米"};
+    return {"大气环境防护距离", "建议距离（距面源中心）",
+            GeneralNumber(results.MaxProtectionDistance) + "米"};
   return {"本项目无超标点"};
 }
 
 const std::vector<std::string>& ProtectionMethodLines() {
   static const std::vector<std::string> lines = {
-      "1、计算选项： ",       "城市选项。",           "测风高度=10m。",       "气象筛选=自动筛选，",
-      "考虑所有气象组合。",   "\t",                   "2、计算点",            "为离源中心10m到5000m，",
-      "在100m内间隔采用10m，", "100m以上采用50m。计算", "点相对源基底高均为0。", "如果上述计算点都未超",
-      "标，但最大落地浓度点", "超标，则防护距离取超", "标点外延的邻近计算点。",
+      "1、计算选项： ",
+      "城市选项。",
+      "测风高度=10m。",
+      "气象筛选=自动筛选，",
+      "考虑所有气象组合。",
+      "\t",
+      "2、计算点",
+      "为离源中心10m到5000m，",
+      "在100m内间隔采用10m，",
+      "100m以上采用50m。计算",
+      "点相对源基底高均为0。",
+      "如果上述计算点都未超",
+      "标，但最大落地浓度点",
+      "超标，则防护距离取超",
+      "标点外延的邻近计算点。",
   };
   return lines;
 }

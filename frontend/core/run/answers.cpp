@@ -15,86 +15,86 @@ namespace fe {
 namespace {
 
 class Writer {
-public:
-    std::vector<std::string> lines;
-    std::string error;
+ public:
+  std::vector<std::string> lines;
+  std::string error;
 
-    void Line(std::string s) { lines.push_back(std::move(s)); }
+  void Line(std::string s) { lines.push_back(std::move(s)); }
 
-    // A number in the general form; returns what the model stores.
-    float Number(double v, const char* what) {
-        std::string text = GeneralNumber(v);
-        lines.push_back(text);
-        return Check(text, what);
-    }
-    // An edit's text as typed (blanks around it dropped; they carry nothing).
-    float Typed(const std::string& typed, const char* what) {
-        std::string text = Trim(typed);
-        lines.push_back(text);
-        return Check(text, what);
-    }
-    void Refuse(const std::string& why) {
-        if (error.empty()) error = why;
-    }
+  // A number in the general form; returns what the model stores.
+  float Number(double v, const char* what) {
+    std::string text = GeneralNumber(v);
+    lines.push_back(text);
+    return Check(text, what);
+  }
+  // An edit's text as typed (blanks around it dropped; they carry nothing).
+  float Typed(const std::string& typed, const char* what) {
+    std::string text = Trim(typed);
+    lines.push_back(text);
+    return Check(text, what);
+  }
+  void Refuse(const std::string& why) {
+    if (error.empty()) error = why;
+  }
 
-private:
-    float Check(const std::string& text, const char* what) {
-        const std::optional<float> stored = ModelStoredNumber(text);
-        if (!stored) Refuse(std::string(what) + "的数值“" + text + "”超出模型可接受的范围！");
-        return stored.value_or(0);
-    }
+ private:
+  float Check(const std::string& text, const char* what) {
+    const std::optional<float> stored = ModelStoredNumber(text);
+    if (!stored) Refuse(std::string(what) + "的数值“" + text + "”超出模型可接受的范围！");
+    return stored.value_or(0);
+  }
 };
 
 std::string RangeLine(double min, double max, const char* gap) {
-    return GeneralNumber(min) + gap + GeneralNumber(max);
+  return GeneralNumber(min) + gap + GeneralNumber(max);
 }
 
 void UrbanRural(Writer& w, const Environment& s) { w.Line(s.Rural ? "R" : "U"); }
 
 void Downwash(Writer& w, const Environment& s) {
-    if (s.Downwash != 1) {
-        w.Line("N");
-        return;
-    }
-    w.Line("Y");
-    w.Typed(s.BuildingHeight, "建筑物高度");
-    w.Typed(s.BuildingMinDim, "建筑物最近距离");
-    w.Typed(s.BuildingMaxDim, "建筑物最远距离");
+  if (s.Downwash != 1) {
+    w.Line("N");
+    return;
+  }
+  w.Line("Y");
+  w.Typed(s.BuildingHeight, "建筑物高度");
+  w.Typed(s.BuildingMinDim, "建筑物最近距离");
+  w.Typed(s.BuildingMaxDim, "建筑物最远距离");
 }
 
 void Meteorology(Writer& w, const Environment& s) {
-    if (s.MetMode != 1 && s.MetMode != 2) {
-        w.Line("1");
-        return;
-    }
-    w.Line(s.MetMode == 1 ? "2" : "3");
-    int cls = (s.Stability >= 1 && s.Stability <= 5) ? s.Stability + 1 : 1;
-    w.Line(std::to_string(cls));
-    if (s.MetMode == 2) w.Typed(s.WindSpeed10m, "10m高处风速");
+  if (s.MetMode != 1 && s.MetMode != 2) {
+    w.Line("1");
+    return;
+  }
+  w.Line(s.MetMode == 1 ? "2" : "3");
+  int cls = (s.Stability >= 1 && s.Stability <= 5) ? s.Stability + 1 : 1;
+  w.Line(std::to_string(cls));
+  if (s.MetMode == 2) w.Typed(s.WindSpeed10m, "10m高处风速");
 }
 
 // Point, flare and volume sources: one pass per automated row, each with its
 // terrain height (the model asks it, since the terrain question was answered
 // "Y").
 void AutoPasses(Writer& w, const Environment& s, std::span<const AutoDistance> autos) {
-    if (!s.SkipAuto) {
-        for (const AutoDistance& a : autos) {
-            w.Line("Y");
-            w.Number(a.RelHeight, "自动距离相对高度");
-            w.Line(RangeLine(a.MinDistance, a.MaxDistance, "   "));
-        }
+  if (!s.SkipAuto) {
+    for (const AutoDistance& a : autos) {
+      w.Line("Y");
+      w.Number(a.RelHeight, "自动距离相对高度");
+      w.Line(RangeLine(a.MinDistance, a.MaxDistance, "   "));
     }
-    w.Line("N");
+  }
+  w.Line("N");
 }
 
 // Area sources: flat terrain, a single pass over the whole range.
 void AreaAuto(Writer& w, const Environment& s, std::span<const AutoDistance> autos) {
-    if (s.SkipAuto || autos.empty()) {
-        w.Line("N");
-        return;
-    }
-    w.Line("Y");
-    w.Line(RangeLine(autos.front().MinDistance, autos.back().MaxDistance, "   "));
+  if (s.SkipAuto || autos.empty()) {
+    w.Line("N");
+    return;
+  }
+  w.Line("Y");
+  w.Line(RangeLine(autos.front().MinDistance, autos.back().MaxDistance, "   "));
 }
 
 constexpr const char* kRowOutOfRange = "离散距离的数值超出模型可接受的范围！";
@@ -106,22 +106,22 @@ float Stored(double v) { return ModelValue(v).value_or(NAN); }  // NAN fails eve
 // 1 m and refuses a height not above the release height.
 void ComplexRows(Writer& w, const Environment& s, std::span<const DiscreteDistance> rows,
                  float split) {
-    std::vector<std::string> pairs;
-    if (!s.SkipDiscrete) {
-        for (const DiscreteDistance& d : rows) {
-            float h = Stored(d.RelHeight), x = Stored(d.Distance);
-            if (std::isnan(h) || std::isnan(x)) w.Refuse(kRowOutOfRange);
-            if (h > split && h >= 1 && x >= 1) pairs.push_back(RangeLine(d.RelHeight, d.Distance, "  "));
-        }
+  std::vector<std::string> pairs;
+  if (!s.SkipDiscrete) {
+    for (const DiscreteDistance& d : rows) {
+      float h = Stored(d.RelHeight), x = Stored(d.Distance);
+      if (std::isnan(h) || std::isnan(x)) w.Refuse(kRowOutOfRange);
+      if (h > split && h >= 1 && x >= 1) pairs.push_back(RangeLine(d.RelHeight, d.Distance, "  "));
     }
-    if (pairs.empty()) {
-        w.Line("N");
-        return;
-    }
-    w.Line("Y");
-    for (std::string& p : pairs) w.Line(std::move(p));
-    w.Line("0  0");
-    w.Line("Y");  // go on with the simple-terrain calculations
+  }
+  if (pairs.empty()) {
+    w.Line("N");
+    return;
+  }
+  w.Line("Y");
+  for (std::string& p : pairs) w.Line(std::move(p));
+  w.Line("0  0");
+  w.Line("Y");  // go on with the simple-terrain calculations
 }
 
 // One discrete pass per row (terrain height, distance, the closing 0); a
@@ -129,201 +129,202 @@ void ComplexRows(Writer& w, const Environment& s, std::span<const DiscreteDistan
 // `split` only the rows at or below it are sent (point and flare sources).
 void DiscretePasses(Writer& w, const Environment& s, std::span<const DiscreteDistance> rows,
                     bool useSplit, float split) {
-    if (!s.SkipDiscrete) {
-        for (const DiscreteDistance& d : rows) {
-            float h = Stored(d.RelHeight), x = Stored(d.Distance);
-            if (std::isnan(h) || std::isnan(x)) w.Refuse(kRowOutOfRange);
-            if (!(x >= 1)) continue;
-            if (useSplit && !(h <= split)) continue;
-            w.Line("Y");
-            w.Number(d.RelHeight, "离散距离相对高度");
-            w.Number(d.Distance, "离散距离");
-            w.Line("0");
-        }
+  if (!s.SkipDiscrete) {
+    for (const DiscreteDistance& d : rows) {
+      float h = Stored(d.RelHeight), x = Stored(d.Distance);
+      if (std::isnan(h) || std::isnan(x)) w.Refuse(kRowOutOfRange);
+      if (!(x >= 1)) continue;
+      if (useSplit && !(h <= split)) continue;
+      w.Line("Y");
+      w.Number(d.RelHeight, "离散距离相对高度");
+      w.Number(d.Distance, "离散距离");
+      w.Line("0");
     }
-    w.Line("N");
+  }
+  w.Line("N");
 }
 
 // Area sources: one pass; the model ends it at a distance of 0 or below.
 void AreaDiscrete(Writer& w, const Environment& s, std::span<const DiscreteDistance> rows) {
-    if (s.SkipDiscrete) {
-        w.Line("N");
-        return;
-    }
-    w.Line("Y");
-    for (const DiscreteDistance& d : rows)
-        if (Stored(d.Distance) > 0) w.Number(d.Distance, "离散距离");
-    w.Line("0");
+  if (s.SkipDiscrete) {
+    w.Line("N");
+    return;
+  }
+  w.Line("Y");
+  for (const DiscreteDistance& d : rows)
+    if (Stored(d.Distance) > 0) w.Number(d.Distance, "离散距离");
+  w.Line("0");
 }
 
 // The model asks the larger side first and measures the aspect of the two
 // sides as it stores them; above 10 it asks for both sides again.
 void AreaSides(Writer& w, const Source& src) {
-    double larger = src.AreaLength, smaller = src.AreaWidth;
-    if (src.AreaWidth > src.AreaLength) std::swap(larger, smaller);
-    float l = w.Number(larger, "面源长度"), sm = w.Number(smaller, "面源宽度");
-    if (!(l > 0) || !(sm > 0) || double(l) / double(sm) > double(10.0f))
-        w.Refuse("面源长度与宽度比不得大于10！");
+  double larger = src.AreaLength, smaller = src.AreaWidth;
+  if (src.AreaWidth > src.AreaLength) std::swap(larger, smaller);
+  float l = w.Number(larger, "面源长度"), sm = w.Number(smaller, "面源宽度");
+  if (!(l > 0) || !(sm > 0) || double(l) / double(sm) > double(10.0f))
+    w.Refuse("面源长度与宽度比不得大于10！");
 }
 
 float Rate(Writer& w, const Source& src, const std::string& rateText, const Environment& s,
            bool area) {
-    double q = RateInGramsPerSecond(rateText, s.EmissionUnit);
-    if (area) q = q / (src.AreaLength * src.AreaWidth);
-    float stored = w.Number(q, "排放速率");
-    if (!(stored > 0)) w.Refuse("排放速率必须大于0，且不能小到模型读作0！");
-    return stored;
+  double q = RateInGramsPerSecond(rateText, s.EmissionUnit);
+  if (area) q = q / (src.AreaLength * src.AreaWidth);
+  float stored = w.Number(q, "排放速率");
+  if (!(stored > 0)) w.Refuse("排放速率必须大于0，且不能小到模型读作0！");
+  return stored;
 }
 
 // The first answers of the area and volume dialogues, the same in both runs.
 void AreaHead(Writer& w, const Source& src, const std::string& rateText, const Environment& s) {
-    w.Line("A");
-    Rate(w, src, rateText, s, true);
-    w.Number(src.AreaHeight, "面源高度");
-    AreaSides(w, src);
+  w.Line("A");
+  Rate(w, src, rateText, s, true);
+  w.Number(src.AreaHeight, "面源高度");
+  AreaSides(w, src);
 }
 
 void VolumeHead(Writer& w, const Source& src, const std::string& rateText, const Environment& s) {
-    w.Line("V");
-    Rate(w, src, rateText, s, false);
-    w.Number(src.VolumeHeight, "体源高度");
-    w.Number(src.SigmaY0, "初始横向扩散参数σy0");
-    w.Number(src.SigmaZ0, "初始垂直扩散参数σz0");
+  w.Line("V");
+  Rate(w, src, rateText, s, false);
+  w.Number(src.VolumeHeight, "体源高度");
+  w.Number(src.SigmaY0, "初始横向扩散参数σy0");
+  w.Number(src.SigmaZ0, "初始垂直扩散参数σz0");
 }
 
 void ProtectionTail(Writer& w) {
-    w.Line("1");
-    w.Line("Y");
-    w.Line("10  5000");
-    w.Line("Y");
-    for (double d : AEPDDistances()) w.Line(GeneralNumber(d));
-    w.Line("0");
-    w.Line("N");
+  w.Line("1");
+  w.Line("Y");
+  w.Line("10  5000");
+  w.Line("Y");
+  for (double d : AEPDDistances()) w.Line(GeneralNumber(d));
+  w.Line("0");
+  w.Line("N");
 }
 
 }  // namespace
 
 const std::vector<double>& AEPDDistances() {
-    static const std::vector<double> distances = [] {
-        std::vector<double> v;
-        for (int d = 10; d <= 100; d += 10) v.push_back(d);
-        for (int d = 150; d <= 5000; d += 50) v.push_back(d);
-        return v;
-    }();
-    return distances;
+  static const std::vector<double> distances = [] {
+    std::vector<double> v;
+    for (int d = 10; d <= 100; d += 10) v.push_back(d);
+    for (int d = 150; d <= 5000; d += 50) v.push_back(d);
+    return v;
+  }();
+  return distances;
 }
 
 double RateInGramsPerSecond(const std::string& rateText, const std::string& emissionUnit) {
-    double rate = TextToModelNumber(rateText);
-    if (emissionUnit == "kg/h") return rate / 3.6;
-    if (emissionUnit == "t/a") return rate * 1000000 / 31536000;
-    return rate;
+  double rate = TextToModelNumber(rateText);
+  if (emissionUnit == "kg/h") return rate / 3.6;
+  if (emissionUnit == "t/a") return rate * 1000000 / 31536000;
+  return rate;
 }
 
 float FlareReleaseHeight(double flareHeight, double heatRelease) {
-    float hstk = Stored(flareHeight), hr = Stored(heatRelease);
-    return static_cast<float>(double(hstk) + double(4.56E-3f) * std::pow(double(hr), double(0.478f)));
+  float hstk = Stored(flareHeight), hr = Stored(heatRelease);
+  return static_cast<float>(double(hstk) + double(4.56E-3f) * std::pow(double(hr), double(0.478f)));
 }
 
 std::optional<float> ModelValue(double value) { return ModelStoredNumber(GeneralNumber(value)); }
 
-Answers BuildAnswers(const Source& src, const std::string& pollutantName, const std::string& rateText,
-                     const Environment& s, std::span<const AutoDistance> autos,
+Answers BuildAnswers(const Source& src, const std::string& pollutantName,
+                     const std::string& rateText, const Environment& s,
+                     std::span<const AutoDistance> autos,
                      std::span<const DiscreteDistance> discretes, RunMode mode) {
-    Writer w;
-    const std::string& type = src.SourceType;
-    w.Line("TOLVAN3 Input File for " + src.Name + "_" + pollutantName + "_" + type);
+  Writer w;
+  const std::string& type = src.SourceType;
+  w.Line("TOLVAN3 Input File for " + src.Name + "_" + pollutantName + "_" + type);
 
-    if (mode == RunMode::Protection) {
-        // Fixed settings in place of the environment: receptor at the
-        // ground, urban, and for a volume source flat terrain.
-        if (type == kAreaSource) {
-            AreaHead(w, src, rateText, s);
-            w.Line("0");
-            w.Line("U");
-            w.Line("Y");  // search through the range of wind directions
-        } else if (type == kVolumeSource) {
-            VolumeHead(w, src, rateText, s);
-            w.Line("0");
-            w.Line("U");
-            w.Line("N");  // no terrain above the stack base
-        } else {
-            return Answers{{}, "只有面源和体源可以计算大气环境防护距离！"};
-        }
-        ProtectionTail(w);
-        return Answers{std::move(w.lines), std::move(w.error)};
-    }
-
-    if (type == kPointSource || type == kFlareSource) {
-        const bool point = type == kPointSource;
-        float split = 0;
-        w.Line(point ? "P" : "F");
-        Rate(w, src, rateText, s, false);
-        if (point) {
-            split = w.Number(src.StackHeight, "点源高度");
-            w.Number(src.StackDiameter, "排气筒出口内径");
-            w.Number(src.ExitVelocity, "烟气排放速率");
-            w.Number(src.GasTemp + 273.15, "烟气温度");
-            w.Number(ModelNumberDef(s.AmbientTemp, 20) + 273.15, "环境气温");
-            w.Typed(s.ReceptorHeight, "预测点离地高度");
-        } else {
-            w.Number(src.FlareHeight, "火炬高度");
-            w.Number(src.HeatRelease, "总的热释放率");
-            w.Typed(s.ReceptorHeight, "预测点离地高度");
-            split = FlareReleaseHeight(src.FlareHeight, src.HeatRelease);
-        }
-        UrbanRural(w, s);
-        Downwash(w, s);
-        ComplexRows(w, s, discretes, split);
-        w.Line("Y");  // simple terrain with terrain above the stack base
-        Meteorology(w, s);
-        AutoPasses(w, s, autos);
-        DiscretePasses(w, s, discretes, true, split);
-        // The model offers fumigation only to rural stacks of 10 m or more;
-        // otherwise the next question is the hard copy.
-        if (s.Rural && split >= 10.0f) w.Line("N");
-        w.Line("N");
-    } else if (type == kAreaSource) {
-        AreaHead(w, src, rateText, s);
-        w.Typed(s.ReceptorHeight, "预测点离地高度");
-        UrbanRural(w, s);
-        w.Line("Y");  // search through the range of wind directions
-        Meteorology(w, s);
-        AreaAuto(w, s, autos);
-        AreaDiscrete(w, s, discretes);
-        w.Line("N");
+  if (mode == RunMode::Protection) {
+    // Fixed settings in place of the environment: receptor at the
+    // ground, urban, and for a volume source flat terrain.
+    if (type == kAreaSource) {
+      AreaHead(w, src, rateText, s);
+      w.Line("0");
+      w.Line("U");
+      w.Line("Y");  // search through the range of wind directions
     } else if (type == kVolumeSource) {
-        VolumeHead(w, src, rateText, s);
-        w.Typed(s.ReceptorHeight, "预测点离地高度");
-        UrbanRural(w, s);
-        w.Line("Y");  // simple terrain with terrain above the stack base
-        Meteorology(w, s);
-        AutoPasses(w, s, autos);
-        DiscretePasses(w, s, discretes, false, 0);
-        w.Line("N");
+      VolumeHead(w, src, rateText, s);
+      w.Line("0");
+      w.Line("U");
+      w.Line("N");  // no terrain above the stack base
     } else {
-        return Answers{{}, "污染源类型无效！"};
+      return Answers{{}, "只有面源和体源可以计算大气环境防护距离！"};
     }
+    ProtectionTail(w);
     return Answers{std::move(w.lines), std::move(w.error)};
+  }
+
+  if (type == kPointSource || type == kFlareSource) {
+    const bool point = type == kPointSource;
+    float split = 0;
+    w.Line(point ? "P" : "F");
+    Rate(w, src, rateText, s, false);
+    if (point) {
+      split = w.Number(src.StackHeight, "点源高度");
+      w.Number(src.StackDiameter, "排气筒出口内径");
+      w.Number(src.ExitVelocity, "烟气排放速率");
+      w.Number(src.GasTemp + 273.15, "烟气温度");
+      w.Number(ModelNumberDef(s.AmbientTemp, 20) + 273.15, "环境气温");
+      w.Typed(s.ReceptorHeight, "预测点离地高度");
+    } else {
+      w.Number(src.FlareHeight, "火炬高度");
+      w.Number(src.HeatRelease, "总的热释放率");
+      w.Typed(s.ReceptorHeight, "预测点离地高度");
+      split = FlareReleaseHeight(src.FlareHeight, src.HeatRelease);
+    }
+    UrbanRural(w, s);
+    Downwash(w, s);
+    ComplexRows(w, s, discretes, split);
+    w.Line("Y");  // simple terrain with terrain above the stack base
+    Meteorology(w, s);
+    AutoPasses(w, s, autos);
+    DiscretePasses(w, s, discretes, true, split);
+    // The model offers fumigation only to rural stacks of 10 m or more;
+    // otherwise the next question is the hard copy.
+    if (s.Rural && split >= 10.0f) w.Line("N");
+    w.Line("N");
+  } else if (type == kAreaSource) {
+    AreaHead(w, src, rateText, s);
+    w.Typed(s.ReceptorHeight, "预测点离地高度");
+    UrbanRural(w, s);
+    w.Line("Y");  // search through the range of wind directions
+    Meteorology(w, s);
+    AreaAuto(w, s, autos);
+    AreaDiscrete(w, s, discretes);
+    w.Line("N");
+  } else if (type == kVolumeSource) {
+    VolumeHead(w, src, rateText, s);
+    w.Typed(s.ReceptorHeight, "预测点离地高度");
+    UrbanRural(w, s);
+    w.Line("Y");  // simple terrain with terrain above the stack base
+    Meteorology(w, s);
+    AutoPasses(w, s, autos);
+    DiscretePasses(w, s, discretes, false, 0);
+    w.Line("N");
+  } else {
+    return Answers{{}, "污染源类型无效！"};
+  }
+  return Answers{std::move(w.lines), std::move(w.error)};
 }
 
 void RemoveRegularFile(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
 }
 
 bool WriteAnswersFile(const std::string& path, const std::vector<std::string>& lines) {
-    // An earlier file is removed rather than cut to nothing: a file truncated
-    // and written again is forced to disk when it is closed (ext4 does so to
-    // keep its contents safe), which costs a disk write before every model run.
-    RemoveRegularFile(path);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    for (const std::string& line : lines) {
-        out << Utf8ToGbk(line) << "\r\n";
-    }
-    out.flush();
-    return static_cast<bool>(out);
+  // An earlier file is removed rather than cut to nothing: a file truncated
+  // and written again is forced to disk when it is closed (ext4 does so to
+  // keep its contents safe), which costs a disk write before every model run.
+  RemoveRegularFile(path);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  for (const std::string& line : lines) {
+    out << Utf8ToGbk(line) << "\r\n";
+  }
+  out.flush();
+  return static_cast<bool>(out);
 }
 
 }  // namespace fe

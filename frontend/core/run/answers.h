@@ -39,9 +39,9 @@ float FlareReleaseHeight(double flareHeight, double heatRelease);
 std::optional<float> ModelValue(double value);
 
 struct Answers {
-    std::vector<std::string> Lines;  // UTF-8; only the title can hold Chinese text
-    std::string Error;               // why no file can be written; empty when none
-    bool ok() const { return Error.empty(); }
+  std::vector<std::string> Lines;  // UTF-8; only the title can hold Chinese text
+  std::string Error;               // why no file can be written; empty when none
+  bool ok() const { return Error.empty(); }
 };
 
 // The answers of one run of source `source` for one pollutant. The distance

@@ -89,14 +89,13 @@ std::optional<RunFailure> KeepCopy(const std::string& from, const std::string& t
   std::string why;
   int error = 0;
   struct stat st {};
-  if (::lstat(to.c_str(), &st) != 0 && errno != ENOENT)
-    why = std::strerror(errno);
+  if (::lstat(to.c_str(), &st) != 0 && errno != ENOENT) why = std::strerror(errno);
   else if (IsFileInUse(to))  // a copy another program holds is left alone rather than overwritten
     why = "文件正被其他程序使用";
-  else if (!CopyFile(from, to, error))
-    why = std::strerror(error);
+  else if (!CopyFile(from, to, error)) why = std::strerror(error);
   if (!why.empty())
-    return Fail(RunStep::KeptCopy, to, "无法保存结果副本 " + to + "（" + why + "），请检查结果文件夹！");
+    return Fail(RunStep::KeptCopy, to,
+                "无法保存结果副本 " + to + "（" + why + "），请检查结果文件夹！");
   return std::nullopt;
 }
 
@@ -112,23 +111,27 @@ RunPaths DefaultRunPaths() {
   return RunPaths{ModelDir(), ModelProgramPath(), AnswersFilePath(), ReportFilePath(), ResultDir()};
 }
 
-std::string ReportInUseMessage(const std::string& reportFile) { return reportFile + " 正在被使用，请检查"; }
+std::string ReportInUseMessage(const std::string& reportFile) {
+  return reportFile + " 正在被使用，请检查";
+}
 
 std::optional<RunFailure> FreeReportFile(const RunPaths& paths) {
   if (!Exists(paths.ReportFile)) return std::nullopt;
-  if (IsFileInUse(paths.ReportFile) || (::unlink(paths.ReportFile.c_str()) != 0 && errno != ENOENT) ||
-      Exists(paths.ReportFile))
+  if (IsFileInUse(paths.ReportFile) ||
+      (::unlink(paths.ReportFile.c_str()) != 0 && errno != ENOENT) || Exists(paths.ReportFile))
     return Fail(RunStep::ReportInUse, paths.ReportFile, ReportInUseMessage(paths.ReportFile));
   return std::nullopt;
 }
 
 std::optional<RunFailure> RunModel(int source, int pollutant, const std::string& sourceName,
-                                   const std::string& pollutantName, RunMode mode, const RunPaths& paths,
-                                   const AnswersWriter& writeAnswers, ModelRunner& runner,
-                                   std::chrono::milliseconds limit) {
+                                   const std::string& pollutantName, RunMode mode,
+                                   const RunPaths& paths, const AnswersWriter& writeAnswers,
+                                   ModelRunner& runner, std::chrono::milliseconds limit) {
   struct stat st {};
-  if (::stat(paths.ModelDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || ::chdir(paths.ModelDir.c_str()) != 0)
-    return Fail(RunStep::ModelFolder, paths.ModelDir, "模型文件夹 " + paths.ModelDir + " 不存在或无法进入！");
+  if (::stat(paths.ModelDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+      ::chdir(paths.ModelDir.c_str()) != 0)
+    return Fail(RunStep::ModelFolder, paths.ModelDir,
+                "模型文件夹 " + paths.ModelDir + " 不存在或无法进入！");
   if (auto f = FreeReportFile(paths)) return f;
 
   std::string why;
@@ -138,25 +141,32 @@ std::optional<RunFailure> RunModel(int source, int pollutant, const std::string&
     return Fail(RunStep::Answers, paths.AnswersFile, message);
   }
 
-  ModelRunOutcome run = runner.Run(ModelRunRequest{paths.Program, paths.AnswersFile, paths.ModelDir, limit});
+  ModelRunOutcome run =
+      runner.Run(ModelRunRequest{paths.Program, paths.AnswersFile, paths.ModelDir, limit});
   switch (run.Status) {
     case ModelRunStatus::NotStarted:
       return Fail(RunStep::ModelStart, paths.Program,
-                  "无法启动模型程序 " + paths.Program + (run.Reason.empty() ? "" : "（" + run.Reason + "）") + "！");
+                  "无法启动模型程序 " + paths.Program +
+                      (run.Reason.empty() ? "" : "（" + run.Reason + "）") + "！");
     case ModelRunStatus::TimedOut:
-      return Fail(RunStep::ModelTimedOut, paths.Program,
-                  "模型程序 " + paths.Program + " 运行超过 " +
-                      std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limit).count()) +
-                      " 秒仍未结束，已被终止！");
+      return Fail(
+          RunStep::ModelTimedOut, paths.Program,
+          "模型程序 " + paths.Program + " 运行超过 " +
+              std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limit).count()) +
+              " 秒仍未结束，已被终止！");
     case ModelRunStatus::Ended:
-    case ModelRunStatus::Killed:
-      break;  // a partial report is read like any other
+    case ModelRunStatus::Killed: break;  // a partial report is read like any other
   }
   if (::stat(paths.ReportFile.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-    return Fail(RunStep::NoReport, paths.ReportFile, "模型运行后没有生成结果文件 " + paths.ReportFile + "！");
+    return Fail(RunStep::NoReport, paths.ReportFile,
+                "模型运行后没有生成结果文件 " + paths.ReportFile + "！");
 
-  if (auto f = KeepCopy(paths.ReportFile, KeptReportPath(paths.ResultDir, sourceName, pollutantName))) return f;
-  if (auto f = KeepCopy(paths.AnswersFile, KeptAnswersPath(paths.ResultDir, sourceName, pollutantName))) return f;
+  if (auto f =
+          KeepCopy(paths.ReportFile, KeptReportPath(paths.ResultDir, sourceName, pollutantName)))
+    return f;
+  if (auto f =
+          KeepCopy(paths.AnswersFile, KeptAnswersPath(paths.ResultDir, sourceName, pollutantName)))
+    return f;
   return std::nullopt;
 }
 
@@ -166,9 +176,9 @@ int RunProgress(int source, int pollutant, int sourceCount, int pollutantCount) 
   return static_cast<int>(std::nearbyint(share * 100));
 }
 
-RunOutcome RunProject(const RunInput& input, RunMode mode, TResult& results, const AnswersWriter& writeAnswers,
-                      ModelRunner& runner, const RunPaths& paths, const std::function<void(int)>& progress,
-                      std::chrono::milliseconds limit) {
+RunOutcome RunProject(const RunInput& input, RunMode mode, TResult& results,
+                      const AnswersWriter& writeAnswers, ModelRunner& runner, const RunPaths& paths,
+                      const std::function<void(int)>& progress, std::chrono::milliseconds limit) {
   RunOutcome outcome;
   const int S = static_cast<int>(input.Sources.size());
   const int P = static_cast<int>(input.Pollutants.size());
@@ -200,7 +210,9 @@ RunOutcome RunProject(const RunInput& input, RunMode mode, TResult& results, con
       show(RunProgress(i, j, S, P));
       const PollutantColumn& col = input.Pollutants[static_cast<size_t>(j - 1)];
       if (main) results.PollutantNames[static_cast<size_t>(j - 1)] = col.Name;
-      const std::string rate = static_cast<size_t>(i - 1) < col.Rates.size() ? col.Rates[static_cast<size_t>(i - 1)] : "";
+      const std::string rate = static_cast<size_t>(i - 1) < col.Rates.size()
+                                   ? col.Rates[static_cast<size_t>(i - 1)]
+                                   : "";
       if (!runnable || !(TextToNumber(rate) > 0)) continue;
       PResult pr;
       pr.Name = col.Name;
@@ -239,15 +251,17 @@ RunInput RunInputOf(const ProjectFileData& project) {
 AnswersWriter ProjectAnswersWriter(const ProjectFileData& project, const std::string& answersFile) {
   std::vector<AutoDistance> autos;
   for (const auto& r : project.AutoRows)
-    autos.push_back({TextToModelNumber(r.Height), TextToModelNumber(r.Min), TextToModelNumber(r.Max)});
+    autos.push_back(
+        {TextToModelNumber(r.Height), TextToModelNumber(r.Min), TextToModelNumber(r.Max)});
   std::vector<DiscreteDistance> discretes;
   for (const auto& r : project.DiscreteRows)
     discretes.push_back({TextToModelNumber(r.Height), TextToModelNumber(r.Distance)});
   return [project, answersFile, autos, discretes](int i, int j, RunMode mode, std::string& error) {
     const PollutantColumn& col = project.Pollutants.at(static_cast<size_t>(j - 1));
-    const std::string rate = static_cast<size_t>(i - 1) < col.Rates.size() ? col.Rates[static_cast<size_t>(i - 1)] : "";
-    Answers answers = BuildAnswers(project.Sources.at(static_cast<size_t>(i - 1)), col.Name, rate, project.Env,
-                                   autos, discretes, mode);
+    const std::string rate =
+        static_cast<size_t>(i - 1) < col.Rates.size() ? col.Rates[static_cast<size_t>(i - 1)] : "";
+    Answers answers = BuildAnswers(project.Sources.at(static_cast<size_t>(i - 1)), col.Name, rate,
+                                   project.Env, autos, discretes, mode);
     if (!answers.ok()) {
       error = answers.Error;
       return false;

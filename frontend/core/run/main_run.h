@@ -31,11 +31,11 @@ inline constexpr std::chrono::milliseconds kModelWaitLimit{std::chrono::minutes(
 
 // The files of a run; the program takes them beside its executable.
 struct RunPaths {
-  std::string ModelDir;     // ends in "/"
+  std::string ModelDir;  // ends in "/"
   std::string Program;
   std::string AnswersFile;
   std::string ReportFile;
-  std::string ResultDir;    // ends in "/"
+  std::string ResultDir;  // ends in "/"
 };
 RunPaths DefaultRunPaths();
 RunPaths RunPathsIn(const std::string& modelDir);  // the same names below another model folder
@@ -66,15 +66,17 @@ std::optional<RunFailure> FreeReportFile(const RunPaths& paths);
 
 // Writes the answers file of source i (from 1) and pollutant column j (from
 // 1); false with a reason (may be empty) when it cannot.
-using AnswersWriter = std::function<bool(int source, int pollutant, RunMode mode, std::string& error)>;
+using AnswersWriter =
+    std::function<bool(int source, int pollutant, RunMode mode, std::string& error)>;
 
 // One model run (source i, pollutant column j, from 1): the model folder
 // becomes the current folder, the old report is deleted, the answers file is
 // written, the model runs and is awaited (at most `limit`), and the report
 // and the answers are copied to the kept report and the kept answers.
 std::optional<RunFailure> RunModel(int source, int pollutant, const std::string& sourceName,
-                                   const std::string& pollutantName, RunMode mode, const RunPaths& paths,
-                                   const AnswersWriter& writeAnswers, ModelRunner& runner,
+                                   const std::string& pollutantName, RunMode mode,
+                                   const RunPaths& paths, const AnswersWriter& writeAnswers,
+                                   ModelRunner& runner,
                                    std::chrono::milliseconds limit = kModelWaitLimit);
 
 // The progress before pair (i, j) of S sources and P pollutants, in percent:
@@ -94,9 +96,10 @@ struct RunInput {
 };
 
 struct RunOutcome {
-  bool Ran = false;                  // false when there was no source or no pollutant
+  bool Ran = false;                   // false when there was no source or no pollutant
   std::optional<RunFailure> Failure;  // the step that stopped the run
-  std::chrono::nanoseconds ModelTime{0};  // spent in RunModel: answers, model processes, kept copies
+  std::chrono::nanoseconds ModelTime{
+      0};  // spent in RunModel: answers, model processes, kept copies
   bool ok() const { return Ran && !Failure; }
 };
 
@@ -107,8 +110,9 @@ struct RunOutcome {
 // the protection blocks, and the records are analysed by
 // AnalyseProtectionDistance. `progress` gets 0 first, the value before each
 // pair, and 100 at a successful end.
-RunOutcome RunProject(const RunInput& input, RunMode mode, TResult& results, const AnswersWriter& writeAnswers,
-                      ModelRunner& runner, const RunPaths& paths, const std::function<void(int)>& progress = {},
+RunOutcome RunProject(const RunInput& input, RunMode mode, TResult& results,
+                      const AnswersWriter& writeAnswers, ModelRunner& runner, const RunPaths& paths,
+                      const std::function<void(int)>& progress = {},
                       std::chrono::milliseconds limit = kModelWaitLimit);
 
 // For a project held as its file's data (the benchmark, the tests, the

@@ -9,9 +9,9 @@
 namespace fe {
 
 struct ModelRunRequest {
-  std::string Program;    // full path of the model program
-  std::string InputFile;  // full path of the answers file, given as standard input
-  std::string WorkDir;    // the model folder, the process's current folder
+  std::string Program;                 // full path of the model program
+  std::string InputFile;               // full path of the answers file, given as standard input
+  std::string WorkDir;                 // the model folder, the process's current folder
   std::chrono::milliseconds Limit{0};  // the longest wait; 0 waits for good
 };
 

@@ -1,13 +1,13 @@
 #include "run/process_model_runner.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <algorithm>
 #include <cstring>
-#include <string>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <string>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -47,8 +47,7 @@ bool Reaped(pid_t pid, int& status) {
 }
 
 void ReapBlocking(pid_t pid, int& status) {
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
 }
 
 }  // namespace
@@ -74,7 +73,8 @@ ModelRunOutcome ProcessModelRunner::Run(const ModelRunRequest& request) {
   ::posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
   ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  if (!request.WorkDir.empty()) ::posix_spawn_file_actions_addchdir_np(&actions, request.WorkDir.c_str());
+  if (!request.WorkDir.empty())
+    ::posix_spawn_file_actions_addchdir_np(&actions, request.WorkDir.c_str());
   // Its own process group, so that a stop reaches whatever it started, and
   // the signals of a terminal do not.
   ::posix_spawnattr_setpgroup(&attr, 0);
@@ -87,7 +87,8 @@ ModelRunOutcome ProcessModelRunner::Run(const ModelRunRequest& request) {
   sigaddset(&defaults, SIGINT);
   sigaddset(&defaults, SIGTERM);
   ::posix_spawnattr_setsigdefault(&attr, &defaults);
-  ::posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  ::posix_spawnattr_setflags(
+      &attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
   char* argv[] = {const_cast<char*>(request.Program.c_str()), nullptr};
   pid_t pid = 0;
@@ -109,15 +110,20 @@ ModelRunOutcome ProcessModelRunner::Run(const ModelRunRequest& request) {
   while (!(ended = Reaped(pid, status))) {
     auto now = Clock::now();
     if (limited && now >= deadline) break;
-    const auto wait = limited ? std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now) +
-                                    std::chrono::milliseconds(1)
-                              : std::chrono::milliseconds(1000);
+    const auto wait = limited
+                          ? std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now) +
+                                std::chrono::milliseconds(1)
+                          : std::chrono::milliseconds(1000);
     if (pidfd >= 0) {
-      struct pollfd p {pidfd, POLLIN, 0};
+      struct pollfd p {
+        pidfd, POLLIN, 0
+      };
       ::poll(&p, 1, static_cast<int>(std::min<long long>(wait.count(), 1000)));
     } else {
       auto nap = std::min(sleepMs, wait);
-      struct timespec ts {0, static_cast<long>(nap.count()) * 1000000L};
+      struct timespec ts {
+        0, static_cast<long>(nap.count()) * 1000000L
+      };
       ::nanosleep(&ts, nullptr);
       if (sleepMs < std::chrono::milliseconds(20)) sleepMs *= 2;
     }

@@ -24,7 +24,9 @@ constexpr std::string_view kRemember = "REMEMBER TO INCLUDE BACKGROUND CONCENTRA
 // follows after one empty line.
 constexpr std::string_view kVersionLine = "  *** VERSION DATED ";
 
-bool Has(std::string_view line, std::string_view text) { return line.find(text) != std::string_view::npos; }
+bool Has(std::string_view line, std::string_view text) {
+  return line.find(text) != std::string_view::npos;
+}
 bool HasPoint(std::string_view line) { return Has(line, "."); }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
@@ -32,7 +34,8 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
-    std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    std::string_view line =
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     lines.push_back(line);
     if (end == std::string_view::npos) break;
@@ -67,7 +70,8 @@ class Reader {
     // one. It stands two lines below the version line, after an empty line.
     title_.assign(lines_.size(), false);
     for (size_t n = 0; n + 2 < lines_.size(); ++n)
-      if (lines_[n].substr(0, kVersionLine.size()) == kVersionLine && lines_[n + 1].empty()) title_[n + 2] = true;
+      if (lines_[n].substr(0, kVersionLine.size()) == kVersionLine && lines_[n + 1].empty())
+        title_[n + 2] = true;
   }
 
   void Run(RunMode mode) {
@@ -92,7 +96,9 @@ class Reader {
   }
   bool AtEnd() const { return pos_ >= lines_.size(); }
   std::string_view Line() const { return lines_[pos_]; }
-  bool Test(std::string_view heading) const { return !AtEnd() && !title_[pos_] && Has(Line(), heading); }
+  bool Test(std::string_view heading) const {
+    return !AtEnd() && !title_[pos_] && Has(Line(), heading);
+  }
   // Reads lines until one holds `text`; false at the end of the file.
   bool NextHolding(std::string_view text) {
     while (Next())
@@ -109,7 +115,8 @@ class Reader {
     std::string_view line = Line();
     size_t from = line.find(kHeightOf) + kHeightOf.size();
     size_t to = line.find(kMAbove, from);
-    double height = to == std::string_view::npos ? kNoNumber : ReportNumber(line.substr(from, to - from));
+    double height =
+        to == std::string_view::npos ? kNoNumber : ReportNumber(line.substr(from, to - from));
     if (!Next()) return;
     while (!HasPoint(Line()))
       if (!Next()) return;
@@ -152,7 +159,9 @@ class Reader {
 
 double ReportNumber(std::string_view field) { return TextToNumber(field); }
 
-void ReadReportText(std::string_view text, PResult& result, RunMode mode) { Reader(text, result).Run(mode); }
+void ReadReportText(std::string_view text, PResult& result, RunMode mode) {
+  Reader(text, result).Run(mode);
+}
 
 bool ReadReport(const std::string& path, PResult& result, RunMode mode) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -8,9 +8,10 @@
 namespace fe {
 
 // The methods a point is read under.
-inline constexpr const char* kMethodSimple = "简单地形";           // a row of a distance table
-inline constexpr const char* kMethodComplex = "复杂地形";          // a row of the valley table
-inline constexpr const char* kMethodSimpleMax = "简单地形最大值";  // the summary's simple-terrain maximum
+inline constexpr const char* kMethodSimple = "简单地形";   // a row of a distance table
+inline constexpr const char* kMethodComplex = "复杂地形";  // a row of the valley table
+inline constexpr const char* kMethodSimpleMax =
+    "简单地形最大值";  // the summary's simple-terrain maximum
 
 // One point read from a report.
 struct MyRecord {
@@ -25,10 +26,10 @@ struct MyRecord {
 struct PResult {
   std::vector<MyRecord> Points;  // in report order until the analysis sorts them
   std::string Name;
-  double Standard = 0;  // mg/m3
-  double Pmax = 0;      // the simple-terrain maximum, percent of the standard
-  double D10To = 0;     // m
-  double D10From = 0;   // m
+  double Standard = 0;            // mg/m3
+  double Pmax = 0;                // the simple-terrain maximum, percent of the standard
+  double D10To = 0;               // m
+  double D10From = 0;             // m
   double MaxDistance = 0;         // m
   double ProtectionDistance = 0;  // m
 };

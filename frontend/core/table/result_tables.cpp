@@ -31,22 +31,25 @@ Table ResultGrid(const SResult& source, ResultDisplay display) {
       t.Cell(1, row) = point.Method;
       t.Cell(2, row) = GeneralNumber(point.RelHeight);
       t.Cell(3, row) = GeneralNumber(point.Distance);
-      t.Cell(col, row) = display == ResultDisplay::Concentration ? GeneralNumber(point.Conc / 1000)
-                                                                 : FixedDecimals(SharePercent(point, p.Standard), 2);
+      t.Cell(col, row) = display == ResultDisplay::Concentration
+                             ? GeneralNumber(point.Conc / 1000)
+                             : FixedDecimals(SharePercent(point, p.Standard), 2);
     }
   }
   return t;
 }
 
 std::string ResultGridCaption(const std::string& chosenItem, ResultDisplay display) {
-  return "计算结果--" + chosenItem + (display == ResultDisplay::Concentration ? ":浓度(mg/m^3)" : ":占标率(%)");
+  return "计算结果--" + chosenItem +
+         (display == ResultDisplay::Concentration ? ":浓度(mg/m^3)" : ":占标率(%)");
 }
 
 std::string SourceChooserItem(const std::string& name, const std::string& sourceType) {
   return name + "_" + sourceType;
 }
 
-std::vector<std::string> SourceGrades(const TResult& results, const std::vector<double>& boundaryDistances) {
+std::vector<std::string> SourceGrades(const TResult& results,
+                                      const std::vector<double>& boundaryDistances) {
   std::vector<std::string> grades;
   for (size_t i = 0; i < results.Sources.size(); ++i)
     grades.push_back(SourceGrade(results.Sources[i], results.PollutantNames,
@@ -68,7 +71,9 @@ Table StatisticsGrid(const TResult& results, const std::vector<double>& boundary
   for (int i = 0; i < sources; ++i) {
     const SResult& s = results.Sources[static_cast<size_t>(i)];
     const int row = i + 2;
-    t.Cell(0, row) = static_cast<size_t>(i) < results.SourceNames.size() ? results.SourceNames[static_cast<size_t>(i)] : s.Name;
+    t.Cell(0, row) = static_cast<size_t>(i) < results.SourceNames.size()
+                         ? results.SourceNames[static_cast<size_t>(i)]
+                         : s.Name;
     const auto shown = PollutantsByColumn(s, results.PollutantNames);
     for (int p = 1; p <= pollutants; ++p) {
       const PResult* r = shown[static_cast<size_t>(p - 1)];
@@ -93,7 +98,8 @@ std::vector<std::string> RunPollutantNames(const SResult& source) {
 ResultCellColour ResultCellColourOf(const SResult& source, int col, int row) {
   if (col < 4 || row < 1) return ResultCellColour::None;
   const size_t c = static_cast<size_t>(col - 4), r = static_cast<size_t>(row - 1);
-  if (c >= source.Pollutants.size() || r >= source.Pollutants[c].Points.size()) return ResultCellColour::None;
+  if (c >= source.Pollutants.size() || r >= source.Pollutants[c].Points.size())
+    return ResultCellColour::None;
   const double x = source.Pollutants[c].Points[r].Conc / 1000;
   const double s = source.Pollutants[c].Standard;
   if (x > s) return ResultCellColour::Red;

@@ -26,13 +26,16 @@ constexpr bool IsCellSelected(const std::optional<GridRect>& selection, int col,
 // Every cell outside row 0 and column 0: what a click on the top-left cell and
 // Ctrl+A select. It starts at row 1 also where a grid has a second fixed row.
 // Empty (Right < Left or Bottom < Top) for a grid of one column or one row.
-constexpr GridRect AllBodyCells(int colCount, int rowCount) { return {1, 1, colCount - 1, rowCount - 1}; }
+constexpr GridRect AllBodyCells(int colCount, int rowCount) {
+  return {1, 1, colCount - 1, rowCount - 1};
+}
 
 // The selection a left click on the cell (col, row) makes: the top-left cell
 // selects every body cell, a column header its column from row 1, a row header
 // its row from column 1. Any other cell (or none, col or row < 0) gives
 // nothing: the grid selects as it always does.
-constexpr std::optional<GridRect> HeaderClickSelection(int colCount, int rowCount, int col, int row) {
+constexpr std::optional<GridRect> HeaderClickSelection(int colCount, int rowCount, int col,
+                                                       int row) {
   if (col == 0 && row == 0) return AllBodyCells(colCount, rowCount);
   if (row == 0 && col > 0) return GridRect{col, 1, col, rowCount - 1};
   if (col == 0 && row > 0) return GridRect{1, row, colCount - 1, row};
@@ -40,6 +43,8 @@ constexpr std::optional<GridRect> HeaderClickSelection(int colCount, int rowCoun
 }
 
 // The cells over which a grid shows the hand cursor: row 0 and column 0.
-constexpr bool IsHeaderCell(int col, int row) { return (col == 0 && row >= 0) || (row == 0 && col >= 0); }
+constexpr bool IsHeaderCell(int col, int row) {
+  return (col == 0 && row >= 0) || (row == 0 && col >= 0);
+}
 
 }  // namespace fe

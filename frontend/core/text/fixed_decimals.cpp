@@ -19,7 +19,8 @@ std::string FixedDecimals(double value, int decimals, int precision) {
   const bool negative = std::signbit(value);
   if (value != 0) {
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17);
+    auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17);
     const std::string text(buf, res.ptr);
     const size_t e = text.find('e');
     for (size_t i = 0; i < e; ++i)
@@ -36,7 +37,8 @@ std::string FixedDecimals(double value, int decimals, int precision) {
       digits.resize(static_cast<size_t>(keep));
       if (up) {
         int i = keep - 1;
-        for (; i >= 0 && digits[static_cast<size_t>(i)] == '9'; --i) digits[static_cast<size_t>(i)] = '0';
+        for (; i >= 0 && digits[static_cast<size_t>(i)] == '9'; --i)
+          digits[static_cast<size_t>(i)] = '0';
         if (i >= 0) {
           ++digits[static_cast<size_t>(i)];
         } else {
@@ -49,7 +51,9 @@ std::string FixedDecimals(double value, int decimals, int precision) {
   // The digit at position p before (p >= 0) or after (p < 0) the point.
   auto digitAt = [&](int p) {
     const int index = exponent - 1 - p;
-    return index >= 0 && index < static_cast<int>(digits.size()) ? digits[static_cast<size_t>(index)] : '0';
+    return index >= 0 && index < static_cast<int>(digits.size())
+               ? digits[static_cast<size_t>(index)]
+               : '0';
   };
   const bool zero = digits.find_first_not_of('0') == std::string::npos;
 

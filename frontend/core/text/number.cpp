@@ -47,8 +47,8 @@ std::optional<double> ParseNumber(std::string_view text) {
   std::string_view body = s;
   if (body[0] == '+' || body[0] == '-') body.remove_prefix(1);
   double value = 0;
-  auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), value,
-                                   std::chars_format::general);
+  auto [end, ec] =
+      std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
   // A value beyond the double range is no number either.
   if (ec != std::errc() || end != body.data() + body.size()) return std::nullopt;
   return negative ? -value : value;

@@ -15,7 +15,9 @@
 
 namespace fe::ui {
 
-QString Q(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+QString Q(const std::string& utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 std::string S(const QString& text) { return text.toUtf8().toStdString(); }
 
 // --- Edit -----------------------------------------------------------------
@@ -89,7 +91,8 @@ void RadioButton::SetChecked(bool checked) {
 
 // --- CheckGroup ---------------------------------------------------------------
 
-CheckGroup::CheckGroup(const QString& name, const QString& caption, const QStringList& items, QWidget* parent)
+CheckGroup::CheckGroup(const QString& name, const QString& caption, const QStringList& items,
+                       QWidget* parent)
     : QGroupBox(caption, parent) {
   setObjectName(name);
   auto* layout = new QVBoxLayout(this);
@@ -172,7 +175,8 @@ void ComboBox::SetText(const std::string& text) {
 void ComboBox::focusOutEvent(QFocusEvent* event) {
   QComboBox::focusOutEvent(event);
   const QWidget* next = QApplication::focusWidget();
-  const bool intoOwnList = next && view() && next->window() == view()->window() && next->window() != window();
+  const bool intoOwnList =
+      next && view() && next->window() == view()->window() && next->window() != window();
   if (OnExit && MovesWithinTheForm(event) && !intoOwnList) OnExit();
 }
 
@@ -184,7 +188,8 @@ namespace {
 class DrawCellDelegate : public QStyledItemDelegate {
  public:
   explicit DrawCellDelegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
     QStyledItemDelegate::paint(painter, option, index);
     if (!grid_->OnDrawCell) return;
     painter->save();
@@ -198,7 +203,8 @@ class DrawCellDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-StringGrid::StringGrid(const QString& name, int cols, int rows, QWidget* parent, int fixedRows, int fixedCols)
+StringGrid::StringGrid(const QString& name, int cols, int rows, QWidget* parent, int fixedRows,
+                       int fixedCols)
     : QTableWidget(rows, cols, parent), fixedRows_(fixedRows), fixedCols_(fixedCols) {
   setObjectName(name);
   setItemDelegate(new DrawCellDelegate(this));
@@ -327,7 +333,8 @@ StringGrid::Rect StringGrid::Selection() const {
   // The rectangle that holds every selected cell.
   const auto ranges = selectedRanges();
   if (!ranges.isEmpty()) {
-    Rect rect{ranges[0].leftColumn(), ranges[0].topRow(), ranges[0].rightColumn(), ranges[0].bottomRow()};
+    Rect rect{ranges[0].leftColumn(), ranges[0].topRow(), ranges[0].rightColumn(),
+              ranges[0].bottomRow()};
     for (const auto& r : ranges) {
       rect.Left = std::min(rect.Left, r.leftColumn());
       rect.Top = std::min(rect.Top, r.topRow());
@@ -343,11 +350,13 @@ void StringGrid::SetSelection(const Rect& rect) {
   quiet_ = true;
   clearSelection();
   const int left = std::max(rect.Left, 0), top = std::max(rect.Top, 0);
-  const int right = std::min(rect.Right, columnCount() - 1), bottom = std::min(rect.Bottom, rowCount() - 1);
+  const int right = std::min(rect.Right, columnCount() - 1),
+            bottom = std::min(rect.Bottom, rowCount() - 1);
   if (left <= right && top <= bottom) {
     // The current cell first: moving it would reset the selection.
     if (!IsFixed(right, bottom))
-      selectionModel()->setCurrentIndex(model()->index(bottom, right), QItemSelectionModel::NoUpdate);
+      selectionModel()->setCurrentIndex(model()->index(bottom, right),
+                                        QItemSelectionModel::NoUpdate);
     setRangeSelected(QTableWidgetSelectionRange(top, left, bottom, right), true);
   }
   quiet_ = false;
@@ -460,7 +469,8 @@ void StringGrid::PlaceHeadingViews() {
   };
   place(topHeadings_, down, area.width(), std::min(fh, area.height()), h, 0);
   place(leftHeadings_, right, std::min(fw, area.width()), area.height(), 0, v);
-  place(cornerHeadings_, down && right, std::min(fw, area.width()), std::min(fh, area.height()), 0, 0);
+  place(cornerHeadings_, down && right, std::min(fw, area.width()), std::min(fh, area.height()), 0,
+        0);
 }
 
 void StringGrid::updateGeometries() {
@@ -478,13 +488,13 @@ QModelIndex StringGrid::indexAt(const QPoint& point) const {
   };
   int row = -1, col = -1;
   if (topHeadings_ && !topHeadings_->isHidden() && point.y() >= 0 && point.y() < FixedHeight())
-    row = inFixed(point.y(), std::min(fixedRows_, rowCount()), [this](int r) { return rowHeight(r); });
-  else
-    row = rowAt(point.y());
+    row = inFixed(point.y(), std::min(fixedRows_, rowCount()),
+                  [this](int r) { return rowHeight(r); });
+  else row = rowAt(point.y());
   if (leftHeadings_ && !leftHeadings_->isHidden() && point.x() >= 0 && point.x() < FixedWidth())
-    col = inFixed(point.x(), std::min(fixedCols_, columnCount()), [this](int c) { return columnWidth(c); });
-  else
-    col = columnAt(point.x());
+    col = inFixed(point.x(), std::min(fixedCols_, columnCount()),
+                  [this](int c) { return columnWidth(c); });
+  else col = columnAt(point.x());
   if (row < 0 || col < 0) return {};
   return model()->index(row, col, rootIndex());
 }
@@ -523,7 +533,8 @@ Qt::CursorShape StringGrid::CursorShape() const { return viewport()->cursor().sh
 void StringGrid::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   const QModelIndex hit = indexAt(at);
-  pressPassedBy_ = event->button() != Qt::LeftButton || !hit.isValid() || IsFixed(hit.column(), hit.row());
+  pressPassedBy_ =
+      event->button() != Qt::LeftButton || !hit.isValid() || IsFixed(hit.column(), hit.row());
   if (pressPassedBy_) {
     setFocus(Qt::MouseFocusReason);
   } else {
@@ -574,7 +585,9 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
 
 // --- PageControl ------------------------------------------------------------------
 
-PageControl::PageControl(const QString& name, QWidget* parent) : QTabWidget(parent) { setObjectName(name); }
+PageControl::PageControl(const QString& name, QWidget* parent) : QTabWidget(parent) {
+  setObjectName(name);
+}
 
 QWidget* PageControl::AddPage(const QString& name, const QString& caption) {
   auto* page = new QWidget(this);
@@ -583,8 +596,8 @@ QWidget* PageControl::AddPage(const QString& name, const QString& caption) {
   return page;
 }
 
-
-RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStringList& items, QWidget* parent)
+RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStringList& items,
+                       QWidget* parent)
     : QGroupBox(caption, parent) {
   setObjectName(name);
   auto* layout = new QVBoxLayout(this);

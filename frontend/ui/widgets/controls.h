@@ -70,7 +70,8 @@ class RadioButton : public QRadioButton {
 class CheckGroup : public QGroupBox {
   Q_OBJECT
  public:
-  CheckGroup(const QString& name, const QString& caption, const QStringList& items, QWidget* parent);
+  CheckGroup(const QString& name, const QString& caption, const QStringList& items,
+             QWidget* parent);
   bool Checked(int index) const;
   void SetChecked(int index, bool checked);
   int Count() const { return static_cast<int>(items_.size()); }
@@ -108,7 +109,8 @@ class ComboBox : public QComboBox {
 class StringGrid : public QTableWidget {
   Q_OBJECT
  public:
-  StringGrid(const QString& name, int cols, int rows, QWidget* parent, int fixedRows = 1, int fixedCols = 1);
+  StringGrid(const QString& name, int cols, int rows, QWidget* parent, int fixedRows = 1,
+             int fixedCols = 1);
 
   // Columns Left..Right, rows Top..Bottom.
   using Rect = fe::GridRect;
@@ -156,7 +158,8 @@ class StringGrid : public QTableWidget {
   std::function<void()> OnClick;
   // OnMouseDown runs for every button pressed over the cells, after the
   // grid's own handling of the press; x and y are in the cells' area.
-  std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseDown;
+  std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>
+      OnMouseDown;
   // OnMouseMove runs for every move over the cells, a button held or not.
   std::function<void(Qt::KeyboardModifiers shift, int x, int y)> OnMouseMove;
   // OnDrawCell(painter, rect, col, row) runs after the grid has drawn a cell,
@@ -166,7 +169,7 @@ class StringGrid : public QTableWidget {
   // before the grid's own keys; setting key to 0 keeps the grid from acting on it.
   std::function<void(int& key, Qt::KeyboardModifiers shift)> OnKeyDown;
 
- // The fixed rows and columns stay in view while the other cells scroll:
+  // The fixed rows and columns stay in view while the other cells scroll:
   // a point of the band they cover is their cell.
   QModelIndex indexAt(const QPoint& point) const override;
   // A cell moved to is shown clear of the fixed rows and columns.
@@ -218,13 +221,13 @@ class PageControl : public QTabWidget {
   QWidget* AddPage(const QString& name, const QString& caption);
 };
 
-
 // A group box of radio items with one item index (-1: none). OnClick runs
 // when the user picks an item and when code sets another index.
 class RadioGroup : public QGroupBox {
   Q_OBJECT
  public:
-  RadioGroup(const QString& name, const QString& caption, const QStringList& items, QWidget* parent);
+  RadioGroup(const QString& name, const QString& caption, const QStringList& items,
+             QWidget* parent);
   int ItemIndex() const;
   void SetItemIndex(int index);
   int Count() const { return static_cast<int>(items_.size()); }

@@ -142,7 +142,8 @@ TEST(RealDisplay, TheChartOfTheExampleRunOnTheScreenAndThroughTheClipboard) {
     for (int y = 0; y < shown.Height; ++y)
       for (int x = 0; x < shown.Width; ++x) {
         const size_t i = (size_t(y) * size_t(shown.Width) + size_t(x)) * 3;
-        const QRgb saved = qRgb(uint8_t(bitmap.Rgb[i]), uint8_t(bitmap.Rgb[i + 1]), uint8_t(bitmap.Rgb[i + 2]));
+        const QRgb saved =
+            qRgb(uint8_t(bitmap.Rgb[i]), uint8_t(bitmap.Rgb[i + 1]), uint8_t(bitmap.Rgb[i + 2]));
         const QRgb screen = shown.At(x, y);
         const bool edge = x == 0 || y == 0 || x == shown.Width - 1 || y == shown.Height - 1;
         if (saved != qRgb(255, 255, 255)) inkDiffering += screen != saved;

@@ -42,7 +42,8 @@ inline QString ShotDir() {
 // A new temporary folder named after `name`, with a trailing '/'; empty
 // where it could not be made.
 inline std::string TempDir(const std::string& name) {
-  std::string pattern = (std::filesystem::temp_directory_path() / ("tolvan3-" + name + "-XXXXXX")).string();
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / ("tolvan3-" + name + "-XXXXXX")).string();
   return ::mkdtemp(pattern.data()) ? pattern + "/" : std::string();
 }
 

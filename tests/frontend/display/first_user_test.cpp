@@ -13,10 +13,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStyleOptionButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTest>
@@ -27,11 +27,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "display_fixture.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/recording_clipboard.h"
 #include "qt_dialogs.h"
-#include "display_fixture.h"
 #include "startup.h"
 
 namespace fe::testing {
@@ -54,8 +54,8 @@ class RealProgram : public ::testing::Test {
   }
   ui::MainForm& Start() {
     program_.reset();
-    program_ = std::make_unique<ui::Program>(QStringList{},
-                                             ui::FormServices{dialogs_, shell_, clipboard_, clock_, nullptr, nullptr});
+    program_ = std::make_unique<ui::Program>(
+        QStringList{}, ui::FormServices{dialogs_, shell_, clipboard_, clock_, nullptr, nullptr});
     ui::MainForm& form = program_->Form1();
     dialogs_.SetOwner(&form);
     form.show();
@@ -97,7 +97,9 @@ class ModalScript {
       if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->done(0);
       return;
     }
-    if (busy_ || !modal->isVisible() || !modal->windowHandle() || !modal->windowHandle()->isExposed()) return;
+    if (busy_ || !modal->isVisible() || !modal->windowHandle() ||
+        !modal->windowHandle()->isExposed())
+      return;
     busy_ = true;
     Step step = std::move(steps_.front());
     steps_.pop_front();
@@ -178,7 +180,9 @@ TEST_F(FirstUser, QuestionsAndFileDialogsSpeakChineseAndEscapeAnswersNoYesNoQues
   QStringList openTexts;
   {
     ModalScript script({
-        [&](QWidget* m) { AnswerAYesNoQuestion(m, "question-open", QMessageBox::No, &openButtons); },
+        [&](QWidget* m) {
+          AnswerAYesNoQuestion(m, "question-open", QMessageBox::No, &openButtons);
+        },
         [&](QWidget* m) { CancelAFileDialog(m, "file-dialog-open", &openTexts); },
     });
     form.N7Click();
@@ -220,7 +224,9 @@ QPoint ArrowOf(QComboBox* box) {
   opt.initFrom(box);
   opt.editable = box->isEditable();
   opt.subControls = QStyle::SC_All;
-  return box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, box).center();
+  return box->style()
+      ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, box)
+      .center();
 }
 
 // Clicks a cell of the grid, then the arrow of the box that appears over
@@ -240,7 +246,8 @@ bool FirstClickOnTheArrowOpensTheList(ui::StringGrid* grid, ui::ComboBox* box, i
   open = open && box->isVisible() && box->view()->isVisible();
   if (box->view()->isVisible()) {
     QTest::keyClick(box->view()->window()->windowHandle(), Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !box->view()->isVisible(); }, 1000)) << "Escape left the list open";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !box->view()->isVisible(); }, 1000))
+        << "Escape left the list open";
   }
   return open;
 }
@@ -253,13 +260,17 @@ TEST_F(FirstUser, TheInCellBoxesOpenTheirListAtTheFirstClickOfTheArrow) {
   for (int i = 0; i < tries; ++i) {
     ui::MainForm& form = Start();
     form.suiButton1Click();
-    if (FirstClickOnTheArrowOpensTheList(form.StringGrid1, form.ComboBox1, 2, 1 + i % 2)) ++typeFirst;
-    if (FirstClickOnTheArrowOpensTheList(form.StringGrid1, form.ComboBox1, 2, 2 - i % 2)) ++typeAgain;
+    if (FirstClickOnTheArrowOpensTheList(form.StringGrid1, form.ComboBox1, 2, 1 + i % 2))
+      ++typeFirst;
+    if (FirstClickOnTheArrowOpensTheList(form.StringGrid1, form.ComboBox1, 2, 2 - i % 2))
+      ++typeAgain;
     form.MainPageControl1->SetActivePageIndex(1);
     form.suiButton3Click();
     QTest::qWait(30);
-    if (FirstClickOnTheArrowOpensTheList(form.StringGrid2, form.ComboBox2, 1 + i % 2, 1)) ++nameFirst;
-    if (FirstClickOnTheArrowOpensTheList(form.StringGrid2, form.ComboBox2, 2 - i % 2, 1)) ++nameAgain;
+    if (FirstClickOnTheArrowOpensTheList(form.StringGrid2, form.ComboBox2, 1 + i % 2, 1))
+      ++nameFirst;
+    if (FirstClickOnTheArrowOpensTheList(form.StringGrid2, form.ComboBox2, 2 - i % 2, 1))
+      ++nameAgain;
     if (i == 0) Shoot(form, "in-cell-name-box");
   }
   EXPECT_EQ(typeFirst, tries) << "type box, first opening";
@@ -274,23 +285,28 @@ TEST_F(FirstUser, TheInCellBoxesOpenTheirListAtTheFirstClickOfTheArrow) {
 TEST_F(FirstUser, EveryCaptionShowsWhole) {
   ui::MainForm& form = Start();
   // Each page shown once, so that every box has laid out its items.
-  for (int page = 0; page < form.MainPageControl1->count(); ++page) form.MainPageControl1->SetActivePageIndex(page);
-  for (int sub = 0; sub < form.RzPageControl1->count(); ++sub) form.RzPageControl1->SetActivePageIndex(sub);
-  for (QGroupBox* b : {form.RzGroupBox3, form.RzGroupBox4, form.RzGroupBox5, form.RzGroupBox6}) b->show();
+  for (int page = 0; page < form.MainPageControl1->count(); ++page)
+    form.MainPageControl1->SetActivePageIndex(page);
+  for (int sub = 0; sub < form.RzPageControl1->count(); ++sub)
+    form.RzPageControl1->SetActivePageIndex(sub);
+  for (QGroupBox* b : {form.RzGroupBox3, form.RzGroupBox4, form.RzGroupBox5, form.RzGroupBox6})
+    b->show();
   QTest::qWait(50);
   int checked = 0;
   auto fits = [&](QWidget* w, const QString& text, int room) {
     ++checked;
     const int need = w->fontMetrics().horizontalAdvance(text);
-    EXPECT_LE(need, room) << w->metaObject()->className() << " " << w->objectName().toStdString() << " \""
-                          << text.toStdString() << "\" needs " << need << " px, has " << room;
+    EXPECT_LE(need, room) << w->metaObject()->className() << " " << w->objectName().toStdString()
+                          << " \"" << text.toStdString() << "\" needs " << need << " px, has "
+                          << room;
   };
   for (QWidget* w : form.findChildren<QWidget*>()) {
     if (w->window() != &form) continue;
     if (auto* l = qobject_cast<QLabel*>(w)) {
       if (l->text().isEmpty()) continue;
       if (l->wordWrap()) {
-        EXPECT_LE(l->heightForWidth(l->contentsRect().width()), l->contentsRect().height()) << l->text().toStdString();
+        EXPECT_LE(l->heightForWidth(l->contentsRect().width()), l->contentsRect().height())
+            << l->text().toStdString();
         continue;
       }
       fits(l, l->text(), l->contentsRect().width() - 2 * l->margin() - 2 * l->indent());
@@ -298,7 +314,8 @@ TEST_F(FirstUser, EveryCaptionShowsWhole) {
       QStyleOptionButton opt;
       opt.initFrom(r);
       opt.text = r->text();
-      fits(r, r->text(), r->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, r).width());
+      fits(r, r->text(),
+           r->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, r).width());
     } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
       QStyleOptionButton opt;
       opt.initFrom(c);
@@ -309,14 +326,16 @@ TEST_F(FirstUser, EveryCaptionShowsWhole) {
       QStyleOptionButton opt;
       opt.initFrom(p);
       opt.text = p->text();
-      fits(p, p->text(), p->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, p).width());
+      fits(p, p->text(),
+           p->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, p).width());
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
       if (g->title().isEmpty()) continue;
       QStyleOptionGroupBox opt;
       opt.initFrom(g);
       opt.text = g->title();
       opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-      const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+      const QRect label =
+          g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
       fits(g, g->title(), g->width() - label.left());
     }
   }
@@ -329,7 +348,8 @@ TEST_F(FirstUser, EveryCaptionShowsWhole) {
 TEST_F(FirstUser, TheChartSurfacePaintsItsBackground) {
   ui::MainForm& form = Start();
   form.MainPageControl1->SetActivePageIndex(3);
-  form.RzPageControl1->SetActivePageIndex(3);  // the report page, its text box where the chart will be
+  form.RzPageControl1->SetActivePageIndex(
+      3);  // the report page, its text box where the chart will be
   form.RzMemo2->SetLines(QStringList(40, QString(80, QChar('#'))));
   QTest::qWait(150);
   form.RzPageControl1->SetActivePageIndex(2);

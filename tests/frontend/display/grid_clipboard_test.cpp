@@ -28,7 +28,8 @@ TEST(RealDisplay, ACopiedGridIsReadByAnotherProgramAsTheTableText) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, 10000));
     ui::StringGrid* grid = form.StringGrid5;
-    const char* cells[3][3] = {{"序号", "距离(m)", "浓度(mg/m^3)"}, {"1", "10", "0.0123"}, {"2", "", "占标率 5%"}};
+    const char* cells[3][3] = {
+        {"序号", "距离(m)", "浓度(mg/m^3)"}, {"1", "10", "0.0123"}, {"2", "", "占标率 5%"}};
     grid->SetColCount(3);
     grid->SetRowCount(3);
     for (int r = 0; r < 3; ++r)

@@ -45,7 +45,8 @@ TEST(RealDisplay, TheExampleRunAndItsResultPagesArePhotographed) {
     const QImage concentrations = Shoot(form, "results-analysis-concentration");
     // The first source's grid holds cells above 10 % of their standard:
     // they are painted green (or yellow, red) on the screen.
-    EXPECT_GT(PixelsNear(concentrations, QColor(0, 128, 0)) + PixelsNear(concentrations, QColor(255, 255, 0)) +
+    EXPECT_GT(PixelsNear(concentrations, QColor(0, 128, 0)) +
+                  PixelsNear(concentrations, QColor(255, 255, 0)) +
                   PixelsNear(concentrations, QColor(255, 0, 0)),
               200);
     form.RzRadioGroup1->SetItemIndex(1);

@@ -218,7 +218,8 @@ std::map<std::string, std::string> AllAnswers(MainForm& f, const std::string& pr
         fsys::remove(MainForm::AnswersFilePath(), ec);
         std::string error;
         const std::string name = AnswersName(project, s, p, mode);
-        if (f.WriteAnswers(s, p, mode, &error)) out[name + ".Inp"] = ReadFile(MainForm::AnswersFilePath());
+        if (f.WriteAnswers(s, p, mode, &error))
+          out[name + ".Inp"] = ReadFile(MainForm::AnswersFilePath());
         else out[name + ".error"] = error + "\n";
       }
   return out;

@@ -72,7 +72,10 @@ TEST_F(CellBoxes, TheNameBoxCoversTheNameCellAndBringsThePresetStandardOnLeaving
     const char* name;
     const char* standardOnLeaving;
   } cases[] = {
-      {"NO2", "NO2", "0.24"}, {" H2S ", "H2S", "0.01"}, {"no2", "no2", "0.5"}, {"甲苯", "甲苯", "0.5"},
+      {"NO2", "NO2", "0.24"},
+      {" H2S ", "H2S", "0.01"},
+      {"no2", "no2", "0.5"},
+      {"甲苯", "甲苯", "0.5"},
   };
   for (const auto& c : cases) {
     MainForm& f = Start();
@@ -97,7 +100,6 @@ TEST_F(CellBoxes, TheNameBoxCoversTheNameCellAndBringsThePresetStandardOnLeaving
     EXPECT_EQ(f.StringGrid2->Cell(1, 2), c.standardOnLeaving) << c.typed;
   }
 }
-
 
 // A box left open over a cell of the project that is replaced must not
 // write its text into the new project when it loses the focus later.
@@ -131,7 +133,6 @@ TEST_F(CellBoxes, ABoxOpenWhenTheProjectIsReplacedIsClosedWithoutWriting) {
     EXPECT_EQ(f.ProjectModified, 0);
   }
 }
-
 
 TEST_F(CellBoxes, AClickOnTheCurrentTypeCellOpensTheBoxAgain) {
   MainForm& f = Start();

@@ -66,14 +66,17 @@ Pixels PanelPixels(ui::MainForm& f) { return FromImage(f.pb->grab().toImage()); 
 // The panel's own painting under the chart: the system highlight colour as
 // its background, inside a raised bevel of one pixel (light above and on the
 // left, dark on the right and below).
-QRgb Palette(QPalette::ColorRole role) { return QApplication::palette().color(role).rgb() & 0xFFFFFF; }
+QRgb Palette(QPalette::ColorRole role) {
+  return QApplication::palette().color(role).rgb() & 0xFFFFFF;
+}
 QRgb Highlight() { return Palette(QPalette::Highlight); }
 
 // A bitmap or PNG file through the independent reader.
 Pixels ReadPicture(const std::string& file) {
   Pixels p;
   const std::string ppm = file + ".ppm";
-  std::istringstream head(CommandOutput("python3 " READ_PICTURE " '" + file + "' '" + ppm + "' 2>&1"));
+  std::istringstream head(
+      CommandOutput("python3 " READ_PICTURE " '" + file + "' '" + ppm + "' 2>&1"));
   head >> p.Width >> p.Height >> p.Bits;
   const std::string bytes = ReadFile(ppm);
   const std::string magic =
@@ -300,8 +303,9 @@ size_t PanelDiffering(const Pixels& panel, const Pixels& picture, const Expected
   for (int y = 0; y < panel.Height; ++y)
     for (int x = 0; x < panel.Width; ++x) {
       QRgb want = picture.At(x, y);
-      const bool drawn = want != kWhitePx || std::any_of(captions.begin(), captions.end(),
-                                                         [&](const QRect& r) { return r.contains(x, y); });
+      const bool drawn =
+          want != kWhitePx || std::any_of(captions.begin(), captions.end(),
+                                          [&](const QRect& r) { return r.contains(x, y); });
       if (!drawn) {
         if (x == panel.Width - 1 || y == panel.Height - 1) want = dark;
         else if (x == 0 || y == 0) want = light;
@@ -658,7 +662,7 @@ TEST_F(ChartFormTest, TheThreeFormatsOfTheChartOfARun) {
   EXPECT_EQ(word(wmf, 10) - word(wmf, 6), w);
   EXPECT_EQ(word(wmf, 12) - word(wmf, 8), h);
   CommandOutput("wmf2gd --maxwidth=" + std::to_string(w) + " --maxheight=" + std::to_string(h) +
-        " --maxsize -t png -o '" + Path("wmf.png") + "' '" + Path("chart.WMF") + "' 2>&1");
+                " --maxsize -t png -o '" + Path("wmf.png") + "' '" + Path("chart.WMF") + "' 2>&1");
   const Pixels wmfPicture = ReadPicture(Path("wmf.png"));
   ASSERT_GT(wmfPicture.Width, 0) << "libwmf rendered nothing";
   CheckRendered(wmfPicture, e, "wmf");
@@ -669,9 +673,9 @@ TEST_F(ChartFormTest, TheThreeFormatsOfTheChartOfARun) {
   EXPECT_EQ(word(emf, 0), 1);
   EXPECT_EQ(emf.substr(40, 4), " EMF");
   CommandOutput("cd '" + ExeDir() + "' && HOME='" + ExeDir() +
-        "' inkscape --export-type=png --export-dpi=96 "
-        "--export-background=white --export-background-opacity=1 --export-filename=emf.png "
-        "chart.EMF 2>&1");
+                "' inkscape --export-type=png --export-dpi=96 "
+                "--export-background=white --export-background-opacity=1 --export-filename=emf.png "
+                "chart.EMF 2>&1");
   const Pixels emfPicture = ReadPicture(Path("emf.png"));
   ASSERT_EQ(emfPicture.Width, w) << "Inkscape rendered nothing of the panel's size";
   ASSERT_EQ(emfPicture.Height, h);

@@ -25,6 +25,7 @@ struct Case {
 
 // Every check broken in turn, in the order they run.
 const std::vector<Case>& Cases() {
+  // clang-format off
   static const std::vector<Case> cases = {
       {"no source rows", [](Project& p) { p.In.SourceRows = 0; }, "污染源个数无效！", -1, ""},
       {"no pollutant columns", [](Project& p) { p.In.PollutantNames.clear(); }, "污染物个数无效！", -1, ""},
@@ -134,6 +135,7 @@ const std::vector<Case>& Cases() {
       {"discrete distance", [](Project& p) { p.In.DiscreteRows[0][1] = "100000.1"; }, "离散距离距离无效！", 2,
        "StringGrid4", "StringGrid4", 2, 1},
   };
+  // clang-format on
   return cases;
 }
 
@@ -158,13 +160,13 @@ TEST(CheckProject, EachBrokenCheckGivesItsMessagePageAndFocus) {
 
 TEST(CheckProject, StandardOfAColumnIsCheckedBeforeItsRateSourceBySource) {
   Project p;
-  p.In.Rates[0][0] = "-1";   // bad rate of source 1, column 1
-  p.In.Standards[1] = "0";   // bad standard of column 2
+  p.In.Rates[0][0] = "-1";  // bad rate of source 1, column 1
+  p.In.Standards[1] = "0";  // bad standard of column 2
   auto f = p.Check();
   ASSERT_TRUE(f);
   EXPECT_EQ(f->Message, "污染物排放速率无效！");  // column 1 of source 1 comes first
   p.In.Rates[0][0] = "5";
-  p.In.Rates[1][0] = "-1";   // bad rate of source 2: standard of column 2 is met before it
+  p.In.Rates[1][0] = "-1";  // bad rate of source 2: standard of column 2 is met before it
   f = p.Check();
   ASSERT_TRUE(f);
   EXPECT_EQ(f->Message, "污染物标准无效！");

@@ -115,7 +115,8 @@ class CommaLocaleRunTest : public FormTest {
       const std::string name = fs::relative(entry.path(), modelDir).string();
       const std::string bytes = ReadFile(entry.path().string());
       out.files[name] = entry.path().extension() == ".OUT" || entry.path().extension() == ".out"
-                            ? e2e::mask_date_time(bytes) : bytes;
+                            ? e2e::mask_date_time(bytes)
+                            : bytes;
     }
     return out;
   }
@@ -180,13 +181,15 @@ TEST_F(CommaLocaleRunTest, TheExampleRunsAndSavesAlikeUnderADecimalComma) {
     ASSERT_EQ(a.ColCount(), b.ColCount()) << "result grid " << g;
     ASSERT_EQ(a.RowCount(), b.RowCount()) << "result grid " << g;
     for (int r = 0; r < b.RowCount(); ++r)
-      for (int c = 0; c < b.ColCount(); ++c) EXPECT_EQ(a.Cell(c, r), b.Cell(c, r)) << "result grid " << g;
+      for (int c = 0; c < b.ColCount(); ++c)
+        EXPECT_EQ(a.Cell(c, r), b.Cell(c, r)) << "result grid " << g;
   }
   ASSERT_EQ(inComma.statistics.ColCount(), inC.statistics.ColCount());
   ASSERT_EQ(inComma.statistics.RowCount(), inC.statistics.RowCount());
   for (int r = 0; r < inC.statistics.RowCount(); ++r)
     for (int c = 0; c < inC.statistics.ColCount(); ++c)
-      EXPECT_EQ(inComma.statistics.Cell(c, r), inC.statistics.Cell(c, r)) << "statistics " << c << "," << r;
+      EXPECT_EQ(inComma.statistics.Cell(c, r), inC.statistics.Cell(c, r))
+          << "statistics " << c << "," << r;
   EXPECT_EQ(inComma.grade, inC.grade);
   EXPECT_EQ(inComma.report, inC.report);
 

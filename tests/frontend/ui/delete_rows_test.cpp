@@ -51,7 +51,9 @@ TEST_F(DeleteRows, DeletingASourceMovesTheLaterOnesUpWithEveryFieldAndRate) {
   f.suiButton2->click();
   EXPECT_EQ(f.ProjectModified, -1);
   EXPECT_EQ(f.SourceCount, 2);
-  EXPECT_EQ(Cells(f.StringGrid1), (Rows{{"序号", "污染源名称", "污染源类型"}, {"1", "污染源1", "点源"}, {"2", "火炬", "火炬源"}}));
+  EXPECT_EQ(Cells(f.StringGrid1), (Rows{{"序号", "污染源名称", "污染源类型"},
+                                        {"1", "污染源1", "点源"},
+                                        {"2", "火炬", "火炬源"}}));
   EXPECT_EQ(f.Sources[2], third) << "the whole record moves";
   EXPECT_EQ(Cells(f.StringGrid2), (Rows{{"污染物序号", "1", "2"},
                                         {"污染物名称", "SO2", "污染物2"},
@@ -122,7 +124,8 @@ TEST_F(DeleteRows, DistanceRowsMoveUpAndTheOnlyRowIsEmptiedInstead) {
     StringGrid* grid;
     QPushButton* add;
     QPushButton* remove;
-  } tables[] = {{f.StringGrid3, f.suiButton5, f.suiButton6}, {f.StringGrid4, f.suiButton7, f.suiButton8}};
+  } tables[] = {{f.StringGrid3, f.suiButton5, f.suiButton6},
+                {f.StringGrid4, f.suiButton7, f.suiButton8}};
   for (const auto& t : tables) {
     const int cols = t.grid->ColCount();
     t.add->click();

@@ -25,8 +25,8 @@ TEST_F(DerivedValues, InitialVerticalDimensionFollowsHeightAndPosition) {
       {"1", [](MainForm& f) { return f.RzRadioButton5; }, ".4651"},    // no digit before the point
       {"0", [](MainForm& f) { return f.RzRadioButton5; }, ".0000"},
       {"21.5", [](MainForm& f) { return f.RzRadioButton7; }, "10.0000"},
-      {"-1", [](MainForm& f) { return f.RzRadioButton6; }, "7"},       // a negative height leaves it
-      {"", [](MainForm& f) { return f.RzRadioButton6; }, "7"},         // so does no number
+      {"-1", [](MainForm& f) { return f.RzRadioButton6; }, "7"},  // a negative height leaves it
+      {"", [](MainForm& f) { return f.RzRadioButton6; }, "7"},    // so does no number
   };
   for (const auto& c : cases) {
     MainForm& f = Start();
@@ -34,7 +34,7 @@ TEST_F(DerivedValues, InitialVerticalDimensionFollowsHeightAndPosition) {
     f.RzEdit13->SetText("5");
     c.position(f)->SetChecked(true);  // a position chosen: derived from the height shown
     f.RzEdit15->SetText("7");
-    f.RzEdit13->SetText(c.height);    // the height typed: derived again
+    f.RzEdit13->SetText(c.height);  // the height typed: derived again
     EXPECT_EQ(f.RzEdit15->Text(), c.sigmaZ0) << c.height;
     EXPECT_EQ(f.Sources[1].SigmaZ0, TextToNumber(c.sigmaZ0)) << c.height;
     EXPECT_EQ(f.Sources[1].VolumeHeight, TextToNumber(c.height)) << c.height;
@@ -61,8 +61,9 @@ TEST_F(DerivedValues, InitialLateralDimensionFollowsTheLargerSide) {
     const char* width;
     const char* sigmaY0;
   } cases[] = {
-      {"50", "80", "18.6047"}, {"80", "50", "18.6047"}, {"43", "43", "10.0000"}, {"1", "0.5", ".2326"},
-      {"50", "0", "9"},  {"0", "80", "9"}, {"50", "", "9"},  // a side not above 0 leaves it
+      {"50", "80", "18.6047"}, {"80", "50", "18.6047"}, {"43", "43", "10.0000"},
+      {"1", "0.5", ".2326"},   {"50", "0", "9"},        {"0", "80", "9"},
+      {"50", "", "9"},  // a side not above 0 leaves it
   };
   for (const auto& c : cases) {
     MainForm& f = Start();
@@ -104,7 +105,7 @@ TEST_F(DerivedValues, ActualFlowAndExitVelocityAreDerivedOnEnteringTheirEdits) {
   f.RzEdit21->setFocus(Qt::TabFocusReason);
   EXPECT_EQ(f.RzEdit21->Text(), "30982.98");  // 423.15 x 20000 / 273.15 = 30982.976...
   f.RzEdit4->setFocus(Qt::TabFocusReason);
-  EXPECT_EQ(f.RzEdit4->Text(), "43.83");      // 30982.98 / 3600 / (3.1415926 x 0.25 / 4) = 43.832...
+  EXPECT_EQ(f.RzEdit4->Text(), "43.83");  // 30982.98 / 3600 / (3.1415926 x 0.25 / 4) = 43.832...
   // No gas temperature: the flow goes negative, as the formula gives.
   f.RzEdit5->SetText("");
   f.RzEdit21->setFocus(Qt::TabFocusReason);
@@ -120,9 +121,9 @@ TEST_F(DerivedValues, ShowingASourceKeepsTheDimensionsTypedForIt) {
   f.RzEdit13->SetText("30");
   f.RzRadioButton6->SetChecked(true);
   f.RzEdit19->SetText("70");
-  f.RzEdit15->SetText("3");    // typed over the derived values
+  f.RzEdit15->SetText("3");  // typed over the derived values
   f.RzEdit14->SetText("12.5");
-  SetSourceType(f, 2, "体源");        // height 10, 平地, 50 x 50
+  SetSourceType(f, 2, "体源");  // height 10, 平地, 50 x 50
   EXPECT_EQ(f.RzEdit15->Text(), "4.6512");
   EXPECT_EQ(f.RzEdit14->Text(), "11.6279");
   f.StringGrid1->SetCurrentCell(1, 1);

@@ -19,31 +19,55 @@ using ui::MainForm;
 // edits share one field of the record.
 struct SourceValues {
   const char* type;
-  std::vector<std::pair<Edit* MainForm::*, const char*>> edits;
+  std::vector<std::pair<Edit * MainForm::*, const char*>> edits;
   int position;  // 1 flat, 2 elevated, 3 building
 };
 
 const SourceValues kSources[] = {
     {kAreaSource,
-     {{&MainForm::RzEdit3, "41.5"},  {&MainForm::RzEdit10, "1.25"}, {&MainForm::RzEdit20, "3100"},
-      {&MainForm::RzEdit21, "4200"}, {&MainForm::RzEdit4, "11.5"},  {&MainForm::RzEdit5, "-12.5"},
-      {&MainForm::RzEdit7, "6.5"},   {&MainForm::RzEdit8, "70"},    {&MainForm::RzEdit9, "35"},
-      {&MainForm::RzEdit11, "22.5"}, {&MainForm::RzEdit13, "9.5"},  {&MainForm::RzEdit19, "13"},
-      {&MainForm::RzEdit16, "7"},    {&MainForm::RzEdit14, "2.75"}, {&MainForm::RzEdit15, "3.25"},
-      {&MainForm::RzEdit17, "55"},   {&MainForm::RzEdit18, "125000"}, {&MainForm::RzEdit24, "333"}},
+     {{&MainForm::RzEdit3, "41.5"},
+      {&MainForm::RzEdit10, "1.25"},
+      {&MainForm::RzEdit20, "3100"},
+      {&MainForm::RzEdit21, "4200"},
+      {&MainForm::RzEdit4, "11.5"},
+      {&MainForm::RzEdit5, "-12.5"},
+      {&MainForm::RzEdit7, "6.5"},
+      {&MainForm::RzEdit8, "70"},
+      {&MainForm::RzEdit9, "35"},
+      {&MainForm::RzEdit11, "22.5"},
+      {&MainForm::RzEdit13, "9.5"},
+      {&MainForm::RzEdit19, "13"},
+      {&MainForm::RzEdit16, "7"},
+      {&MainForm::RzEdit14, "2.75"},
+      {&MainForm::RzEdit15, "3.25"},
+      {&MainForm::RzEdit17, "55"},
+      {&MainForm::RzEdit18, "125000"},
+      {&MainForm::RzEdit24, "333"}},
      2},
     {kVolumeSource,
-     {{&MainForm::RzEdit3, "62"},    {&MainForm::RzEdit10, "2.5"},  {&MainForm::RzEdit20, "9000"},
-      {&MainForm::RzEdit21, "9900"}, {&MainForm::RzEdit4, "8.25"},  {&MainForm::RzEdit5, "210"},
-      {&MainForm::RzEdit7, "3"},     {&MainForm::RzEdit8, "44"},    {&MainForm::RzEdit9, "22"},
-      {&MainForm::RzEdit11, "300"},  {&MainForm::RzEdit13, "17"},   {&MainForm::RzEdit19, "24"},
-      {&MainForm::RzEdit16, "12"},   {&MainForm::RzEdit14, "5.5"},  {&MainForm::RzEdit15, "7.75"},
-      {&MainForm::RzEdit17, "90"},   {&MainForm::RzEdit18, "98765"}, {&MainForm::RzEdit24, "1250"}},
+     {{&MainForm::RzEdit3, "62"},
+      {&MainForm::RzEdit10, "2.5"},
+      {&MainForm::RzEdit20, "9000"},
+      {&MainForm::RzEdit21, "9900"},
+      {&MainForm::RzEdit4, "8.25"},
+      {&MainForm::RzEdit5, "210"},
+      {&MainForm::RzEdit7, "3"},
+      {&MainForm::RzEdit8, "44"},
+      {&MainForm::RzEdit9, "22"},
+      {&MainForm::RzEdit11, "300"},
+      {&MainForm::RzEdit13, "17"},
+      {&MainForm::RzEdit19, "24"},
+      {&MainForm::RzEdit16, "12"},
+      {&MainForm::RzEdit14, "5.5"},
+      {&MainForm::RzEdit15, "7.75"},
+      {&MainForm::RzEdit17, "90"},
+      {&MainForm::RzEdit18, "98765"},
+      {&MainForm::RzEdit24, "1250"}},
      3},
 };
 
-Edit* MainForm::* const kBoundaryEdits[] = {&MainForm::RzEdit22, &MainForm::RzEdit24, &MainForm::RzEdit25,
-                                            &MainForm::RzEdit26};
+Edit* MainForm::*const kBoundaryEdits[] = {&MainForm::RzEdit22, &MainForm::RzEdit24,
+                                           &MainForm::RzEdit25, &MainForm::RzEdit26};
 
 void SelectSource(MainForm& f, int n) { f.StringGrid1->SetCurrentCell(1, n); }
 
@@ -127,15 +151,18 @@ void ExpectEveryField(MainForm& g) {
   ASSERT_EQ(g.StringGrid2->RowCount(), 5);
   const char* rates[4][2] = {{"NO2", "甲苯"}, {"0.24", "0.6"}, {"1.5", ""}, {"0", "2.25"}};
   for (int r = 1; r <= 4; ++r)
-    for (int c = 1; c <= 2; ++c) EXPECT_EQ(g.StringGrid2->Cell(c, r), rates[r - 1][c - 1]) << c << "," << r;
+    for (int c = 1; c <= 2; ++c)
+      EXPECT_EQ(g.StringGrid2->Cell(c, r), rates[r - 1][c - 1]) << c << "," << r;
   ASSERT_EQ(g.StringGrid3->RowCount(), 3);
   const char* autos[2][3] = {{"5", "20", "900"}, {"7", "900", "4000"}};
   for (int r = 1; r <= 2; ++r)
-    for (int c = 1; c <= 3; ++c) EXPECT_EQ(g.StringGrid3->Cell(c, r), autos[r - 1][c - 1]) << c << "," << r;
+    for (int c = 1; c <= 3; ++c)
+      EXPECT_EQ(g.StringGrid3->Cell(c, r), autos[r - 1][c - 1]) << c << "," << r;
   ASSERT_EQ(g.StringGrid4->RowCount(), 3);
   const char* discretes[2][2] = {{"3", "250"}, {"8", "750"}};
   for (int r = 1; r <= 2; ++r)
-    for (int c = 1; c <= 2; ++c) EXPECT_EQ(g.StringGrid4->Cell(c, r), discretes[r - 1][c - 1]) << c << "," << r;
+    for (int c = 1; c <= 2; ++c)
+      EXPECT_EQ(g.StringGrid4->Cell(c, r), discretes[r - 1][c - 1]) << c << "," << r;
 
   ASSERT_EQ(g.StringGrid1->RowCount(), 3);
   for (int n = 1; n <= 2; ++n) {
@@ -143,7 +170,8 @@ void ExpectEveryField(MainForm& g) {
     SelectSource(g, n);
     EXPECT_EQ(g.StringGrid1->Cell(1, n), "源" + std::to_string(n));
     EXPECT_EQ(g.StringGrid1->Cell(2, n), v.type);
-    for (const auto& [edit, text] : v.edits) EXPECT_EQ((g.*edit)->Text(), text) << (g.*edit)->objectName().toStdString();
+    for (const auto& [edit, text] : v.edits)
+      EXPECT_EQ((g.*edit)->Text(), text) << (g.*edit)->objectName().toStdString();
     for (Edit* MainForm::*edit : kBoundaryEdits)
       EXPECT_EQ((g.*edit)->Text(), v.edits.back().second) << (g.*edit)->objectName().toStdString();
     EXPECT_TRUE((v.position == 2 ? g.RzRadioButton6 : g.RzRadioButton7)->Checked()) << n;

@@ -62,7 +62,8 @@ class ExampleRunGrids : public FormTest {
     FormTest::TearDown();
   }
   ui::MainForm& Open() {
-    form_ = std::make_unique<ui::MainForm>(ui::FormServices{dialogs, shell, clipboard, clock, &model_, nullptr});
+    form_ = std::make_unique<ui::MainForm>(
+        ui::FormServices{dialogs, shell, clipboard, clock, &model_, nullptr});
     form_->show();
     QApplication::processEvents();
     form_->LoadProject(std::string(EXAMPLES_DIR) + "/chemical_plant.tvmd");

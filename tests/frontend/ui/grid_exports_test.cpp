@@ -50,7 +50,8 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 
 // A results grid, a statistics grid with its two header rows, a protection
 // grid and a health protection grid.
-const Rows kResults = {{"序号", "距离(m)", "浓度(mg/m^3)"}, {"1", "10", "0.0123"}, {"2", "50", "0.0456"}};
+const Rows kResults = {
+    {"序号", "距离(m)", "浓度(mg/m^3)"}, {"1", "10", "0.0123"}, {"2", "50", "0.0456"}};
 const Rows kStatistics = {{"", "SO2", "NO2", "PM10"},
                           {"", "mg/m^3", "mg/m^3", "mg/m^3"},
                           {"Pmax", "1.20%", "3.40%", "0.50%"},
@@ -77,7 +78,10 @@ class GridExports : public FormTest {
   // Shows the result tab that holds the grid, so that the mouse reaches it.
   void ShowTab(ui::StringGrid* grid) {
     ui::MainForm& f = Form();
-    const int tab = grid == f.StringGrid5 ? 0 : grid == f.StringGrid6 ? 1 : grid == f.StringGrid7 ? 4 : 5;
+    const int tab = grid == f.StringGrid5   ? 0
+                    : grid == f.StringGrid6 ? 1
+                    : grid == f.StringGrid7 ? 4
+                                            : 5;
     f.RzPageControl1->SetActivePageIndex(tab);
     QApplication::processEvents();
     ASSERT_TRUE(grid->isVisible());
@@ -105,7 +109,8 @@ const GuardCase kGuards[] = {
     {"StringGrid8", "PopupMenu_HPD", nullptr},
 };
 
-TEST_F(GridExports, BeforeTheRunClicksDoNothingWhileCtrlAAndCtrlCWorkAndAfterItTheMenuAndHeadersAnswer) {
+TEST_F(GridExports,
+       BeforeTheRunClicksDoNothingWhileCtrlAAndCtrlCWorkAndAfterItTheMenuAndHeadersAnswer) {
   ui::MainForm& f = Form();
   for (const GuardCase& g : kGuards) {
     SCOPED_TRACE(g.Grid);
@@ -119,7 +124,8 @@ TEST_F(GridExports, BeforeTheRunClicksDoNothingWhileCtrlAAndCtrlCWorkAndAfterItT
       f.ResultsReady = f.AEPDReady = ready ? kTrue : kFalse;
       const bool answers = ready || !g.Flag;
 
-      Click(grid, Qt::LeftButton, 1, grid->RowCount() - 1);  // a body cell: the grid's own selection
+      Click(grid, Qt::LeftButton, 1,
+            grid->RowCount() - 1);  // a body cell: the grid's own selection
       const Rect one{1, grid->RowCount() - 1, 1, grid->RowCount() - 1};
       ASSERT_EQ(grid->Selection(), one);
       Click(grid, Qt::LeftButton, 0, 0);
@@ -222,8 +228,14 @@ TEST_F(GridExports, EveryMenuCopiesItsOwnGrid) {
   } menus[] = {
       {"PopupMenu_right", f.StringGrid5, {"N_Excel", "N_TXT", "N12", "N13"}, &kResults},
       {"PopupMenu_Stat", f.StringGrid6, {"MenuItem1", "MenuItem2", "N14", "N15"}, &kStatistics},
-      {"PopupMenu_AEPD", f.StringGrid7, {"MenuItem4", "MenuItem6", "MenuItem7", "MenuItem8"}, &kProtection},
-      {"PopupMenu_HPD", f.StringGrid8, {"MenuItem9", "MenuItem10", "MenuItem11", "MenuItem12"}, &kHealth},
+      {"PopupMenu_AEPD",
+       f.StringGrid7,
+       {"MenuItem4", "MenuItem6", "MenuItem7", "MenuItem8"},
+       &kProtection},
+      {"PopupMenu_HPD",
+       f.StringGrid8,
+       {"MenuItem9", "MenuItem10", "MenuItem11", "MenuItem12"},
+       &kHealth},
   };
   for (const auto& m : menus) {
     SCOPED_TRACE(m.Menu);
@@ -231,7 +243,8 @@ TEST_F(GridExports, EveryMenuCopiesItsOwnGrid) {
     ASSERT_NE(menu, nullptr);
     const QList<QAction*> actions = menu->actions();
     ASSERT_EQ(actions.size(), 4);
-    const char* captions[] = {"保存表格到Excel文件", "保存表格到文本文件", "复制整个表格到剪贴板", "复制选定部分到剪贴板"};
+    const char* captions[] = {"保存表格到Excel文件", "保存表格到文本文件", "复制整个表格到剪贴板",
+                              "复制选定部分到剪贴板"};
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(actions[i]->objectName().toStdString(), m.Items[size_t(i)]);
       EXPECT_EQ(actions[i]->text().toStdString(), captions[i]);
@@ -267,7 +280,8 @@ TEST_F(GridExports, TheResultGridsAreReadNotEdited) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QApplication::processEvents();
     for (int r = 0; r < g->RowCount(); ++r)
-      for (int c = 0; c < g->ColCount(); ++c) EXPECT_EQ(g->Cell(c, r), before.Cell(c, r)) << c << "," << r;
+      for (int c = 0; c < g->ColCount(); ++c)
+        EXPECT_EQ(g->Cell(c, r), before.Cell(c, r)) << c << "," << r;
   }
 }
 
@@ -278,7 +292,9 @@ TEST_F(GridExports, TheHandShowsOverRowZeroAndColumnZeroOnly) {
   const struct {
     int Col, Row;
     Qt::CursorShape Shape;
-  } cases[] = {{0, 0, Qt::PointingHandCursor}, {2, 0, Qt::PointingHandCursor}, {0, 3, Qt::PointingHandCursor},
+  } cases[] = {{0, 0, Qt::PointingHandCursor},
+               {2, 0, Qt::PointingHandCursor},
+               {0, 3, Qt::PointingHandCursor},
                {2, 1, Qt::ArrowCursor},  // the second header row
                {2, 3, Qt::ArrowCursor}};
   for (const auto& c : cases) {
@@ -377,7 +393,8 @@ TEST_F(GridSaves, AFileAnotherProcessHoldsIsRefused) {
   dialogs.FileNames.push_back(Path("prot.txt"));
   dialogs.Answers.push_back(Answer::Yes);
   f.MenuItem6->trigger();
-  EXPECT_EQ(dialogs.MessageTexts(), (std::vector<std::string>{" 文件已经存在，是否覆盖？", " 文件正在被编辑，不能覆盖!"}));
+  EXPECT_EQ(dialogs.MessageTexts(),
+            (std::vector<std::string>{" 文件已经存在，是否覆盖？", " 文件正在被编辑，不能覆盖!"}));
   lock.Release();
   EXPECT_EQ(ReadFile(Path("prot.txt")), "old table");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -396,7 +413,8 @@ TEST_F(GridSaves, AFailedWriteShowsWhyLeavesTheOldFileWholeAndTheWaitCursorGoes)
   EXPECT_NE(messages[1].find(std::strerror(EFBIG)), std::string::npos) << messages[1];
   EXPECT_EQ(ReadFile(Path("t.txt")), "the old table\r\n");
   for (const auto& entry : std::filesystem::directory_iterator(ExeDir()))
-    EXPECT_EQ(entry.path().filename().string().find("t.txt."), std::string::npos) << "a leftover " << entry.path();
+    EXPECT_EQ(entry.path().filename().string().find("t.txt."), std::string::npos)
+        << "a leftover " << entry.path();
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

@@ -179,7 +179,8 @@ class MainRunFormTest : public FormTest {
   }
 
   ui::MainForm& Open(const std::string& project = kExample) {
-    form_ = std::make_unique<ui::MainForm>(ui::FormServices{dialogs, shell, clipboard, clock, &real, nullptr});
+    form_ = std::make_unique<ui::MainForm>(
+        ui::FormServices{dialogs, shell, clipboard, clock, &real, nullptr});
     form_->show();
     QApplication::processEvents();
     form_->LoadProject(project);
@@ -273,7 +274,8 @@ TEST_F(MainRunFormTest, ExampleProjectThroughTheRealModel) {
   // Kept copies under their stems; a pollutant a source does not emit has none.
   for (int i = 1; i <= sources; ++i)
     for (int j = 1; j <= pollutants; ++j) {
-      const std::string stem = modelDir_ + "result/" + f.StringGrid1->Cell(1, i) + "_" + f.StringGrid2->Cell(j, 1);
+      const std::string stem =
+          modelDir_ + "result/" + f.StringGrid1->Cell(1, i) + "_" + f.StringGrid2->Cell(j, 1);
       const bool emitted = std::strtod(f.StringGrid2->Cell(j, i + 2).c_str(), nullptr) > 0;
       EXPECT_EQ(fs::exists(stem + ".out"), emitted) << stem;
       EXPECT_EQ(fs::exists(stem + ".inp"), emitted) << stem;
@@ -282,11 +284,13 @@ TEST_F(MainRunFormTest, ExampleProjectThroughTheRealModel) {
   // The choosers.
   ASSERT_EQ(f.ComboBox3->count(), sources);
   for (int i = 0; i < sources; ++i) {
-    EXPECT_EQ(ui::S(f.ComboBox3->itemText(i)), f.StringGrid1->Cell(1, i + 1) + "_" + f.StringGrid1->Cell(2, i + 1));
+    EXPECT_EQ(ui::S(f.ComboBox3->itemText(i)),
+              f.StringGrid1->Cell(1, i + 1) + "_" + f.StringGrid1->Cell(2, i + 1));
     EXPECT_EQ(ui::S(f.ComboBox5->itemText(i)), f.StringGrid1->Cell(1, i + 1));
     EXPECT_EQ(ui::S(f.ComboBox7->itemText(i)), f.StringGrid1->Cell(1, i + 1));
   }
-  for (ui::ComboBox* box : {f.ComboBox3, f.ComboBox5, f.ComboBox6, f.ComboBox7, f.ComboBox8}) EXPECT_EQ(box->ItemIndex(), 0);
+  for (ui::ComboBox* box : {f.ComboBox3, f.ComboBox5, f.ComboBox6, f.ComboBox7, f.ComboBox8})
+    EXPECT_EQ(box->ItemIndex(), 0);
   ASSERT_EQ(f.ComboBox6->count(), static_cast<int>(all[0].size()));
   for (size_t k = 0; k < all[0].size(); ++k) {
     EXPECT_EQ(ui::S(f.ComboBox6->itemText(static_cast<int>(k))), all[0][k].name);
@@ -323,9 +327,9 @@ TEST_F(MainRunFormTest, ExampleProjectThroughTheRealModel) {
           const MyRecord& p = ws[c].points[r - 1];
           const std::string cell = f.StringGrid5->Cell(static_cast<int>(c) + 4, row);
           if (mode == 0)
-            EXPECT_NEAR(Number(cell), p.Conc / 1000, std::abs(p.Conc / 1000) * 1e-12) << item << " row " << r;
-          else
-            EXPECT_EQ(cell, Fixed2(p.Conc / ws[c].standard / 10)) << item << " row " << r;
+            EXPECT_NEAR(Number(cell), p.Conc / 1000, std::abs(p.Conc / 1000) * 1e-12)
+                << item << " row " << r;
+          else EXPECT_EQ(cell, Fixed2(p.Conc / ws[c].standard / 10)) << item << " row " << r;
         }
       }
     }
@@ -349,7 +353,8 @@ TEST_F(MainRunFormTest, ExampleProjectThroughTheRealModel) {
     for (int p = 1; p <= pollutants; ++p) {
       const std::string name = f.StringGrid2->Cell(p, 1);
       auto w = std::find_if(ws.begin(), ws.end(), [&](const Worked& x) { return x.name == name; });
-      const std::string pmaxCell = f.StringGrid6->Cell(2 * p - 1, row), d10Cell = f.StringGrid6->Cell(2 * p, row);
+      const std::string pmaxCell = f.StringGrid6->Cell(2 * p - 1, row),
+                        d10Cell = f.StringGrid6->Cell(2 * p, row);
       if (w == ws.end()) {
         EXPECT_EQ(pmaxCell, "-");
         EXPECT_EQ(d10Cell, "-");
@@ -366,7 +371,8 @@ TEST_F(MainRunFormTest, ExampleProjectThroughTheRealModel) {
     if (grade == "一" || (grade == "二" && overall == "三")) overall = grade;
   }
   EXPECT_EQ(f.RzMemo1->Lines(),
-            QStringList({ui::Q("建议本次大气环境影响评价等级为：" + overall + "级"), "详细情况见数据统计结果"}));
+            QStringList({ui::Q("建议本次大气环境影响评价等级为：" + overall + "级"),
+                         "详细情况见数据统计结果"}));
 
   // The report viewer: the first source's first pollutant after a fill; a
   // source picked in ComboBox5 lists its own pollutants; a pollutant picked
@@ -507,7 +513,8 @@ TEST_F(MainRunFormTest, ProgressOfTwoSourcesAndThreePollutants) {
     EXPECT_TRUE(disabled[k]) << values[k];
   }
   // Each value was painted before the next was set.
-  for (size_t k = 1; k < paintsBefore.size(); ++k) EXPECT_GT(paintsBefore[k], paintsBefore[k - 1]) << values[k];
+  for (size_t k = 1; k < paintsBefore.size(); ++k)
+    EXPECT_GT(paintsBefore[k], paintsBefore[k - 1]) << values[k];
   EXPECT_GT(paintsBefore[0], paintsAtStart - 1);
   EXPECT_TRUE(f.RzStatusBar1->isHidden());
   EXPECT_TRUE(f.MainPageControl1->isEnabled());
@@ -561,7 +568,9 @@ TEST_F(MainRunFormTest, ModelProgramMissingOrNotAProgram) {
   ExpectFailedRun(f, program);
 
   // Executable bits on bytes that are no program: exec refuses it, root or not.
-  WriteFile(program, std::string("\x7f" "garbage\x01\x02", 10));
+  WriteFile(program, std::string("\x7f"
+                                 "garbage\x01\x02",
+                                 10));
   ::chmod(program.c_str(), 0755);
   PressRun(f);
   ExpectFailedRun(f, program);
@@ -593,7 +602,8 @@ TEST_F(MainRunFormTest, ModelEndsWithoutAReport) {
 
 TEST_F(MainRunFormTest, ResultFolderMissingOrAFile) {
   ui::MainForm& f = Open();
-  const std::string kept = modelDir_ + "result/" + f.StringGrid1->Cell(1, 1) + "_" + f.StringGrid2->Cell(1, 1) + ".out";
+  const std::string kept =
+      modelDir_ + "result/" + f.StringGrid1->Cell(1, 1) + "_" + f.StringGrid2->Cell(1, 1) + ".out";
   fs::remove_all(modelDir_ + "result");
   PressRun(f);
   ExpectFailedRun(f, kept);

@@ -80,7 +80,8 @@ TEST_F(ModifiedFlag, ATypeTypedIntoTheSourceListIsTheRecordsTypeAndShowsItsBox) 
       {"面源 ", "面源", [](MainForm& f) { return f.RzGroupBox4; }},
       {" 体源", "体源", [](MainForm& f) { return f.RzGroupBox5; }},
       {"火炬源", "火炬源", [](MainForm& f) { return f.RzGroupBox6; }},
-      {"面", "面", [](MainForm& f) { return f.RzGroupBox3; }},  // no box of its own: the last one stays
+      {"面", "面",
+       [](MainForm& f) { return f.RzGroupBox3; }},  // no box of its own: the last one stays
   };
   for (const auto& c : cases) {
     MainForm& f = Start();
@@ -101,8 +102,9 @@ TEST_F(ModifiedFlag, APresetNameTypedForAPollutantBringsItsStandard) {
     const char* name;
     const char* standard;
   } cases[] = {
-      {"NO2", "NO2", "0.24"}, {" TSP ", "TSP", "0.9"}, {"PM10", "PM10", "0.45"}, {"Cl2", "Cl2", "0.1"},
-      {"no2", "no2", "0.5"},  // the names are compared exactly: the standard stays
+      {"NO2", "NO2", "0.24"}, {" TSP ", "TSP", "0.9"}, {"PM10", "PM10", "0.45"},
+      {"Cl2", "Cl2", "0.1"},  {"no2", "no2", "0.5"},  // the names are compared exactly: the
+                                                      // standard stays
       {"CO", "CO", "0.5"},
   };
   for (const auto& c : cases) {
@@ -143,7 +145,6 @@ TEST_F(ModifiedFlag, ClickingTheRadioThatIsAlreadyCheckedChangesNothing) {
     EXPECT_EQ(f.ProjectModified, -1) << c.other << " clicked";
   }
 }
-
 
 using UnitBox = FormTest;
 

@@ -95,11 +95,13 @@ using MainFormLayout = FormTest;
 TEST_F(MainFormLayout, HasItsPagesSubPagesMenusAndRunButtons) {
   MainForm& form = Start();
   QStringList pages;
-  for (int i = 0; i < form.MainPageControl1->count(); ++i) pages << form.MainPageControl1->tabText(i);
+  for (int i = 0; i < form.MainPageControl1->count(); ++i)
+    pages << form.MainPageControl1->tabText(i);
   EXPECT_EQ(pages, (QStringList{"污染源参数", "污染物参数", "预测参数", "计算结果"}));
   QStringList results;
   for (int i = 0; i < form.RzPageControl1->count(); ++i) results << form.RzPageControl1->tabText(i);
-  EXPECT_EQ(results, (QStringList{"结果分析", "数据统计", "图形结果", "输出文件", "大气环境防护距离", "卫生防护距离"}));
+  EXPECT_EQ(results, (QStringList{"结果分析", "数据统计", "图形结果", "输出文件",
+                                  "大气环境防护距离", "卫生防护距离"}));
   EXPECT_EQ(form.RzPageControl1->parentWidget(), form.MainPageControl1->widget(3));
 
   // Every run button, on the page it belongs to.
@@ -108,12 +110,25 @@ TEST_F(MainFormLayout, HasItsPagesSubPagesMenusAndRunButtons) {
     const char* caption;
     int page;
   } buttons[] = {
-      {"suiButton11", "刷新计算结果", 0}, {"suiButton14", "计算大气环境防护距离", 0}, {"suiButton19", "计算卫生环境防护距离", 0},
-      {"suiButton12", "刷新计算结果", 1}, {"suiButton15", "计算大气环境防护距离", 1}, {"suiButton20", "计算卫生环境防护距离", 1},
-      {"suiButton17", "刷新计算结果", 2}, {"suiButton16", "计算大气环境防护距离", 2}, {"suiButton21", "计算卫生环境防护距离", 2},
-      {"suiButton9", "刷新计算结果", 3},  {"suiButton13", "计算大气环境防护距离", 3}, {"suiButton18", "计算卫生环境防护距离", 3},
-      {"suiButton1", "增加污染源", 0},    {"suiButton2", "删除污染源", 0},           {"suiButton3", "增加污染物", 1},
-      {"suiButton4", "删除污染物", 1},    {"suiButton5", "增加", 2}, {"suiButton6", "删除", 2}, {"suiButton7", "增加", 2},
+      {"suiButton11", "刷新计算结果", 0},
+      {"suiButton14", "计算大气环境防护距离", 0},
+      {"suiButton19", "计算卫生环境防护距离", 0},
+      {"suiButton12", "刷新计算结果", 1},
+      {"suiButton15", "计算大气环境防护距离", 1},
+      {"suiButton20", "计算卫生环境防护距离", 1},
+      {"suiButton17", "刷新计算结果", 2},
+      {"suiButton16", "计算大气环境防护距离", 2},
+      {"suiButton21", "计算卫生环境防护距离", 2},
+      {"suiButton9", "刷新计算结果", 3},
+      {"suiButton13", "计算大气环境防护距离", 3},
+      {"suiButton18", "计算卫生环境防护距离", 3},
+      {"suiButton1", "增加污染源", 0},
+      {"suiButton2", "删除污染源", 0},
+      {"suiButton3", "增加污染物", 1},
+      {"suiButton4", "删除污染物", 1},
+      {"suiButton5", "增加", 2},
+      {"suiButton6", "删除", 2},
+      {"suiButton7", "增加", 2},
       {"suiButton8", "删除", 2},
   };
   for (const auto& b : buttons) {
@@ -128,11 +143,21 @@ TEST_F(MainFormLayout, HasItsPagesSubPagesMenusAndRunButtons) {
     const char* name;
     const char* caption;
   } boxes[] = {
-      {"RzGroupBox1", "项目名称"}, {"RzGroupBox3", "点源参数"}, {"RzGroupBox4", "面源参数"}, {"RzGroupBox5", "体源参数"},
-      {"RzGroupBox6", "火炬源参数"}, {"RzGroupBox8", "自动距离（仅用于简单地形）"},
-      {"RzGroupBox9", "离散距离（用于简单地形和复杂地形）"}, {"RzCheckGroup1", "距离选项"}, {"RzGroupBox10", "环境参数"},
-      {"RzGroupBox11", "计算结果"}, {"RzGroupBox14", "计算数据统计"}, {"RzGroupBox15", "输出文件"},
-      {"RzGroupBox20", "卫生防护距离计算结果描述"}, {"RzRadioGroup1", "显示方式"}, {"RzRadioGroup2", "显示方式"},
+      {"RzGroupBox1", "项目名称"},
+      {"RzGroupBox3", "点源参数"},
+      {"RzGroupBox4", "面源参数"},
+      {"RzGroupBox5", "体源参数"},
+      {"RzGroupBox6", "火炬源参数"},
+      {"RzGroupBox8", "自动距离（仅用于简单地形）"},
+      {"RzGroupBox9", "离散距离（用于简单地形和复杂地形）"},
+      {"RzCheckGroup1", "距离选项"},
+      {"RzGroupBox10", "环境参数"},
+      {"RzGroupBox11", "计算结果"},
+      {"RzGroupBox14", "计算数据统计"},
+      {"RzGroupBox15", "输出文件"},
+      {"RzGroupBox20", "卫生防护距离计算结果描述"},
+      {"RzRadioGroup1", "显示方式"},
+      {"RzRadioGroup2", "显示方式"},
       {"RzRadioGroup3", "工业企业大气污染源构成"},
   };
   for (const auto& b : boxes) {
@@ -140,12 +165,13 @@ TEST_F(MainFormLayout, HasItsPagesSubPagesMenusAndRunButtons) {
     ASSERT_NE(w, nullptr) << b.name;
     EXPECT_EQ(w->title(), b.caption) << b.name;
   }
-  for (const char* name : {"StringGrid1", "StringGrid2", "StringGrid3", "StringGrid4", "StringGrid5", "StringGrid6",
-                           "StringGrid7", "StringGrid8"})
+  for (const char* name : {"StringGrid1", "StringGrid2", "StringGrid3", "StringGrid4",
+                           "StringGrid5", "StringGrid6", "StringGrid7", "StringGrid8"})
     EXPECT_NE(form.findChild<ui::StringGrid*>(name), nullptr) << name;
   EXPECT_EQ(form.StringGrid6->FixedRows(), 2);
-  for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox5", "ComboBox6", "ComboBox7", "ComboBox8",
-                           "ComboBox9", "RzComboBox1", "RzComboBox2", "RzComboBox3", "RzComboBox4"})
+  for (const char* name :
+       {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox5", "ComboBox6", "ComboBox7", "ComboBox8",
+        "ComboBox9", "RzComboBox1", "RzComboBox2", "RzComboBox3", "RzComboBox4"})
     EXPECT_NE(form.findChild<ui::ComboBox*>(name), nullptr) << name;
   for (const char* name : {"RzMemo1", "RzMemo2", "RzMemo3", "RzMemo4"})
     EXPECT_NE(form.findChild<ui::Memo*>(name), nullptr) << name;
@@ -159,7 +185,8 @@ TEST_F(MainFormLayout, HasItsPagesSubPagesMenusAndRunButtons) {
   for (QAction* a : form.menuBar()->actions()) menus << a->text();
   EXPECT_EQ(menus, (QStringList{"文件", "帮助"}));
   QStringList file, help;
-  for (QAction* a : form.menuBar()->actions()[0]->menu()->actions()) file << (a->isSeparator() ? "-" : a->text());
+  for (QAction* a : form.menuBar()->actions()[0]->menu()->actions())
+    file << (a->isSeparator() ? "-" : a->text());
   for (QAction* a : form.menuBar()->actions()[1]->menu()->actions()) help << a->text();
   EXPECT_EQ(file, (QStringList{"新建", "打开", "-", "保存", "另存为", "-", "退出"}));
   EXPECT_EQ(help, (QStringList{"帮助", "关联'.tvmd'文件", "取消'.tvmd'文件关联", "关于"}));
@@ -202,8 +229,8 @@ TEST_F(MainFormLayout, FormShowPlacesTheBoxesSizesTheFormAndFillsTheHealthHeader
 
   QStringList header;
   for (int c = 0; c < form.StringGrid8->ColCount(); ++c) header << Q(form.StringGrid8->Cell(c, 0));
-  EXPECT_EQ(header, (QStringList{"序号", "污染源", "污染源类型", "污染物", "参数A", "参数B", "参数C", "参数D",
-                                 "卫生防护距离计算值(m)", "卫生防护距离(m)"}));
+  EXPECT_EQ(header, (QStringList{"序号", "污染源", "污染源类型", "污染物", "参数A", "参数B",
+                                 "参数C", "参数D", "卫生防护距离计算值(m)", "卫生防护距离(m)"}));
   EXPECT_EQ(form.StringGrid8->Cell(0, 1), "1");
 }
 
@@ -274,14 +301,17 @@ TEST_F(HelpMenu, AboutEnablesThePagesAndShowsTheBoxUntilOk) {
 TEST_F(HelpMenu, TheAssociationIsWrittenAndRemovedInTheDataFolder) {
   MainForm& form = Start();
   const std::string data = ExeDir() + "data";
-  form.MakeAssociation = [data] { return std::make_unique<FreedesktopAssociation>(data, std::vector<std::string>{}); };
+  form.MakeAssociation = [data] {
+    return std::make_unique<FreedesktopAssociation>(data, std::vector<std::string>{});
+  };
   FreedesktopAssociation view(data, {});
   form.tvmd1->trigger();
   EXPECT_TRUE(std::filesystem::exists(view.MimePackagePath()));
   std::ifstream entry(view.DesktopEntryPath());
   std::stringstream text;
   text << entry.rdbuf();
-  EXPECT_NE(text.str().find("Exec=" + DesktopExecFor(ExecutablePath()) + "\n"), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("Exec=" + DesktopExecFor(ExecutablePath()) + "\n"), std::string::npos)
+      << text.str();
   form.tvmd2->trigger();
   EXPECT_FALSE(std::filesystem::exists(view.MimePackagePath()));
   EXPECT_FALSE(std::filesystem::exists(view.DesktopEntryPath()));
@@ -293,10 +323,13 @@ TEST_F(HelpMenu, AnAssociationThatCannotBeWrittenIsReported) {
   const std::string data = ExeDir() + "data";
   std::filesystem::create_directories(data);
   std::ofstream(data + "/applications") << "not a folder";
-  form.MakeAssociation = [data] { return std::make_unique<FreedesktopAssociation>(data, std::vector<std::string>{}); };
+  form.MakeAssociation = [data] {
+    return std::make_unique<FreedesktopAssociation>(data, std::vector<std::string>{});
+  };
   form.tvmd1->trigger();
   ASSERT_EQ(dialogs.History.size(), 1u);
-  EXPECT_NE(dialogs.History[0].Text.find("applications"), std::string::npos) << dialogs.History[0].Text;
+  EXPECT_NE(dialogs.History[0].Text.find("applications"), std::string::npos)
+      << dialogs.History[0].Text;
   EXPECT_EQ(dialogs.History[0].Caption, "Tolvan3Model");
 }
 

@@ -18,15 +18,16 @@ namespace tv {
 namespace {
 
 struct AreaChainCase {
-    const char* why;
-    bool rural;
-    int32_t kstab;
-    float heff, zi, zrcpt, L, W, D, X, Y;
-    float xvert[4], yvert[4];
-    float cres, sy, sz;  // SY, SZ: the spreads of the last point evaluated
+  const char* why;
+  bool rural;
+  int32_t kstab;
+  float heff, zi, zrcpt, L, W, D, X, Y;
+  float xvert[4], yvert[4];
+  float cres, sy, sz;  // SY, SZ: the spreads of the last point evaluated
 };
 
 // 1 m/s, 1 g/(s m2), wind direction 270 degrees as the area dialogue sets it.
+// clang-format off
 const AreaChainCase kCases[] = {
     // CRES 5434741, 4 points, 0 full-width intervals kept
     {"downwind of a 40 x 20 area along the wind", true, 4, 0.0f, 10000.0f, 0.0f, 40.0f, 20.0f, 0.0f, 100.0f, 0.0f,
@@ -79,24 +80,25 @@ const AreaChainCase kCases[] = {
      {0x1.cfd136p-5f, 0x1.26a9b8p-4f, -0x1.cfd136p-5f, -0x1.26a9b8p-4f},
      0x1.5a920ap+22f, 0x1.1b2996p+2f, 0x1.931f08p+1f},
 };
+// clang-format on
 
 TEST(AreaChain, BitForBitAgainstTheReference) {
-    for (const AreaChainCase& c : kCases) {
-        SCOPED_TRACE(c.why);
-        test::area_case(c.kstab, c.rural, c.heff, c.zi, c.zrcpt);
-        STKPAR.SIDEL = c.L;
-        STKPAR.SIDES = c.W;
-        area_rectangle(c.D);
-        for (int i = 1; i <= 4; ++i) {
-            EXPECT_EQ(AREAXY.XVERT[i], c.xvert[i - 1]) << "vertex " << i;
-            EXPECT_EQ(AREAXY.YVERT[i], c.yvert[i - 1]) << "vertex " << i;
-        }
-        EXPECT_EQ(AREAXY.XVERT[5], AREAXY.XVERT[1]);
-        EXPECT_EQ(AREAXY.YVERT[5], AREAXY.YVERT[1]);
-        EXPECT_EQ(test::area_conc(c.X, c.Y), c.cres);
-        EXPECT_EQ(DSPSTA.SY, c.sy);
-        EXPECT_EQ(DSPSTA.SZ, c.sz);
+  for (const AreaChainCase& c : kCases) {
+    SCOPED_TRACE(c.why);
+    test::area_case(c.kstab, c.rural, c.heff, c.zi, c.zrcpt);
+    STKPAR.SIDEL = c.L;
+    STKPAR.SIDES = c.W;
+    area_rectangle(c.D);
+    for (int i = 1; i <= 4; ++i) {
+      EXPECT_EQ(AREAXY.XVERT[i], c.xvert[i - 1]) << "vertex " << i;
+      EXPECT_EQ(AREAXY.YVERT[i], c.yvert[i - 1]) << "vertex " << i;
     }
+    EXPECT_EQ(AREAXY.XVERT[5], AREAXY.XVERT[1]);
+    EXPECT_EQ(AREAXY.YVERT[5], AREAXY.YVERT[1]);
+    EXPECT_EQ(test::area_conc(c.X, c.Y), c.cres);
+    EXPECT_EQ(DSPSTA.SY, c.sy);
+    EXPECT_EQ(DSPSTA.SZ, c.sz);
+  }
 }
 
 }  // namespace

@@ -7,27 +7,28 @@
 // can still flip a printed digit.
 #include <gtest/gtest.h>
 
-#include "reference_stack.h"
 #include "physics/kernel.h"
 #include "physics/plume_rise.h"
 #include "physics/wake.h"
+#include "reference_stack.h"
 #include "state.h"
 
 namespace tv {
 namespace {
 
 struct ChainCase {
-    const char* why;
-    bool rural;
-    int kstab;
-    float uref, pexp, hs, ds, vs, ts, ta, hbc, hwc, x, zi, zrcpt;
-    bool trnmod;
-    // US, XFRB, XFRM, DHFIN, H2HB, ZWKB, ZWKM, DHX, HEFF, SY, SZ, SGBID, XVOFY, XVOFZ,
-    // VVERT, CRES
-    float expected[16];
+  const char* why;
+  bool rural;
+  int kstab;
+  float uref, pexp, hs, ds, vs, ts, ta, hbc, hwc, x, zi, zrcpt;
+  bool trnmod;
+  // US, XFRB, XFRM, DHFIN, H2HB, ZWKB, ZWKM, DHX, HEFF, SY, SZ, SGBID, XVOFY, XVOFZ,
+  // VVERT, CRES
+  float expected[16];
 };
 
 // Anemometer at 10 m, flat terrain, 1 g/s, on the plume centre line.
+// clang-format off
 const ChainCase kCases[] = {
     // HEFF 102.8799, SY 69.78195, SZ 35.47152, CRES 0.3011336
     {"class D, final rise (the reference stack)", true, 4, 5.0f, 0.15f, 50.0f, 2.0f, 15.0f, 400.0f, 293.0f, 0.0f, 0.0f, 1000.0f, 1600.0f, 0.0f, false,
@@ -122,34 +123,34 @@ const ChainCase kCases[] = {
      {0x1.1bd9c8p+5f, 0x1.031d7ap+11f, 0x1.88f7fp+10f, 0x1.606a4cp+5f, 0.0f, 0.0f, 0.0f, 0x1.849364p+3f,
       0x1.168f18p+7f, 0x1.78334cp+3f, 0x1.a6f4f8p+2f, 0x1.bc162ap+1f, 0.0f, 0.0f, 0.0f, 0.0f}},
 };
+// clang-format on
 
 TEST(PointChain, BitForBitWithIndependentEvaluation) {
-    const char* names[16] = {"US",    "XFRB",  "XFRM",  "DHFIN", "H2HB",  "ZWKB",
-                             "ZWKM",  "DHX",   "HEFF",  "SY",    "SZ",    "SGBID",
-                             "XVOFY", "XVOFZ", "VVERT", "CRES"};
-    for (const ChainCase& c : kCases) {
-        SCOPED_TRACE(c.why);
-        test::flat_setting(c.rural, c.kstab, c.trnmod, c.ta);
-        STKPAR.HS = c.hs;
-        STKPAR.DS = c.ds;
-        STKPAR.VS = c.vs;
-        STKPAR.TS = c.ts;
-        test::set_fluxes();
-        STKPAR.HBC = c.hbc;
-        STKPAR.HWC = c.hwc;
-        METPAR.ZREF = 10.0f;
-        METPAR.UREF = c.uref;
-        DSPSTA.PEXP = c.pexp;
-        METPAR.ZI = c.zi;
-        RECEPT.X = c.x;
-        RECEPT.ZRCPT = c.zrcpt;
-        test::point_chain();
-        const float got[16] = {DSPSTA.US,    PLMPAR.XFRB,  PLMPAR.XFRM,  PLMPAR.DHFIN,
-                               PLMPAR.H2HB,  PLMPAR.ZWKB,  PLMPAR.ZWKM,  PLMPAR.DHX,
-                               PLMPAR.HEFF,  DSPSTA.SY,    DSPSTA.SZ,    PLMPAR.SGBID,
-                               PLMPAR.XVOFY, PLMPAR.XVOFZ, STKPAR.VVERT, STKPAR.CRES};
-        for (int i = 0; i < 16; ++i) EXPECT_EQ(got[i], c.expected[i]) << names[i];
-    }
+  const char* names[16] = {"US",   "XFRB", "XFRM", "DHFIN", "H2HB",  "ZWKB",  "ZWKM",  "DHX",
+                           "HEFF", "SY",   "SZ",   "SGBID", "XVOFY", "XVOFZ", "VVERT", "CRES"};
+  for (const ChainCase& c : kCases) {
+    SCOPED_TRACE(c.why);
+    test::flat_setting(c.rural, c.kstab, c.trnmod, c.ta);
+    STKPAR.HS = c.hs;
+    STKPAR.DS = c.ds;
+    STKPAR.VS = c.vs;
+    STKPAR.TS = c.ts;
+    test::set_fluxes();
+    STKPAR.HBC = c.hbc;
+    STKPAR.HWC = c.hwc;
+    METPAR.ZREF = 10.0f;
+    METPAR.UREF = c.uref;
+    DSPSTA.PEXP = c.pexp;
+    METPAR.ZI = c.zi;
+    RECEPT.X = c.x;
+    RECEPT.ZRCPT = c.zrcpt;
+    test::point_chain();
+    const float got[16] = {DSPSTA.US,    PLMPAR.XFRB,  PLMPAR.XFRM,  PLMPAR.DHFIN,
+                           PLMPAR.H2HB,  PLMPAR.ZWKB,  PLMPAR.ZWKM,  PLMPAR.DHX,
+                           PLMPAR.HEFF,  DSPSTA.SY,    DSPSTA.SZ,    PLMPAR.SGBID,
+                           PLMPAR.XVOFY, PLMPAR.XVOFZ, STKPAR.VVERT, STKPAR.CRES};
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(got[i], c.expected[i]) << names[i];
+  }
 }
 
 }  // namespace

@@ -9,12 +9,12 @@ namespace tv::test {
 // Height, diameter, exit speed and temperature of the stack, into air at
 // 293 K, with the buoyancy and momentum fluxes the rise routines need.
 inline void stack_after_flux(float HS, float DS, float VS, float TS) {
-    STKPAR.HS = HS;
-    STKPAR.DS = DS;
-    STKPAR.VS = VS;
-    STKPAR.TS = TS;
-    METPAR.TA = 293.0f;
-    set_fluxes();
+  STKPAR.HS = HS;
+  STKPAR.DS = DS;
+  STKPAR.VS = VS;
+  STKPAR.TS = TS;
+  METPAR.TA = 293.0f;
+  set_fluxes();
 }
 
 }  // namespace tv::test

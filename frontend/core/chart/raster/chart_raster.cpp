@@ -90,12 +90,9 @@ std::string PngBytes(const RasterImage& image) {
 std::string PictureBytes(PictureKind kind, const TShapeControler& shapes, int32_t width,
                          int32_t height) {
   switch (kind) {
-    case PictureKind::Metafile:
-      return WmfPicture(shapes, width, height);
-    case PictureKind::EnhancedMetafile:
-      return EmfPicture(shapes, width, height);
-    case PictureKind::Bitmap:
-      break;
+    case PictureKind::Metafile: return WmfPicture(shapes, width, height);
+    case PictureKind::EnhancedMetafile: return EmfPicture(shapes, width, height);
+    case PictureKind::Bitmap: break;
   }
   return Bmp4(RenderChart(shapes, width, height, kWhite));
 }

@@ -16,7 +16,11 @@ TEST(PictureName, FilterAndProposedName) {
 }
 
 TEST(PictureName, ExtensionKeptOnlyInCapitalsOrSmallLetters) {
-  const struct { const char* chosen; PictureKind kind; const char* name; } cases[] = {
+  const struct {
+    const char* chosen;
+    PictureKind kind;
+    const char* name;
+  } cases[] = {
       {"/p/chart", PictureKind::Bitmap, "/p/chart.BMP"},
       {"/p/chart.bmp", PictureKind::Bitmap, "/p/chart.bmp"},
       {"/p/chart.BMP", PictureKind::Bitmap, "/p/chart.BMP"},

@@ -37,12 +37,12 @@ TEST(Worksheet, TwoByTwoGridGivesItsCellsColumnByColumnBetweenBeginAndEnd) {
   // Row 0 the headers "x" and "浓度" (GBK C5 A8 B6 C8), row 1 the number
   // text 1.5 and three letters.
   const Table grid = Grid(2, 2, {"x", "浓度", "1.5", "abc"});
-  const std::string expected = kBeginOfFile +
-                               Hex("04 02 09 00  00 00 00 00 00 00  01 00  78") +  // col 0 row 0 "x"
-                               Hex("03 02 0E 00  01 00 00 00 00 00  00 00 00 00 00 00 F8 3F") +  // col 0 row 1: 1.5
-                               Hex("04 02 0C 00  00 00 01 00 00 00  04 00  C5 A8 B6 C8") +  // col 1 row 0 "浓度"
-                               Hex("04 02 0B 00  01 00 01 00 00 00  03 00  61 62 63") +  // col 1 row 1 "abc"
-                               kEndOfFile;
+  const std::string expected =
+      kBeginOfFile + Hex("04 02 09 00  00 00 00 00 00 00  01 00  78") +  // col 0 row 0 "x"
+      Hex("03 02 0E 00  01 00 00 00 00 00  00 00 00 00 00 00 F8 3F") +   // col 0 row 1: 1.5
+      Hex("04 02 0C 00  00 00 01 00 00 00  04 00  C5 A8 B6 C8") +        // col 1 row 0 "浓度"
+      Hex("04 02 0B 00  01 00 01 00 00 00  03 00  61 62 63") +           // col 1 row 1 "abc"
+      kEndOfFile;
   EXPECT_EQ(GridToXlsBytes(grid), expected);
   EXPECT_EQ(GridToXlsBytes(Table()), kBeginOfFile + kEndOfFile);
 }
@@ -54,14 +54,14 @@ TEST(Worksheet, OnlyTextsThatReadAsANumberOtherThanTheNoNumberMarkBecomeNumberCe
     std::string record;  // the cell record after the type, length, row, column and format
   };
   const std::vector<Case> cases = {
-      {"", "04 02 08 00 | 00 00"},                                  // empty: a 12-byte text cell, n = 0
+      {"", "04 02 08 00 | 00 00"},  // empty: a 12-byte text cell, n = 0
       {"100-2500", "04 02 10 00 | 08 00 31 30 30 2D 32 35 30 30"},  // a D10 range is text
-      {"12.5%", "04 02 0D 00 | 05 00 31 32 2E 35 25"},              // a percentage with its sign is text
-      {"2.50", "03 02 0E 00 | 00 00 00 00 00 00 04 40"},            // 2.5: the trailing zero is lost
-      {"0.0450", "03 02 0E 00 | 0A D7 A3 70 3D 0A A7 3F"},          // 0.045
+      {"12.5%", "04 02 0D 00 | 05 00 31 32 2E 35 25"},      // a percentage with its sign is text
+      {"2.50", "03 02 0E 00 | 00 00 00 00 00 00 04 40"},    // 2.5: the trailing zero is lost
+      {"0.0450", "03 02 0E 00 | 0A D7 A3 70 3D 0A A7 3F"},  // 0.045
       {"-999999.9", "04 02 11 00 | 09 00 2D 39 39 39 39 39 39 2E 39"},  // the mark itself is text
-      {"-", "04 02 09 00 | 01 00 2D"},                              // the statistics grid's "not run"
-      {"1E-3", "03 02 0E 00 | FC A9 F1 D2 4D 62 50 3F"},            // 0.001
+      {"-", "04 02 09 00 | 01 00 2D"},                    // the statistics grid's "not run"
+      {"1E-3", "03 02 0E 00 | FC A9 F1 D2 4D 62 50 3F"},  // 0.001
   };
   Table grid(1, int(cases.size()));
   std::string expected = kBeginOfFile;
@@ -69,7 +69,8 @@ TEST(Worksheet, OnlyTextsThatReadAsANumberOtherThanTheNoNumberMarkBecomeNumberCe
     grid.Cell(0, int(r)) = cases[r].text;
     const std::string& rec = cases[r].record;
     const size_t bar = rec.find('|');
-    expected += Hex(rec.substr(0, bar)) + static_cast<char>(r) + Hex("00  00 00  00 00") + Hex(rec.substr(bar + 1));
+    expected += Hex(rec.substr(0, bar)) + static_cast<char>(r) + Hex("00  00 00  00 00") +
+                Hex(rec.substr(bar + 1));
   }
   expected += kEndOfFile;
   EXPECT_EQ(GridToXlsBytes(grid), expected);
@@ -135,14 +136,16 @@ TEST(TableText, CellsOfARowAreJoinedByTabAndEveryLineEndsInCrLf) {
 TEST(TableText, TheWholeStatisticsGridGivesEveryLineColCountLessOneTabs) {
   // Two pollutants, three sources: 2 × 2 + 2 columns, 3 + 2 rows, with the
   // empty corner cells of its two fixed rows.
-  const Table grid = Grid(6, 5, {"",     "SO2",     "SO2",     "NO2",     "NO2",    "建议评价等级",
-                                 "",     "Pmax(%)", "D10(m)",  "Pmax(%)", "D10(m)", "",
-                                 "烟囱1", "12.34",   "0-0",     "-",       "-",      "二",
-                                 "烟囱2", "85.00",   "100-5500", "3.20",   "0-0",    "一",
-                                 "车间",  "",        "",        "",        "",       "三"});
+  const Table grid =
+      Grid(6, 5, {"",      "SO2",     "SO2",      "NO2",     "NO2",    "建议评价等级",
+                  "",      "Pmax(%)", "D10(m)",   "Pmax(%)", "D10(m)", "",
+                  "烟囱1", "12.34",   "0-0",      "-",       "-",      "二",
+                  "烟囱2", "85.00",   "100-5500", "3.20",    "0-0",    "一",
+                  "车间",  "",        "",         "",        "",       "三"});
   const std::string text = GridTableText(grid);
   size_t lines = 0, start = 0;
-  for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2, ++lines) {
+  for (size_t end; (end = text.find("\r\n", start)) != std::string::npos;
+       start = end + 2, ++lines) {
     const std::string line = text.substr(start, end - start);
     EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 5) << line;
   }

@@ -42,11 +42,11 @@ void ExpectReadBack(const Fixture& f, const std::string& file) {
       auto it = sheet.cells.find({r, c});
       ASSERT_NE(it, sheet.cells.end()) << r << "," << c;
       const auto& [kind, value] = it->second;
-      ASSERT_EQ(kind, std::string(1, f.kinds[size_t(r)].at(size_t(c)))) << r << "," << c << " " << text;
+      ASSERT_EQ(kind, std::string(1, f.kinds[size_t(r)].at(size_t(c))))
+          << r << "," << c << " " << text;
       if (kind == "n")
         EXPECT_EQ(std::strtod(value.c_str(), nullptr), std::strtod(text.c_str(), nullptr)) << text;
-      else
-        EXPECT_EQ(value, text) << r << "," << c;
+      else EXPECT_EQ(value, text) << r << "," << c;
     }
 }
 

@@ -17,13 +17,16 @@ namespace fe::testing {
 
 struct XlsSheet {
   int rows = 0, cols = 0;
-  std::map<std::pair<int, int>, std::pair<std::string, std::string>> cells;  // (row, col) -> (kind, value)
+  std::map<std::pair<int, int>, std::pair<std::string, std::string>>
+      cells;  // (row, col) -> (kind, value)
 };
 
 inline XlsSheet ReadXlsSheet(const std::string& file) {
-  const std::string script = (std::filesystem::path(__FILE__).parent_path() / "read_xls.py").string();
+  const std::string script =
+      (std::filesystem::path(__FILE__).parent_path() / "read_xls.py").string();
   int status = 0;
-  const std::string out = CommandOutput("/usr/bin/python3 '" + script + "' '" + file + "' 2>&1", &status);
+  const std::string out =
+      CommandOutput("/usr/bin/python3 '" + script + "' '" + file + "' 2>&1", &status);
   EXPECT_EQ(status, 0) << out;
   XlsSheet sheet;
   std::istringstream lines(out);

@@ -34,7 +34,8 @@ TEST(RegisterFileType, AnotherClassKeepsTheExtensionAndGainsOurVerb) {
   reg.values[".tvmd"] = "OtherApp.Doc";
   RegisterFileType(reg, kExe);
   EXPECT_EQ(reg.values[".tvmd"], "OtherApp.Doc");
-  EXPECT_EQ(reg.values["OtherApp.Doc\\shell\\Open with Tolvan3Model\\command"], "\"/opt/tolvan/Tolvan3Model\" \"%1\"");
+  EXPECT_EQ(reg.values["OtherApp.Doc\\shell\\Open with Tolvan3Model\\command"],
+            "\"/opt/tolvan/Tolvan3Model\" \"%1\"");
   EXPECT_EQ(reg.values[kOwnCommand], "\"/opt/tolvan/Tolvan3Model\" \"%1\"");
   EXPECT_EQ(reg.values["Tolvan3Model\\DefaultIcon"], "/opt/tolvan/Tolvan3Model,0");
 }
@@ -43,7 +44,8 @@ TEST(UnregisterFileType, RemovesOwnBindingOrOnlyTheAddedVerb) {
   MemoryRegistry own;
   RegisterFileType(own, kExe);
   UnregisterFileType(own);
-  EXPECT_EQ(own.values, (std::map<std::string, std::string>{{".tvmd", ""}}));  // the empty key stays
+  EXPECT_EQ(own.values,
+            (std::map<std::string, std::string>{{".tvmd", ""}}));  // the empty key stays
 
   MemoryRegistry other;
   other.values[".tvmd"] = "OtherApp.Doc";
@@ -76,7 +78,8 @@ TEST(FreedesktopAssociation, WritesTheMimeTypeAndDesktopEntryAndRemovesThem) {
   EXPECT_NE(xml.find("<glob pattern=\"*.tvmd\"/>"), std::string::npos);
   std::string desktop = ReadFile(assoc.DesktopEntryPath());
   EXPECT_NE(desktop.find("[Desktop Entry]\n"), std::string::npos);
-  EXPECT_NE(desktop.find("\nExec=\"/opt/my tools/Tolvan3Model\" %f\n"), std::string::npos) << desktop;
+  EXPECT_NE(desktop.find("\nExec=\"/opt/my tools/Tolvan3Model\" %f\n"), std::string::npos)
+      << desktop;
   EXPECT_NE(desktop.find("\nMimeType=application/x-tolvan3model;\n"), std::string::npos) << desktop;
   EXPECT_NE(desktop.find("\nIcon=/opt/my tools/Tolvan3Model\n"), std::string::npos) << desktop;
   // Read back through the same keys the registration logic uses.
@@ -86,7 +89,8 @@ TEST(FreedesktopAssociation, WritesTheMimeTypeAndDesktopEntryAndRemovesThem) {
   // The desktop's caches were refreshed when the tool is there.
   const bool refreshed = std::filesystem::exists("/usr/bin/update-mime-database");
   if (refreshed) {
-    EXPECT_NE(ReadFile(home / "mime/globs2").find("application/x-tolvan3model:*.tvmd"), std::string::npos);
+    EXPECT_NE(ReadFile(home / "mime/globs2").find("application/x-tolvan3model:*.tvmd"),
+              std::string::npos);
   }
 
   UnregisterFileType(assoc);
@@ -100,13 +104,16 @@ TEST(FreedesktopAssociation, WritesTheMimeTypeAndDesktopEntryAndRemovesThem) {
 
 TEST(FreedesktopAssociation, ATypeThatAlreadyClaimsTheExtensionGetsOurProgramAsHandler) {
   TestFolder home, system;
-  testing::WriteFile(system / "mime/globs2", "# comment\n50:text/x-other:*.tvmd\n50:text/plain:*.txt\n");
+  testing::WriteFile(system / "mime/globs2",
+                     "# comment\n50:text/x-other:*.tvmd\n50:text/plain:*.txt\n");
   FreedesktopAssociation assoc(home.path(), {system.path()});
   EXPECT_EQ(assoc.ReadDefault(".tvmd"), "text/x-other");
   RegisterFileType(assoc, "/opt/t/Tolvan3Model");
   EXPECT_FALSE(std::filesystem::exists(assoc.MimePackagePath()));
   std::string desktop = ReadFile(assoc.DesktopEntryPath());
-  EXPECT_NE(desktop.find("\nMimeType=application/x-tolvan3model;text/x-other;\n"), std::string::npos) << desktop;
+  EXPECT_NE(desktop.find("\nMimeType=application/x-tolvan3model;text/x-other;\n"),
+            std::string::npos)
+      << desktop;
 
   UnregisterFileType(assoc);
   // Only our verb on the other type goes; our own class stays with its
@@ -137,7 +144,8 @@ TEST(FreedesktopAssociation, LineBreaksInAValueAreEscaped) {
   const std::string icon = "/opt/t/icon\nIcon=/tmp/other\t,0";
   assoc.WriteDefault(kIconKey, icon);
   const std::string desktop = ReadFile(assoc.DesktopEntryPath());
-  EXPECT_NE(desktop.find("\nIcon=/opt/t/icon\\nIcon=/tmp/other\\t\n"), std::string::npos) << desktop;
+  EXPECT_NE(desktop.find("\nIcon=/opt/t/icon\\nIcon=/tmp/other\\t\n"), std::string::npos)
+      << desktop;
   EXPECT_EQ(desktop.find("\nIcon=/tmp/other"), std::string::npos) << desktop;
   EXPECT_EQ(assoc.ReadDefault(kIconKey), icon);
 }

@@ -27,7 +27,8 @@ class AtomicFile : public ::testing::Test {
   // The names in the folder, so that a leftover of a failed write shows.
   std::vector<std::string> Entries() const {
     std::vector<std::string> names;
-    for (auto& e : fsys::directory_iterator(folder_.path())) names.push_back(e.path().filename().string());
+    for (auto& e : fsys::directory_iterator(folder_.path()))
+      names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }

@@ -15,7 +15,8 @@ namespace fe::testing {
 
 class CommaLocale {
  public:
-  static constexpr const char* kMissing = "no locale with a decimal comma installed (tools/deps.sh installs de_DE.UTF-8)";
+  static constexpr const char* kMissing =
+      "no locale with a decimal comma installed (tools/deps.sh installs de_DE.UTF-8)";
 
   CommaLocale() : savedCpp_(std::locale()) {
     const char* old = std::setlocale(LC_ALL, nullptr);

@@ -40,7 +40,8 @@ TEST(IsFileInUse, FileLockedByAnotherProcessIsInUse) {
   for (auto kind : {testing::OtherProcessLock::Record, testing::OtherProcessLock::WholeFile}) {
     testing::OtherProcessLock lock(path, kind);
     ASSERT_TRUE(lock.Held());
-    EXPECT_TRUE(IsFileInUse(path)) << (kind == testing::OtherProcessLock::Record ? "record lock" : "whole-file lock");
+    EXPECT_TRUE(IsFileInUse(path))
+        << (kind == testing::OtherProcessLock::Record ? "record lock" : "whole-file lock");
     lock.Release();
     EXPECT_FALSE(IsFileInUse(path)) << "after the lock is released";
   }

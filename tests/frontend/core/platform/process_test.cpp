@@ -19,7 +19,8 @@ using testing::TestFolder;
 // Puts a folder in front of PATH for the life of the object.
 class PathPrefix {
  public:
-  explicit PathPrefix(const std::string& dir) : old_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+  explicit PathPrefix(const std::string& dir)
+      : old_(std::getenv("PATH") ? std::getenv("PATH") : "") {
     ::setenv("PATH", (dir + ":" + old_).c_str(), 1);
   }
   ~PathPrefix() { ::setenv("PATH", old_.c_str(), 1); }
@@ -30,7 +31,8 @@ class PathPrefix {
 
 // A program that writes each of its arguments on a line of its own into out.
 void WriteRecorder(const std::string& path, const std::string& out) {
-  testing::WriteFile(path, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + out + "'\nexit 3\n");
+  testing::WriteFile(
+      path, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + out + "'\nexit 3\n");
   ::chmod(path.c_str(), 0755);
 }
 

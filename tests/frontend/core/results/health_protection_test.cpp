@@ -95,7 +95,8 @@ HPDClass Class(int cls) { return static_cast<HPDClass>(cls); }
 // ---- Coefficients, units, ladder ----------------------------------------
 
 TEST(HealthProtection, CoefficientsByClassAndWind) {
-  const double winds[] = {0.5, std::nextafter(2.0, 0.0), 1.99, 2, 3.1, 3.99, std::nextafter(4.0, 0.0), 4, 8};
+  const double winds[] = {0.5,  std::nextafter(2.0, 0.0), 1.99, 2, 3.1,
+                          3.99, std::nextafter(4.0, 0.0), 4,    8};
   const double probes[] = {100, 1500, 2500};
   for (int cls = 0; cls < 3; ++cls)
     for (double u : winds)
@@ -125,7 +126,8 @@ TEST(HealthProtection, EmissionInKgPerHour) {
   EXPECT_DOUBLE_EQ(QcInKgPerHour(2, "mg/s"), 7.2);  // any other unit counts as g/s
   for (double rate : {0.001, 0.37, 12.5, 4000.0})
     for (const char* unit : {"g/s", "kg/h", "t/a"})
-      EXPECT_NEAR(QcInKgPerHour(rate, unit), RefQc(rate, unit), 1e-12 * RefQc(rate, unit)) << rate << unit;
+      EXPECT_NEAR(QcInKgPerHour(rate, unit), RefQc(rate, unit), 1e-12 * RefQc(rate, unit))
+          << rate << unit;
 }
 
 TEST(HealthProtection, Ladder) {
@@ -133,9 +135,10 @@ TEST(HealthProtection, Ladder) {
     double L, step;
     const char* text;
   } cases[] = {
-      {800, 800, "800"},       {800.001, 900, "900"},     {1000.5, 1200, "1200"},  {5000, 5000, "5000"},
-      {5000.5, 5001, "大于5000"}, {0, 50, "50"},          {50, 50, "50"},          {50.0001, 100, "100"},
-      {100, 100, "100"},       {999.99, 1000, "1000"},    {1000, 1000, "1000"},    {1199.9, 1200, "1200"},
+      {800, 800, "800"},       {800.001, 900, "900"},      {1000.5, 1200, "1200"},
+      {5000, 5000, "5000"},    {5000.5, 5001, "大于5000"}, {0, 50, "50"},
+      {50, 50, "50"},          {50.0001, 100, "100"},      {100, 100, "100"},
+      {999.99, 1000, "1000"},  {1000, 1000, "1000"},       {1199.9, 1200, "1200"},
       {4800.01, 5000, "5000"}, {6000, 5001, "大于5000"},
   };
   for (const Case& c : cases) {
@@ -160,8 +163,8 @@ TEST(HealthProtection, SearchAgainstSeparateCalculation) {
   struct Target {
     int band;
     double L;  // the root of that band's formula; 0 for a ratio far above every band
-  } targets[] = {{1, 0.5}, {1, 45}, {1, 999.99}, {2, 1000.01}, {2, 1500}, {2, 1999.99},
-                 {3, 2000.01}, {3, 3333}, {3, 5999.99}, {0, 0}};
+  } targets[] = {{1, 0.5},     {1, 45},      {1, 999.99}, {2, 1000.01}, {2, 1500},
+                 {2, 1999.99}, {3, 2000.01}, {3, 3333},   {3, 5999.99}, {0, 0}};
   const double Cm = 0.5, S = 60 * 25;
   int seenBands[4] = {0, 0, 0, 0};
   for (int cls = 0; cls < 3; ++cls)
@@ -171,12 +174,14 @@ TEST(HealthProtection, SearchAgainstSeparateCalculation) {
         const double Qc = double(ratio * Cm);
         const RefAnswer ref = RefSolve((long double)Qc / Cm, S, cls, u);
         const HPDSolution got = SolveHPD(Qc, Cm, S, Class(cls), u);
-        const std::string what = "class " + std::to_string(cls) + " u " + std::to_string(u) + " target " +
-                                 std::to_string(t.band) + "@" + std::to_string(t.L);
+        const std::string what = "class " + std::to_string(cls) + " u " + std::to_string(u) +
+                                 " target " + std::to_string(t.band) + "@" + std::to_string(t.L);
         ++seenBands[ref.L > 5000 ? 0 : ref.band];
         EXPECT_EQ(got.Band, ref.band) << what;
         const RefK k = RefCoefficients(ref.band, cls, u);
-        EXPECT_EQ(got.Coefficients, (HPDCoefficientSet{double(k.A), double(k.B), double(k.C), double(k.D)})) << what;
+        EXPECT_EQ(got.Coefficients,
+                  (HPDCoefficientSet{double(k.A), double(k.B), double(k.C), double(k.D)}))
+            << what;
         if (ref.L > 5000 && ref.L == 5001) {
           EXPECT_EQ(got.L, 5001) << what;
         } else {
@@ -270,15 +275,17 @@ TEST(HealthProtection, FormulaAgainstSeparateCalculation) {
           const RefK r = RefCoefficients(band, cls, u);
           const HPDCoefficientSet k{double(r.A), double(r.B), double(r.C), double(r.D)};
           const long double want = 7.2L / 0.3L - RefG(L, 2500, r);
-          EXPECT_NEAR(HPDFormula(L, 7.2, 0.3, 2500, k), double(want), 1e-12 * (1 + std::fabs(double(want))));
+          EXPECT_NEAR(HPDFormula(L, 7.2, 0.3, 2500, k), double(want),
+                      1e-12 * (1 + std::fabs(double(want))));
         }
 }
 
 // ---- The rows of the grid ---------------------------------------------------
 
 TEST(HealthProtection, RowsForAreaAndVolumeSourcesWithARate) {
-  const std::vector<HPDSource> sources = {
-      {"面源A", kAreaSource, 40, 20}, {"点源P", kPointSource, 0, 0}, {"体源V", kVolumeSource, 12, 8}};
+  const std::vector<HPDSource> sources = {{"面源A", kAreaSource, 40, 20},
+                                          {"点源P", kPointSource, 0, 0},
+                                          {"体源V", kVolumeSource, 12, 8}};
   const std::vector<HPDPollutant> pollutants = {
       {"SO2", 0.5, {1, 3, 0}},
       {"NO2", 0.24, {0, 2, 0.5}},

@@ -34,7 +34,8 @@ PResult RunProtection(const Source& source, const Emission& e) {
   result.Name = e.Pollutant;
   result.Standard = e.Standard;
   Environment settings;  // the protection answers fix their own settings
-  const Answers answers = BuildAnswers(source, e.Pollutant, e.Rate, settings, {}, {}, RunMode::Protection);
+  const Answers answers =
+      BuildAnswers(source, e.Pollutant, e.Rate, settings, {}, {}, RunMode::Protection);
   EXPECT_TRUE(answers.ok()) << answers.Error;
   std::string text;
   for (const std::string& l : answers.Lines) text += Utf8ToGbk(l) + "\r\n";
@@ -107,7 +108,8 @@ TEST(ProtectionFromTheModel, AreaAndVolumeSources) {
     EXPECT_GT(p.Pmax, 0);
     EXPECT_EQ(grid.Cell(col, 0), titles[c]);
     EXPECT_EQ(grid.Cell(col, 1), GeneralNumber(p.ProtectionDistance));
-    for (int r = 2; r <= 110; ++r) ASSERT_NE(grid.Cell(col, r).find('%'), std::string::npos) << "row " << r;
+    for (int r = 2; r <= 110; ++r)
+      ASSERT_NE(grid.Cell(col, r).find('%'), std::string::npos) << "row " << r;
 
     // The maximum row: share "%(" distance "m)", the share as Pmax shows it.
     const std::string& maxCell = grid.Cell(col, 2);
@@ -117,7 +119,8 @@ TEST(ProtectionFromTheModel, AreaAndVolumeSources) {
     const double maxShare = Share(maxCell);
     const double maxDistance = TextToNumber(maxCell.substr(open + 2, maxCell.size() - open - 4));
     EXPECT_NEAR(maxShare, p.Pmax, 0.005);
-    for (int r = 3; r <= 110; ++r) EXPECT_LE(Share(grid.Cell(col, r)), maxShare + 0.005) << "row " << r;
+    for (int r = 3; r <= 110; ++r)
+      EXPECT_LE(Share(grid.Cell(col, r)), maxShare + 0.005) << "row " << r;
 
     const double protection = p.ProtectionDistance;
     largest = std::max(largest, protection);
@@ -139,13 +142,16 @@ TEST(ProtectionFromTheModel, AreaAndVolumeSources) {
     ASSERT_GE(at, 0) << protection;
     for (int r = at + 1; r < 108; ++r) EXPECT_LE(Share(grid.Cell(col, r + 3)), 100) << distances[r];
     const bool before = at > 0 && Share(grid.Cell(col, at - 1 + 3)) > 100;
-    const bool maxBetween = maxDistance < protection && (at == 0 || maxDistance > distances[at - 1]);
+    const bool maxBetween =
+        maxDistance < protection && (at == 0 || maxDistance > distances[at - 1]);
     EXPECT_TRUE(before || maxBetween) << protection;
     EXPECT_LE(Share(grid.Cell(col, at + 3)), 100);
   }
   // The area source's larger emission reaches further.
-  EXPECT_GT(results.Sources[0].Pollutants[0].ProtectionDistance, results.Sources[1].Pollutants[0].ProtectionDistance);
+  EXPECT_GT(results.Sources[0].Pollutants[0].ProtectionDistance,
+            results.Sources[1].Pollutants[0].ProtectionDistance);
   EXPECT_EQ(results.MaxProtectionDistance, largest);
   EXPECT_EQ(ProtectionMemoLines(results),
-            (std::vector<std::string>{"大气环境防护距离", "建议距离（距面源中心）", GeneralNumber(largest) + "米"}));
+            (std::vector<std::string>{"大气环境防护距离", "建议距离（距面源中心）",
+                                      GeneralNumber(largest) + "米"}));
 }

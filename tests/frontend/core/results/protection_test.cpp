@@ -28,12 +28,18 @@ TEST(ProtectionDistance, Walk) {
     std::vector<MyRecord> points;  // in report order
     double want;
   } cases[] = {
-      {"exceedance up to 20 m: the next point", {At(10, 150), At(20, 120), At(30, 90), At(40, 95)}, 30},
-      {"a further exceedance at the last point", {At(10, 150), At(20, 120), At(30, 90), At(40, 95), At(50, 101)}, 50},
+      {"exceedance up to 20 m: the next point",
+       {At(10, 150), At(20, 120), At(30, 90), At(40, 95)},
+       30},
+      {"a further exceedance at the last point",
+       {At(10, 150), At(20, 120), At(30, 90), At(40, 95), At(50, 101)},
+       50},
       {"a further exceedance followed by a point",
        {At(10, 150), At(20, 120), At(30, 90), At(40, 95), At(50, 101), At(100, 60)},
        100},
-      {"only the summary maximum exceeds", {At(10, 80), At(20, 90), At(30, 95), At(40, 99), At(50, 70), Max(37, 130)}, 40},
+      {"only the summary maximum exceeds",
+       {At(10, 80), At(20, 90), At(30, 95), At(40, 99), At(50, 70), Max(37, 130)},
+       40},
       {"summary maximum beyond the last point", {At(10, 80), At(20, 90), Max(25, 130)}, 25},
       {"nothing above the standard", {At(10, 80), At(20, 99.9), At(30, 50), Max(20, 99.9)}, 0},
       {"exactly the standard does not exceed", {At(10, 100), At(20, 100), Max(15, 100)}, 0},
@@ -59,7 +65,8 @@ TEST(ProtectionDistance, LargestOverSourcesAndPollutants) {
   a.Pollutants.push_back(PResult{{At(10, 150), At(20, 50)}, "SO2", kStandard});
   a.Pollutants.push_back(PResult{{At(10, 50), At(20, 50)}, "NO2", kStandard});
   SResult v{{}, "V", kVolumeSource, 1};
-  v.Pollutants.push_back(PResult{{At(10, 150), At(20, 120), At(30, 150), At(40, 10)}, "SO2", kStandard});
+  v.Pollutants.push_back(
+      PResult{{At(10, 150), At(20, 120), At(30, 150), At(40, 10)}, "SO2", kStandard});
   results.Sources = {a, v};
   AnalyseProtectionDistance(results);
   EXPECT_EQ(results.Sources[0].Pollutants[0].ProtectionDistance, 20);
@@ -79,8 +86,10 @@ TEST(ProtectionDistance, LargestOverSourcesAndPollutants) {
 TEST(ProtectionGrid, ColumnsForAreaAndVolumeSourcesOnly) {
   TResult results;
   SResult area{{}, "面1", kAreaSource, 2};
-  area.Pollutants.push_back(PResult{{At(10, 150), At(20, 99.99), At(30, 24.68), Max(17, 130)}, "SO2", kStandard});
-  area.Pollutants.push_back(PResult{{At(10, 12.345), At(20, 0.004), At(30, 100), Max(17, 101.5)}, "NO2", kStandard});
+  area.Pollutants.push_back(
+      PResult{{At(10, 150), At(20, 99.99), At(30, 24.68), Max(17, 130)}, "SO2", kStandard});
+  area.Pollutants.push_back(
+      PResult{{At(10, 12.345), At(20, 0.004), At(30, 100), Max(17, 101.5)}, "NO2", kStandard});
   SResult point{{}, "P", kPointSource, 1};
   point.Pollutants.push_back(PResult{{At(10, 500)}, "SO2", kStandard});
   SResult emptyVolume{{}, "V0", kVolumeSource, 0};
@@ -108,7 +117,8 @@ TEST(ProtectionGrid, ColumnsForAreaAndVolumeSourcesOnly) {
       {"V_PM10", "0", "", "", "", ""},
   };
   for (int c = 0; c < 3; ++c)
-    for (int r = 0; r < 6; ++r) EXPECT_EQ(grid.Cell(c + 2, r), columns[c][r]) << "column " << c + 2 << " row " << r;
+    for (int r = 0; r < 6; ++r)
+      EXPECT_EQ(grid.Cell(c + 2, r), columns[c][r]) << "column " << c + 2 << " row " << r;
 }
 
 TEST(ProtectionGrid, NoAreaOrVolumeSourceLeavesTwoColumns) {
@@ -135,8 +145,8 @@ TEST(ProtectionGrid, CellMarks) {
       {5, 110, "150.00%", false, M::RedFill},
       {2, 2, "130.00%(37m)", false, M::RedFill},
       {2, 2, "99.00%(37m)", false, M::None},
-      {2, 3, "100.00%", true, M::None},   // selected cells keep the selection's look
-      {2, 3, "250", false, M::RedFill},   // no "%": the whole text
+      {2, 3, "100.00%", true, M::None},  // selected cells keep the selection's look
+      {2, 3, "250", false, M::RedFill},  // no "%": the whole text
       {2, 3, "", false, M::None},
       {2, 3, "abc%", false, M::None},
       {2, 1, "150", false, M::None},      // the protection distance row

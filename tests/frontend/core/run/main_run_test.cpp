@@ -14,9 +14,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,8 +66,9 @@ class MainRunTest : public ::testing::Test {
   RunOutcome Run(const ProjectFileData& p, RunMode mode = RunMode::Main,
                  std::chrono::milliseconds limit = kModelWaitLimit) {
     progress_.clear();
-    return RunProject(RunInputOf(p), mode, results_, ProjectAnswersWriter(p, paths_.AnswersFile), runner_, paths_,
-                      [this](int v) { progress_.push_back(v); }, limit);
+    return RunProject(
+        RunInputOf(p), mode, results_, ProjectAnswersWriter(p, paths_.AnswersFile), runner_, paths_,
+        [this](int v) { progress_.push_back(v); }, limit);
   }
   void ExpectFailure(const RunOutcome& out, RunStep step, const std::string& file) {
     EXPECT_TRUE(out.Ran);
@@ -106,7 +107,8 @@ Expected Worked(const std::vector<MyRecord>& points, double standard, const test
     if (p.Conc / 1000 > standard / 10) any = true, from = std::max(from, p.Distance);
   double to = std::numeric_limits<double>::infinity();
   for (const auto& p : points)
-    if (!(p.Conc / 1000 > standard / 10) && (!any || p.Distance > from)) to = std::min(to, p.Distance);
+    if (!(p.Conc / 1000 > standard / 10) && (!any || p.Distance > from))
+      to = std::min(to, p.Distance);
   e.from = from;
   e.to = std::isinf(to) ? from : to;
   return e;
@@ -116,7 +118,8 @@ Expected Worked(const std::vector<MyRecord>& points, double standard, const test
 // equal whatever order each was in.
 std::vector<MyRecord> InOneOrder(std::vector<MyRecord> points) {
   std::sort(points.begin(), points.end(), [](const MyRecord& a, const MyRecord& b) {
-    return std::tie(a.Distance, a.Method, a.RelHeight, a.Conc) < std::tie(b.Distance, b.Method, b.RelHeight, b.Conc);
+    return std::tie(a.Distance, a.Method, a.RelHeight, a.Conc) <
+           std::tie(b.Distance, b.Method, b.RelHeight, b.Conc);
   });
   return points;
 }
@@ -140,7 +143,8 @@ TEST_F(MainRunTest, TheExampleProjectEndToEnd) {
 
   ASSERT_EQ(results_.SourceCount, 8);
   ASSERT_EQ(results_.PollutantCount, 4);
-  EXPECT_EQ(results_.PollutantNames, (std::vector<std::string>{"SO2", "NO2", "PM10", "非甲烷总烃"}));
+  EXPECT_EQ(results_.PollutantNames,
+            (std::vector<std::string>{"SO2", "NO2", "PM10", "非甲烷总烃"}));
   std::vector<double> boundaries;
   std::vector<std::string> grades;
   int runs = 0;
@@ -156,7 +160,8 @@ TEST_F(MainRunTest, TheExampleProjectEndToEnd) {
       const std::string kept = KeptReportPath(paths_.ResultDir, p.Sources[i].Name, col.Name);
       const bool emitted = std::stod(col.Rates[i]) > 0;
       EXPECT_EQ(fs::exists(kept), emitted) << kept;
-      EXPECT_EQ(fs::exists(KeptAnswersPath(paths_.ResultDir, p.Sources[i].Name, col.Name)), emitted);
+      EXPECT_EQ(fs::exists(KeptAnswersPath(paths_.ResultDir, p.Sources[i].Name, col.Name)),
+                emitted);
       if (!emitted) continue;
       ++runs;
       ASSERT_LT(q, s.Pollutants.size());
@@ -169,7 +174,8 @@ TEST_F(MainRunTest, TheExampleProjectEndToEnd) {
       const auto want = InOneOrder(testing::PointsOf(scan));
       ASSERT_EQ(r.Points.size(), want.size()) << kept;
       EXPECT_EQ(InOneOrder(r.Points), want) << kept;
-      for (size_t k = 1; k < r.Points.size(); ++k) EXPECT_LE(r.Points[k - 1].Distance, r.Points[k].Distance);
+      for (size_t k = 1; k < r.Points.size(); ++k)
+        EXPECT_LE(r.Points[k - 1].Distance, r.Points[k].Distance);
       Expected e = Worked(want, r.Standard, scan);
       EXPECT_DOUBLE_EQ(r.Pmax, e.pmax) << kept;
       EXPECT_EQ(r.D10From, e.from) << kept;
@@ -188,7 +194,8 @@ TEST_F(MainRunTest, TheExampleProjectEndToEnd) {
   Table stats = StatisticsGrid(results_, boundaries);
   for (size_t i = 0; i < p.Sources.size(); ++i)
     for (size_t c = 0; c < p.Pollutants.size(); ++c) {
-      const std::string& pmaxCell = stats.Cell(static_cast<int>(2 * c + 1), static_cast<int>(i + 2));
+      const std::string& pmaxCell =
+          stats.Cell(static_cast<int>(2 * c + 1), static_cast<int>(i + 2));
       if (std::stod(p.Pollutants[c].Rates[i]) > 0) {
         const auto* r = PollutantsByColumn(results_.Sources[i], results_.PollutantNames)[c];
         ASSERT_NE(r, nullptr);
@@ -291,8 +298,8 @@ TEST_F(MainRunTest, TwoPairsSharingOneKeptReportReadTheirOwn) {
   const std::string standard = p.Pollutants[0].Standard;
   p.Pollutants = {{"c", standard, {"10", "0"}}, {"b_c", standard, {"0", "20"}}};
   TResult results;
-  auto out = RunProject(RunInputOf(p), RunMode::Main, results, ProjectAnswersWriter(p, paths_.AnswersFile), runner,
-                        paths_);
+  auto out = RunProject(RunInputOf(p), RunMode::Main, results,
+                        ProjectAnswersWriter(p, paths_.AnswersFile), runner, paths_);
   ASSERT_TRUE(out.ok()) << (out.Failure ? out.Failure->Message : "");
   ASSERT_EQ(runner.Reports.size(), 2u);
   ASSERT_NE(testing::PointsOf(testing::ScanReport(runner.Reports[0])),
@@ -305,7 +312,8 @@ TEST_F(MainRunTest, TwoPairsSharingOneKeptReportReadTheirOwn) {
     ASSERT_EQ(results.Sources[i].Count, 1);
     const auto want = testing::PointsOf(testing::ScanReport(runner.Reports[i]));
     ASSERT_FALSE(want.empty());
-    EXPECT_EQ(InOneOrder(results.Sources[i].Pollutants[0].Points), InOneOrder(want)) << "source " << i;
+    EXPECT_EQ(InOneOrder(results.Sources[i].Pollutants[0].Points), InOneOrder(want))
+        << "source " << i;
   }
 }
 
@@ -328,7 +336,8 @@ TEST_F(MainRunTest, ModelProgramMissingOrNoProgram) {
   ExpectFailure(Run(TwoByThree()), RunStep::ModelStart, paths_.Program);
   // The bit, but still no program inside.
   ::chmod(paths_.Program.c_str(), 0755);
-  WriteFile(paths_.Program, std::string("\x7f" "ELF garbage\n"));
+  WriteFile(paths_.Program, std::string("\x7f"
+                                        "ELF garbage\n"));
   ExpectFailure(Run(TwoByThree()), RunStep::ModelStart, paths_.Program);
   fs::remove(paths_.Program);
   fs::create_directory(paths_.Program);
@@ -350,7 +359,8 @@ TEST_F(MainRunTest, ModelEndsWithoutAReport) {
 
 TEST_F(MainRunTest, ResultFolderMissingOrAFile) {
   const ProjectFileData p = TwoByThree();
-  const std::string kept = KeptReportPath(paths_.ResultDir, p.Sources[0].Name, p.Pollutants[0].Name);
+  const std::string kept =
+      KeptReportPath(paths_.ResultDir, p.Sources[0].Name, p.Pollutants[0].Name);
   fs::remove_all(paths_.ResultDir);
   ExpectFailure(Run(p), RunStep::KeptCopy, kept);
   WriteFile(paths_.ModelDir + "result", "a file where the folder goes");
@@ -367,17 +377,20 @@ TEST_F(MainRunTest, AKeptCopyThatCannotBeMadeSaysWhy) {
   const std::string kept = KeptReportPath(paths_.ResultDir, longName, p.Pollutants[0].Name);
   auto out = Run(p);
   ExpectFailure(out, RunStep::KeptCopy, kept);
-  EXPECT_NE(out.Failure->Message.find(std::strerror(ENAMETOOLONG)), std::string::npos) << out.Failure->Message;
+  EXPECT_NE(out.Failure->Message.find(std::strerror(ENAMETOOLONG)), std::string::npos)
+      << out.Failure->Message;
 
   fs::remove_all(paths_.ResultDir);
   out = Run(TwoByThree());
   ASSERT_TRUE(out.Failure.has_value());
-  EXPECT_NE(out.Failure->Message.find(std::strerror(ENOENT)), std::string::npos) << out.Failure->Message;
+  EXPECT_NE(out.Failure->Message.find(std::strerror(ENOENT)), std::string::npos)
+      << out.Failure->Message;
 }
 
 TEST_F(MainRunTest, KeptCopyHeldByAnotherProgram) {
   const ProjectFileData p = TwoByThree();
-  const std::string kept = KeptReportPath(paths_.ResultDir, p.Sources[0].Name, p.Pollutants[0].Name);
+  const std::string kept =
+      KeptReportPath(paths_.ResultDir, p.Sources[0].Name, p.Pollutants[0].Name);
   WriteFile(kept, "old copy");
   testing::OtherProcessLock lock(kept, testing::OtherProcessLock::Record);
   ASSERT_TRUE(lock.Held());

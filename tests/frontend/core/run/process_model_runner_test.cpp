@@ -32,7 +32,8 @@ bool ProcessExists(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
 
 TEST(ProcessModelRunner, RunsTheRealModelOnItsAnswersInTheModelFolder) {
   TestFolder dir;
-  const std::string answers = std::string(E2E_FIXTURES) + "/drv_point_urban_full_both_tables/answers.inp";
+  const std::string answers =
+      std::string(E2E_FIXTURES) + "/drv_point_urban_full_both_tables/answers.inp";
   ProcessModelRunner runner;
   auto out = runner.Run({TOLVAN3_BIN, answers, dir.path(), 60s});
   EXPECT_EQ(out.Status, ModelRunStatus::Ended);
@@ -112,8 +113,8 @@ TEST(ProcessModelRunner, WhatCannotBeStartedIsNotStartedWithTheReason) {
   struct Case {
     std::string program, input;
   } cases[] = {
-      {dir / "missing", dir / "answers"},  {dir / "folder", dir / "answers"},
-      {dir / "plain", dir / "answers"},    {dir / "garbage", dir / "answers"},
+      {dir / "missing", dir / "answers"}, {dir / "folder", dir / "answers"},
+      {dir / "plain", dir / "answers"},   {dir / "garbage", dir / "answers"},
       {TOLVAN3_BIN, dir / "no-answers"},
   };
   ProcessModelRunner runner;

@@ -23,12 +23,15 @@ using testing::PointsOf;
 using testing::ReadFile;
 using testing::ScanReport;
 
-std::string Fixture(const std::string& name) { return ReadFile(std::string(E2E_FIXTURES) + "/" + name + "/TOLVAN.OUT"); }
+std::string Fixture(const std::string& name) {
+  return ReadFile(std::string(E2E_FIXTURES) + "/" + name + "/TOLVAN.OUT");
+}
 
 std::vector<std::string> FixtureNames() {
   std::vector<std::string> names;
   for (const auto& e : std::filesystem::directory_iterator(E2E_FIXTURES))
-    if (std::filesystem::exists(e.path() / "TOLVAN.OUT")) names.push_back(e.path().filename().string());
+    if (std::filesystem::exists(e.path() / "TOLVAN.OUT"))
+      names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -40,7 +43,8 @@ PResult Read(const std::string& text, RunMode mode = RunMode::Main, double stand
   return r;
 }
 
-void ExpectSame(const std::vector<MyRecord>& got, const std::vector<MyRecord>& want, const std::string& what) {
+void ExpectSame(const std::vector<MyRecord>& got, const std::vector<MyRecord>& want,
+                const std::string& what) {
   ASSERT_EQ(got.size(), want.size()) << what;
   for (size_t i = 0; i < got.size(); ++i) {
     EXPECT_EQ(got[i].Method, want[i].Method) << what << " point " << i;
@@ -55,11 +59,26 @@ TEST(ReportNumber, EveryFormOfTheModelsEditing) {
     const char* field;
     double value;
   } cases[] = {
-      {"2227.", 2227},       {".0000", 0},           {"943.4", 943.4},       {"-.50", -0.5},
-      {"0.", 0},             {".1583E-07", 1.583e-8}, {".1000E+06", 1e5},    {"-.1235E+05", -12350},
-      {"5.000000E-01", 0.5}, {"1234567.000000", 1234567}, {"10000.", 10000}, {"**********", -999999.9},
-      {"*****", -999999.9},  {"--", -999999.9},      {"", -999999.9},        {"1,5", -999999.9},
-      {"NA", -999999.9},     {".", -999999.9},       {"E+05", -999999.9},    {"1.5E", -999999.9},
+      {"2227.", 2227},
+      {".0000", 0},
+      {"943.4", 943.4},
+      {"-.50", -0.5},
+      {"0.", 0},
+      {".1583E-07", 1.583e-8},
+      {".1000E+06", 1e5},
+      {"-.1235E+05", -12350},
+      {"5.000000E-01", 0.5},
+      {"1234567.000000", 1234567},
+      {"10000.", 10000},
+      {"**********", -999999.9},
+      {"*****", -999999.9},
+      {"--", -999999.9},
+      {"", -999999.9},
+      {"1,5", -999999.9},
+      {"NA", -999999.9},
+      {".", -999999.9},
+      {"E+05", -999999.9},
+      {"1.5E", -999999.9},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(ReportNumber(c.field), c.value) << c.field;
 }
@@ -73,13 +92,16 @@ TEST(ReadReport, EveryFixtureReportAsTheColumnScanFindsIt) {
     for (RunMode mode : {RunMode::Main, RunMode::Protection}) {
       auto scan = ScanReport(text, mode == RunMode::Protection);
       PResult r = Read(text, mode, 0.24);
-      ExpectSame(r.Points, PointsOf(scan), name + (mode == RunMode::Main ? " main" : " protection"));
+      ExpectSame(r.Points, PointsOf(scan),
+                 name + (mode == RunMode::Main ? " main" : " protection"));
       EXPECT_DOUBLE_EQ(r.Pmax, scan.hasMax ? scan.maxConc / 0.24 / 10 : 0) << name;
     }
     withValley += text.find("*VALLEY 24-HR CALCS*") != std::string::npos;
     withPasses += std::regex_search(text, std::regex("TERRAIN HEIGHT OF +[1-9]"));
-    withExponents += std::regex_search(text, std::regex("\r\n +[0-9]+\\.  [ -]\\.[0-9]{4}E[-+][0-9]{2}"));
-    withoutMax += text.find("SUMMARY OF TOLVAN") != std::string::npos && text.find(" SIMPLE TERRAIN  ") == std::string::npos;
+    withExponents +=
+        std::regex_search(text, std::regex("\r\n +[0-9]+\\.  [ -]\\.[0-9]{4}E[-+][0-9]{2}"));
+    withoutMax += text.find("SUMMARY OF TOLVAN") != std::string::npos &&
+                  text.find(" SIMPLE TERRAIN  ") == std::string::npos;
   }
   // The fixtures hold every block kind.
   EXPECT_GE(withValley, 2);
@@ -130,7 +152,8 @@ TEST(ReadReport, TerrainPassesInReportOrder) {
   PResult r = Read(Fixture("drv_volume_rural_terrain_passes"));
   std::vector<double> heights;
   for (const auto& p : r.Points)
-    if (p.Method == kMethodSimple && (heights.empty() || heights.back() != p.RelHeight)) heights.push_back(p.RelHeight);
+    if (p.Method == kMethodSimple && (heights.empty() || heights.back() != p.RelHeight))
+      heights.push_back(p.RelHeight);
   EXPECT_EQ(heights, (std::vector<double>{0, 5, 10, 20}));
   EXPECT_EQ(r.Points.back().Method, kMethodSimpleMax);
 }
@@ -154,7 +177,8 @@ TEST(ReadReport, WarningLineInsideATableEndsIt) {
 // Cut after every line: the points whose lines are complete stay, in order;
 // cut inside a line: no crash, the earlier points are the same.
 TEST(ReadReport, ReportCutShortKeepsThePointsBeforeTheCut) {
-  for (const char* name : {"drv_point_urban_full_both_tables", "procedures_complex_terrain_continued"}) {
+  for (const char* name :
+       {"drv_point_urban_full_both_tables", "procedures_complex_terrain_continued"}) {
     const std::string text = Fixture(name);
     auto scan = ScanReport(text);
     size_t line = 0;
@@ -162,7 +186,8 @@ TEST(ReadReport, ReportCutShortKeepsThePointsBeforeTheCut) {
       if (text.compare(pos, 2, "\r\n") != 0) continue;
       ++line;
       PResult r = Read(text.substr(0, pos + 2));
-      ExpectSame(r.Points, PointsOf(scan, line), std::string(name) + " cut at line " + std::to_string(line));
+      ExpectSame(r.Points, PointsOf(scan, line),
+                 std::string(name) + " cut at line " + std::to_string(line));
       const bool maxIn = scan.hasMax && scan.points.back().line < line;
       EXPECT_DOUBLE_EQ(r.Pmax, maxIn ? scan.maxConc / 0.5 / 10 : 0);
     }
@@ -178,9 +203,10 @@ TEST(ReadReport, ReportCutShortKeepsThePointsBeforeTheCut) {
 }
 
 TEST(ReadReport, EmptyAndPointlessTextsGiveNoPoints) {
-  for (const char* text : {"", "\r\n", "\n\n\n", " *** TOLVAN AUTOMATED DISTANCES ***",
-                           " *** TOLVAN AUTOMATED DISTANCES ***\r\n *** TERRAIN HEIGHT OF    0. M ABOVE",
-                           "      *** SUMMARY OF TOLVAN MODEL RESULTS ***\r\n", "VALLEY 24-HR CALCS\r\n\r\n"}) {
+  for (const char* text :
+       {"", "\r\n", "\n\n\n", " *** TOLVAN AUTOMATED DISTANCES ***",
+        " *** TOLVAN AUTOMATED DISTANCES ***\r\n *** TERRAIN HEIGHT OF    0. M ABOVE",
+        "      *** SUMMARY OF TOLVAN MODEL RESULTS ***\r\n", "VALLEY 24-HR CALCS\r\n\r\n"}) {
     PResult r = Read(text);
     EXPECT_TRUE(r.Points.empty()) << text;
     EXPECT_EQ(r.Pmax, 0);
@@ -201,7 +227,8 @@ TEST(ReadReport, AsteriskFieldsAndAMissingSummary) {
   EXPECT_DOUBLE_EQ(r.Pmax, -999999.9 / 0.5 / 10);
 
   std::string noSummary = Fixture("drv_point_urban_full_both_tables");
-  noSummary.erase(noSummary.find("      ***************************************\r\n      *** SUMMARY"));
+  noSummary.erase(
+      noSummary.find("      ***************************************\r\n      *** SUMMARY"));
   PResult n = Read(noSummary);
   EXPECT_EQ(n.Points.size(), 61u);
   EXPECT_EQ(n.Points.back().Method, kMethodSimple);
@@ -228,11 +255,13 @@ TEST(ReadReport, GarbledTerrainLineAndCutRow) {
 // block: the real model run with such a title gives the same points as with
 // a plain one.
 TEST(ReadReport, HeadingsInTheRunTitleOpenNoBlock) {
-  const std::string answers = ReadFile(std::string(E2E_FIXTURES) + "/drv_point_urban_full_both_tables/answers.inp");
+  const std::string answers =
+      ReadFile(std::string(E2E_FIXTURES) + "/drv_point_urban_full_both_tables/answers.inp");
   const size_t eol = answers.find('\n');
-  for (const char* title : {"TOLVAN3 Input File for TOLVAN DISCRETE DISTANCES_SO2_点源",
-                            "TOLVAN3 Input File for SUMMARY OF TOLVAN MODEL RESULTS_VALLEY 24-HR CALCS",
-                            "*** TOLVAN AUTOMATED DISTANCES ***", "VALLEY 24-HR CALCS"}) {
+  for (const char* title :
+       {"TOLVAN3 Input File for TOLVAN DISCRETE DISTANCES_SO2_点源",
+        "TOLVAN3 Input File for SUMMARY OF TOLVAN MODEL RESULTS_VALLEY 24-HR CALCS",
+        "*** TOLVAN AUTOMATED DISTANCES ***", "VALLEY 24-HR CALCS"}) {
     std::string changed = std::string(title) + answers.substr(eol);
     auto run = e2e::run_model(changed);
     const std::string& report = run.file("TOLVAN.OUT");

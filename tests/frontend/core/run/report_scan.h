@@ -82,28 +82,27 @@ inline Scan ScanReport(const std::string& text, bool protection = false) {
       case TableRows:
         if (l.size() >= 20 && l[7] == '.')
           scan.points.push_back({{kMethodSimple, height, Field(l, 1, 7), Field(l, 10, 10)}, n});
-        else
-          state = None;
+        else state = None;
         break;
       case ValleyHead:
         if (l.rfind(" ----- -------", 0) == 0) state = ValleyRows;
         break;
       case ValleyRows:
         if (l.size() >= 25 && l[5] == '.')
-          scan.points.push_back({{kMethodComplex, Field(l, 1, 5), Field(l, 7, 7), Field(l, 15, 10)}, n});
-        else
-          state = None;
+          scan.points.push_back(
+              {{kMethodComplex, Field(l, 1, 5), Field(l, 7, 7), Field(l, 15, 10)}, n});
+        else state = None;
         break;
       case Summary:
         if (l.rfind(" SIMPLE TERRAIN ", 0) == 0) {
-          scan.points.push_back({{kMethodSimpleMax, Field(l, 45, 5), Field(l, 33, 7), Field(l, 20, 10)}, n});
+          scan.points.push_back(
+              {{kMethodSimpleMax, Field(l, 45, 5), Field(l, 33, 7), Field(l, 20, 10)}, n});
           scan.hasMax = true;
           scan.maxConc = scan.points.back().point.Conc;
         }
         if (l.find("REMEMBER TO INCLUDE") != std::string::npos) state = None;
         break;
-      case None:
-        break;
+      case None: break;
     }
   }
   return scan;

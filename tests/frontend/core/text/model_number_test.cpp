@@ -33,6 +33,7 @@ struct Case {
 };
 
 // Tricky texts with the value the check gives them, worked out by hand.
+// clang-format off
 const Case kCases[] = {
     {"1e3", 1000},        {"1E3", 1000},        {"1D3", 1000},          {"1d3", 1000},
     {"2.5D-2", 0.025},    {"-1.5d+2", -150},    {"1.e5", 1e5},          {"+.5", 0.5},
@@ -47,6 +48,7 @@ const Case kCases[] = {
     {"D5", kRefused},     {"1 2", kRefused},    {"--1", kRefused},      {"5 g/s", kRefused},
     {"1e5.", kRefused},   {"1E+-2", kRefused},  {"1Q3", kRefused},      {".e5", kRefused},
 };
+// clang-format on
 
 TEST(ModelNumber, TakesWhatTheModelTakesWithTheSameValue) {
   for (const Case& c : kCases) {
@@ -75,8 +77,10 @@ TEST(ModelNumber, TheLargestValuesOfThe32BitRange) {
   struct Edge {
     const char* text;
     bool taken;
+    // clang-format off
   } edges[] = {
       {"3.4028234e38", true},
+      // clang-format on
       {"3.40282356e38", true},
       {"3.4028236e38", false},
       {"-3.4028236e38", false},
@@ -99,7 +103,8 @@ TEST(ModelNumber, TooSmallFor32BitsIsStoredAsZeroButKeepsItsValue) {
   EXPECT_EQ(ModelStoredNumber("1e-50"), 0.0f);
   EXPECT_DOUBLE_EQ(ModelNumberDef("1e-50", kNoNumber), 1e-50);
   EXPECT_EQ(ModelStoredNumber("0.1"), 0.1f);
-  EXPECT_EQ(ModelNumberDef("0.1", kNoNumber), 0.1) << "the 64-bit value as before, not the 32-bit one";
+  EXPECT_EQ(ModelNumberDef("0.1", kNoNumber), 0.1)
+      << "the 64-bit value as before, not the 32-bit one";
 }
 
 TEST(ModelNumber, FieldsThatAreNoNumberForTheModelGiveTheDefault) {
@@ -119,9 +124,9 @@ TEST(ModelNumber, IgnoresTheLocaleDecimalSeparator) {
 }
 
 TEST(ModelNumber, EveryNumberWithinThe32BitRangeKeepsItsValue) {
-  for (const char* text : {"0", "12.5", "-3", "+4", ".5", "5.", "1E3", "2.5e-2", "-1.5E+2", " 7 ", "25000",
-                           "0.0001", "0.1", "1.0000001", "123456789.123456789", "-999999.9", "3.4e38",
-                           "1e-30", "273.15"})
+  for (const char* text :
+       {"0", "12.5", "-3", "+4", ".5", "5.", "1E3", "2.5e-2", "-1.5E+2", " 7 ", "25000", "0.0001",
+        "0.1", "1.0000001", "123456789.123456789", "-999999.9", "3.4e38", "1e-30", "273.15"})
     EXPECT_EQ(TextToModelNumber(text), TextToNumber(text)) << text;
 }
 

@@ -119,7 +119,9 @@ TEST(StringGrid, SelectCellRunsBeforeAndMayRefuse) {
 TEST(StringGrid, CodeWritesQuietlyInPlaceEditingReports) {
   StringGrid g("G", 3, 3, nullptr);
   std::vector<std::string> edits;
-  g.OnSetEditText = [&](int c, int r, const std::string& t) { edits.push_back(std::to_string(c) + "," + std::to_string(r) + "=" + t); };
+  g.OnSetEditText = [&](int c, int r, const std::string& t) {
+    edits.push_back(std::to_string(c) + "," + std::to_string(r) + "=" + t);
+  };
   g.SetCell(1, 1, "a");
   EXPECT_TRUE(edits.empty());
   g.item(2, 2)->setText("typed");  // what the in-place editor does on commit
@@ -152,7 +154,6 @@ TEST(RadioGroup, IndexFromCodeRunsTheClick) {
   EXPECT_EQ(clicks, 1);
 }
 
-
 // Leaving an edit for another control runs OnExit; a message box taking the
 // window's activation does not, so an exit handler that shows one runs once.
 TEST(Edit, ExitRunsWhenTheFocusMovesWithinTheFormOnly) {
@@ -179,7 +180,6 @@ TEST(Edit, ExitRunsWhenTheFocusMovesWithinTheFormOnly) {
   EXPECT_EQ(exits, 1);
 }
 
-
 // A box with no item chosen shows its text as plainly as a chosen item: the
 // meteorology box at start reads "自动筛选" and must not look disabled.
 TEST(ComboBox, TextShownWithoutAnItemLooksLikeAChosenItem) {
@@ -193,7 +193,6 @@ TEST(ComboBox, TextShownWithoutAnItemLooksLikeAChosenItem) {
   EXPECT_EQ(shown.Text(), chosen.Text());
   EXPECT_TRUE(shown.grab().toImage() == chosen.grab().toImage()) << "drawn alike";
 }
-
 
 // Opening a box's own list is not leaving the box, also the first time, when
 // the list takes the focus as an ordinary focus move; leaving the box for
@@ -213,7 +212,8 @@ TEST(ComboBox, OpeningItsListDoesNotRunExit) {
     for (int opening = 1; opening <= 2; ++opening) {
       box.showPopup();
       QApplication::processEvents();
-      EXPECT_TRUE(box.view()->isVisible()) << "opening " << opening << (editable ? " editable" : "");
+      EXPECT_TRUE(box.view()->isVisible())
+          << "opening " << opening << (editable ? " editable" : "");
       EXPECT_EQ(exits, 0) << "opening " << opening << (editable ? " editable" : "");
       box.hidePopup();
       QApplication::processEvents();

@@ -44,13 +44,15 @@ TEST_F(GridHeaders, FixedRowsStayInViewWhenTheCellsScrollDown) {
   grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
   const QImage scrolled = Shot();
   const QRect top(0, 0, grid.viewport()->width(), FixedHeight());
-  EXPECT_EQ(Band(scrolled, top), Band(unscrolled, top)) << "the two heading rows are drawn where they were";
+  EXPECT_EQ(Band(scrolled, top), Band(unscrolled, top))
+      << "the two heading rows are drawn where they were";
   // The band is the headings' also for the mouse.
   int col = -1, row = -1;
   ASSERT_TRUE(grid.MouseToCell(grid.columnViewportPosition(3) + 5, 3, col, row));
   EXPECT_EQ(row, 0);
   EXPECT_EQ(col, 3);
-  ASSERT_TRUE(grid.MouseToCell(grid.columnViewportPosition(3) + 5, grid.rowHeight(0) + 3, col, row));
+  ASSERT_TRUE(
+      grid.MouseToCell(grid.columnViewportPosition(3) + 5, grid.rowHeight(0) + 3, col, row));
   EXPECT_EQ(row, 1);
   // Below the band the scrolled cells.
   ASSERT_TRUE(grid.MouseToCell(grid.columnViewportPosition(3) + 5, FixedHeight() + 3, col, row));

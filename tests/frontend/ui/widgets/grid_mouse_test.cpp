@@ -29,7 +29,9 @@ class GridMouse : public ::testing::Test {
     };
   }
   QPoint Beside() { return grid.viewport()->rect().bottomRight() - QPoint(3, 3); }
-  QPoint CellCentre(int col, int row) { return grid.visualRect(grid.model()->index(row, col)).center(); }
+  QPoint CellCentre(int col, int row) {
+    return grid.visualRect(grid.model()->index(row, col)).center();
+  }
   // Selects the block 2..3 x 2..3 as the user does, by a press and a shift press.
   void SelectBlock() {
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(2, 2));
@@ -40,7 +42,7 @@ class GridMouse : public ::testing::Test {
 
   struct Down {
     Qt::MouseButton Button;
-    int Col, Row;            // the cell under the mouse
+    int Col, Row;                // the cell under the mouse
     int CurrentCol, CurrentRow;  // the current cell when the handler ran
     bool operator==(const Down&) const = default;
   };
@@ -55,21 +57,23 @@ TEST_F(GridMouse, OnlyTheLeftButtonOnABodyCellSelectsAndTheHandlerRunsAfterIt) {
   QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(2, 0));
   QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(0, 3));
   QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(1, 1));  // the second fixed row
-  EXPECT_EQ(grid.Selection(), (StringGrid::Rect{2, 2, 3, 3})) << "fixed cells are not selected by a press";
+  EXPECT_EQ(grid.Selection(), (StringGrid::Rect{2, 2, 3, 3}))
+      << "fixed cells are not selected by a press";
   QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, Beside());  // beside the cells
   EXPECT_EQ(grid.Selection(), (StringGrid::Rect{2, 2, 3, 3}));
   QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(1, 2));
   EXPECT_EQ(grid.Selection(), (StringGrid::Rect{1, 2, 1, 2}));
-  const std::vector<Down> expected = {
-      {Qt::RightButton, 1, 2, 3, 3}, {Qt::LeftButton, 2, 0, 3, 3},   {Qt::LeftButton, 0, 3, 3, 3},
-      {Qt::LeftButton, 1, 1, 3, 3},  {Qt::LeftButton, -1, -1, 3, 3}, {Qt::LeftButton, 1, 2, 1, 2}};
+  const std::vector<Down> expected = {{Qt::RightButton, 1, 2, 3, 3},  {Qt::LeftButton, 2, 0, 3, 3},
+                                      {Qt::LeftButton, 0, 3, 3, 3},   {Qt::LeftButton, 1, 1, 3, 3},
+                                      {Qt::LeftButton, -1, -1, 3, 3}, {Qt::LeftButton, 1, 2, 1, 2}};
   EXPECT_EQ(downs, expected) << "every press is handed on, after the grid's own handling";
 }
 
 TEST_F(GridMouse, ARightDoubleClickNeitherSelectsNorEdits) {
   SelectBlock();
   QTest::mouseDClick(grid.viewport(), Qt::RightButton, {}, CellCentre(1, 3));
-  for (const QLineEdit* editor : grid.findChildren<QLineEdit*>()) EXPECT_FALSE(editor->isVisible()) << "no editor opened";
+  for (const QLineEdit* editor : grid.findChildren<QLineEdit*>())
+    EXPECT_FALSE(editor->isVisible()) << "no editor opened";
   EXPECT_EQ(grid.Selection(), (StringGrid::Rect{2, 2, 3, 3}));
 }
 
@@ -93,8 +97,9 @@ TEST_F(GridMouse, MovesAreHandedOnWithAndWithoutAButtonAndTheCursorIsTheGrids) {
 TEST_F(GridMouse, DraggingFromAFixedCellSelectsNothing) {
   SelectBlock();
   QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, CellCentre(0, 2));
-  QMouseEvent drag(QEvent::MouseMove, QPointF(CellCentre(3, 3)), grid.viewport()->mapToGlobal(QPointF(CellCentre(3, 3))),
-                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent drag(QEvent::MouseMove, QPointF(CellCentre(3, 3)),
+                   grid.viewport()->mapToGlobal(QPointF(CellCentre(3, 3))), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(grid.viewport(), &drag);
   QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, CellCentre(3, 3));
   EXPECT_EQ(grid.Selection(), (StringGrid::Rect{2, 2, 3, 3}));
@@ -161,7 +166,8 @@ TEST(StringGrid, AKeyHandlerThatClearsTheKeyKeepsTheGridFromActingOnIt) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
   clear = false;
   QTest::keyClick(&g, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), "current") << "the grid's own copy, as the handler let it";
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "current")
+      << "the grid's own copy, as the handler let it";
   // The Ctrl key's own press comes first, as on every keyboard.
   EXPECT_EQ(keys, (std::vector<int>{Qt::Key_Control, Qt::Key_C, Qt::Key_Control, Qt::Key_C}));
 }

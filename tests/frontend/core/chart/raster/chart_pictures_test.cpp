@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <filesystem>
 #include <unistd.h>
 
 #include "chart/chart.h"
@@ -53,7 +53,8 @@ Picture Read(const std::string& file) {
   std::istringstream head(CommandOutput("python3 " READ_PICTURE " '" + file + "' '" + ppm + "'"));
   head >> p.Width >> p.Height >> p.Bits;
   const std::string bytes = ReadFile(ppm);
-  const std::string magic = "P6\n" + std::to_string(p.Width) + " " + std::to_string(p.Height) + "\n255\n";
+  const std::string magic =
+      "P6\n" + std::to_string(p.Width) + " " + std::to_string(p.Height) + "\n255\n";
   if (bytes.compare(0, magic.size(), magic) == 0) p.Rgb_ = bytes.substr(magic.size());
   if (p.Rgb_.size() != size_t(p.Width) * size_t(p.Height) * 3) p.Width = p.Height = 0;
   return p;
@@ -115,8 +116,9 @@ ModelRun RealRun() {
   project.Pollutants[0].Rates.resize(1);
   TResult results;
   ProcessModelRunner runner;
-  const RunOutcome out = RunProject(RunInputOf(project), RunMode::Main, results,
-                                    ProjectAnswersWriter(project, paths.AnswersFile), runner, paths);
+  const RunOutcome out =
+      RunProject(RunInputOf(project), RunMode::Main, results,
+                 ProjectAnswersWriter(project, paths.AnswersFile), runner, paths);
   EXPECT_TRUE(out.ok());
   EXPECT_EQ(::chdir(cwd), 0);
   ModelRun run;
@@ -193,7 +195,8 @@ class RealRunChart : public ::testing::Test {
     shapes_ = new TShapeControler;
     state_ = new ChartState(StartupChart(kW, kH));
     BuildAxes(*state_, *shapes_, kDisplayItems[0]);
-    drawn_ = DrawChart(*state_, *shapes_, ChartInput{true, &run_->Result, Display::Percentage, kW, kH});
+    drawn_ =
+        DrawChart(*state_, *shapes_, ChartInput{true, &run_->Result, Display::Percentage, kW, kH});
   }
   static void TearDownTestSuite() {
     delete shapes_;
@@ -241,80 +244,82 @@ bool RealRunChart::drawn_;
 // ink. `titleBytes`: the GBK length of the y title.
 void CheckPicture(const Picture& p, bool exact, const Expected& e,
                   const std::vector<std::pair<int, int>>& curve, int titleBytes, const Fit& fit) {
-    if (fit.Identity()) {
-      ASSERT_EQ(p.Width, kW);
-      ASSERT_EQ(p.Height, kH);
+  if (fit.Identity()) {
+    ASSERT_EQ(p.Width, kW);
+    ASSERT_EQ(p.Height, kH);
+  }
+  auto black = [&](int x, int y) {
+    if (exact) return p.At(x, y) == kBlack;
+    return Near(p, fit.X(x), fit.Y(y), Dark, fit.Radius());
+  };
+  for (auto [x, y] :
+       {std::pair{e.Left, e.Bottom}, {e.Right, e.Bottom}, {e.Right, e.Top}, {e.Left, e.Top}})
+    EXPECT_TRUE(black(x, y)) << "frame corner " << x << "," << y;
+  // A tick's pixels from the second on (the first touches the frame), and
+  // none 3 pixels to either side of its middle.
+  auto blank = [&](int x, int y) {
+    if (exact) return p.At(x, y) == kWhite;
+    return !Near(p, fit.X(x), fit.Y(y), Dark, 0);
+  };
+  for (double x : e.XTicks) {
+    const int px = e.Px(x);
+    for (int k = 2; k < 6; ++k) EXPECT_TRUE(black(px, e.Bottom + k)) << "bottom tick " << x;
+    for (int k = 2; k < 6; ++k) EXPECT_TRUE(black(px, e.Top - k)) << "top tick " << x;
+    for (int side : {-3, 3}) {
+      EXPECT_TRUE(blank(px + side, e.Bottom + 3)) << "beside the bottom tick " << x;
+      EXPECT_TRUE(blank(px + side, e.Top - 3)) << "beside the top tick " << x;
     }
-    auto black = [&](int x, int y) {
-      if (exact) return p.At(x, y) == kBlack;
-      return Near(p, fit.X(x), fit.Y(y), Dark, fit.Radius());
-    };
-    for (auto [x, y] : {std::pair{e.Left, e.Bottom}, {e.Right, e.Bottom}, {e.Right, e.Top}, {e.Left, e.Top}})
-      EXPECT_TRUE(black(x, y)) << "frame corner " << x << "," << y;
-    // A tick's pixels from the second on (the first touches the frame), and
-    // none 3 pixels to either side of its middle.
-    auto blank = [&](int x, int y) {
-      if (exact) return p.At(x, y) == kWhite;
-      return !Near(p, fit.X(x), fit.Y(y), Dark, 0);
-    };
-    for (double x : e.XTicks) {
-      const int px = e.Px(x);
-      for (int k = 2; k < 6; ++k) EXPECT_TRUE(black(px, e.Bottom + k)) << "bottom tick " << x;
-      for (int k = 2; k < 6; ++k) EXPECT_TRUE(black(px, e.Top - k)) << "top tick " << x;
-      for (int side : {-3, 3}) {
-        EXPECT_TRUE(blank(px + side, e.Bottom + 3)) << "beside the bottom tick " << x;
-        EXPECT_TRUE(blank(px + side, e.Top - 3)) << "beside the top tick " << x;
-      }
-      if (exact) {
-        EXPECT_EQ(p.At(px, e.Top - 6), kWhite) << "end of the top tick " << x;
-      }
+    if (exact) {
+      EXPECT_EQ(p.At(px, e.Top - 6), kWhite) << "end of the top tick " << x;
     }
-    for (double y : e.YTicks) {
-      const int py = e.Py(y);
-      for (int k = 2; k < 6; ++k) EXPECT_TRUE(black(e.Left - k, py)) << "left tick " << y;
-      for (int k = 2; k < 6; ++k) EXPECT_TRUE(black(e.Right + k, py)) << "right tick " << y;
-      for (int side : {-3, 3}) {
-        EXPECT_TRUE(blank(e.Left - 3, py + side)) << "beside the left tick " << y;
-        EXPECT_TRUE(blank(e.Right + 3, py + side)) << "beside the right tick " << y;
-      }
-      if (exact) {
-        EXPECT_EQ(p.At(e.Left - 6, py), kWhite) << "end of the left tick " << y;
-        EXPECT_EQ(p.At(e.Right + 6, py), kWhite) << "end of the right tick " << y;
-      }
+  }
+  for (double y : e.YTicks) {
+    const int py = e.Py(y);
+    for (int k = 2; k < 6; ++k) EXPECT_TRUE(black(e.Left - k, py)) << "left tick " << y;
+    for (int k = 2; k < 6; ++k) EXPECT_TRUE(black(e.Right + k, py)) << "right tick " << y;
+    for (int side : {-3, 3}) {
+      EXPECT_TRUE(blank(e.Left - 3, py + side)) << "beside the left tick " << y;
+      EXPECT_TRUE(blank(e.Right + 3, py + side)) << "beside the right tick " << y;
     }
-    auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < kW && y < kH; };
-    for (size_t i = 0; i + 1 < curve.size(); ++i) {
-      const auto [x, y] = curve[i];
-      if (!inside(x, y)) continue;  // a point above the y range lies beyond the picture
-      if (exact)
-        EXPECT_EQ(p.At(x, y), kBlue) << "curve vertex " << i;
-      else
-        EXPECT_TRUE(Near(p, fit.X(x), fit.Y(y), Bluish, fit.Radius())) << "curve vertex " << i << " at " << x << "," << y;
+    if (exact) {
+      EXPECT_EQ(p.At(e.Left - 6, py), kWhite) << "end of the left tick " << y;
+      EXPECT_EQ(p.At(e.Right + 6, py), kWhite) << "end of the right tick " << y;
     }
-    if (exact && !curve.empty() && inside(curve.back().first, curve.back().second)) {
-      EXPECT_NE(p.At(curve.back().first, curve.back().second), kBlue) << "the curve's end pixel";
-    }
-    // Captions: the tick labels below and left of the axes, the two titles.
-    std::vector<Rect> captions;
-    for (double x : e.XTicks) {
-      const int n = int(GeneralNumber(x).size());
-      captions.push_back(Rect{e.Px(x) - 3 * n, e.Bottom + 6, e.Px(x) + 3 * n, e.Bottom + 20});
-    }
-    for (double y : e.YTicks) {
-      const int n = int(GeneralNumber(y).size());
-      // Beside the tick's outer end, 6 pixels left of the axis.
-      captions.push_back(Rect{e.Left - 6 - 6 * n - 2, e.Py(y) - 7, e.Left - 6 - 2, e.Py(y) + 8});
-    }
-    captions.push_back(Rect{e.Px(e.XTicks.back()) + 27 - 12, e.Bottom + 6, e.Px(e.XTicks.back()) + 27 + 12, e.Bottom + 20});
-    captions.push_back(Rect{e.Left + 30 - 6 * titleBytes - 2, e.Py(e.YTicks.back()) - 22, e.Left + 28,
-                            e.Py(e.YTicks.back()) - 7});
-    for (const Rect& r : captions) {
-      int ink = 0;
-      for (int y = fit.Y(r.Top); y < fit.Y(r.Bottom); ++y)
-        for (int x = fit.X(r.Left); x < fit.X(r.Right); ++x)
-          if (x >= 0 && y >= 0 && x < p.Width && y < p.Height) ink += Dark(p.At(x, y));
-      EXPECT_GT(ink, 3) << "caption at " << r.Left << "," << r.Top;
-    }
+  }
+  auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < kW && y < kH; };
+  for (size_t i = 0; i + 1 < curve.size(); ++i) {
+    const auto [x, y] = curve[i];
+    if (!inside(x, y)) continue;  // a point above the y range lies beyond the picture
+    if (exact) EXPECT_EQ(p.At(x, y), kBlue) << "curve vertex " << i;
+    else
+      EXPECT_TRUE(Near(p, fit.X(x), fit.Y(y), Bluish, fit.Radius()))
+          << "curve vertex " << i << " at " << x << "," << y;
+  }
+  if (exact && !curve.empty() && inside(curve.back().first, curve.back().second)) {
+    EXPECT_NE(p.At(curve.back().first, curve.back().second), kBlue) << "the curve's end pixel";
+  }
+  // Captions: the tick labels below and left of the axes, the two titles.
+  std::vector<Rect> captions;
+  for (double x : e.XTicks) {
+    const int n = int(GeneralNumber(x).size());
+    captions.push_back(Rect{e.Px(x) - 3 * n, e.Bottom + 6, e.Px(x) + 3 * n, e.Bottom + 20});
+  }
+  for (double y : e.YTicks) {
+    const int n = int(GeneralNumber(y).size());
+    // Beside the tick's outer end, 6 pixels left of the axis.
+    captions.push_back(Rect{e.Left - 6 - 6 * n - 2, e.Py(y) - 7, e.Left - 6 - 2, e.Py(y) + 8});
+  }
+  captions.push_back(Rect{e.Px(e.XTicks.back()) + 27 - 12, e.Bottom + 6,
+                          e.Px(e.XTicks.back()) + 27 + 12, e.Bottom + 20});
+  captions.push_back(Rect{e.Left + 30 - 6 * titleBytes - 2, e.Py(e.YTicks.back()) - 22, e.Left + 28,
+                          e.Py(e.YTicks.back()) - 7});
+  for (const Rect& r : captions) {
+    int ink = 0;
+    for (int y = fit.Y(r.Top); y < fit.Y(r.Bottom); ++y)
+      for (int x = fit.X(r.Left); x < fit.X(r.Right); ++x)
+        if (x >= 0 && y >= 0 && x < p.Width && y < p.Height) ink += Dark(p.At(x, y));
+    EXPECT_GT(ink, 3) << "caption at " << r.Left << "," << r.Top;
+  }
 }
 
 TEST_F(RealRunChart, ObjectsAndRasterAtTheFormulasPixels) {
@@ -361,8 +366,9 @@ TEST_F(RealRunChart, PlaceableMetafileRenderedByLibwmf) {
   ASSERT_EQ(bytes.substr(0, 4), std::string("\xD7\xCD\xC6\x9A", 4));
   ASSERT_TRUE(WriteFileAtomically(file, bytes).Ok);
   // Rendered at twice the size, so that a pixel of the chart is two.
-  CommandOutput("wmf2gd --maxwidth=" + std::to_string(2 * kW) + " --maxheight=" + std::to_string(2 * kH) +
-        " --maxsize -t png -o '" + dir / "chart.png" + "' '" + file + "' 2>&1");
+  CommandOutput("wmf2gd --maxwidth=" + std::to_string(2 * kW) +
+                " --maxheight=" + std::to_string(2 * kH) + " --maxsize -t png -o '" +
+                dir / "chart.png" + "' '" + file + "' 2>&1");
   const Picture p = Read(dir / "chart.png");
   ASSERT_EQ(p.Width, 2 * kW);
   const Fit fit = FitOfFrame(p, Want());
@@ -374,9 +380,12 @@ TEST_F(RealRunChart, PlaceableMetafileRenderedByLibwmf) {
 TEST_F(RealRunChart, EnhancedMetafileRenderedByInkscape) {
   TestFolder dir;
   const std::string file = dir / "chart.emf";
-  ASSERT_TRUE(WriteFileAtomically(file, PictureBytes(PictureKind::EnhancedMetafile, *shapes_, kW, kH)).Ok);
-  CommandOutput("cd '" + dir.path() + "' && HOME='" + dir.path() + "' inkscape --export-type=png --export-dpi=96 "
-        "--export-background=white --export-background-opacity=1 --export-filename=chart.png chart.emf 2>&1");
+  ASSERT_TRUE(
+      WriteFileAtomically(file, PictureBytes(PictureKind::EnhancedMetafile, *shapes_, kW, kH)).Ok);
+  CommandOutput("cd '" + dir.path() + "' && HOME='" + dir.path() +
+                "' inkscape --export-type=png --export-dpi=96 "
+                "--export-background=white --export-background-opacity=1 "
+                "--export-filename=chart.png chart.emf 2>&1");
   CheckDrawing(Read(dir / "chart.png"), false);
 }
 
@@ -433,7 +442,8 @@ TEST(DefaultAxes, SavedAndCopiedBeforeAnyRun) {
   EXPECT_EQ(s.AxisRight, e.Right);
   EXPECT_EQ(s.AxisTop, e.Top);
   TestFolder dir;
-  ASSERT_TRUE(WriteFileAtomically(dir / "axes.bmp", PictureBytes(PictureKind::Bitmap, shapes, kW, kH)).Ok);
+  ASSERT_TRUE(
+      WriteFileAtomically(dir / "axes.bmp", PictureBytes(PictureKind::Bitmap, shapes, kW, kH)).Ok);
   const Picture bmp = Read(dir / "axes.bmp");
   EXPECT_EQ(bmp.Bits, 4);
   CheckPicture(bmp, true, e, {}, GbkLength(kDisplayItems[0]), Fit{});
