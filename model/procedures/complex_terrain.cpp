@@ -253,10 +253,4 @@ void CMPLXT() {
   }
 }
 
-bool complex_terrain_question() {
-  if (!dialog::complex_terrain_wanted()) return false;
-  CMPLXT();
-  return RUNSW.CTONLY;
-}
-
 }  // namespace tv

@@ -16,9 +16,4 @@ float valley_concentration(float Q, float z, float SZ, float US, float X);
 // question whether the run goes on with simple terrain (CTONLY when not).
 void CMPLXT();
 
-// The complex-terrain question followed, on "Y", by CMPLXT, as one step. True
-// when the user ended the run after it. (In a run the point and flare
-// dialogues ask the question and MAIN runs the procedure.)
-bool complex_terrain_question();
-
 }  // namespace tv

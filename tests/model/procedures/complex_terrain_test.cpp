@@ -10,6 +10,7 @@
 
 #include <cmath>
 
+#include "dialog/questions.h"
 #include "drivers/maxmet.h"
 #include "procedures/complex_terrain.h"
 #include "report_capture.h"
@@ -275,13 +276,18 @@ TEST_F(ComplexTerrain, FlareHeaderShowsTheFlareInputs) {
   EXPECT_TRUE(contains(lines, "    EFF RELEASE HEIGHT (M) =      50.0000"));
 }
 
-TEST_F(ComplexTerrain, QuestionRunsTheProcedureOnlyOnYes) {
+// The question asked inside the point and flare dialogues: an unreadable
+// answer is asked again, "n" declines and writes nothing to the report; "Y"
+// takes the procedure, which then reads its own answers.
+TEST_F(ComplexTerrain, QuestionTakesTheProcedureOnlyOnYes) {
   answers("maybe\nn\n");
-  EXPECT_FALSE(complex_terrain_question());
+  EXPECT_FALSE(dialog::complex_terrain_wanted());
   EXPECT_EQ(echo(), std::vector<std::string>{"n"});
   EXPECT_EQ(report(), std::vector<std::string>{});
   answers("Y\n0 0\nN\n");
-  EXPECT_TRUE(complex_terrain_question());
+  ASSERT_TRUE(dialog::complex_terrain_wanted());
+  CMPLXT();
+  EXPECT_TRUE(RUNSW.CTONLY);
 }
 
 }  // namespace
