@@ -103,19 +103,19 @@ int main(int argc, char** argv) {
       const auto whole = Clock::now() - start;
       if (!ran) {
         std::fprintf(stderr, "the run failed: %s\n",
-                     headless.Messages().empty() ? "(no message)" : headless.Messages().c_str());
+            headless.Messages().empty() ? "(no message)" : headless.Messages().c_str());
         status = 1;
         break;
       }
       const double all = Seconds(whole), inside = Seconds(runner.Inside), outside = all - inside;
       std::printf("%s: sources %d, pollutants %d, model runs %d\n", which,
-                  form.StringGrid1->RowCount() - 1, form.StringGrid2->ColCount() - 1, runner.Runs);
+          form.StringGrid1->RowCount() - 1, form.StringGrid2->ColCount() - 1, runner.Runs);
       std::printf("  whole run        %8.3f s\n", all);
-      std::printf("  inside the model %8.3f s (%.2f ms per run)\n", inside,
-                  1000 * inside / runner.Runs);
+      std::printf(
+          "  inside the model %8.3f s (%.2f ms per run)\n", inside, 1000 * inside / runner.Runs);
       std::printf("  front end        %8.3f s\n", outside);
       std::printf("  front end / model %.4f; front end share of the whole %.2f %%\n",
-                  outside / inside, 100 * outside / all);
+          outside / inside, 100 * outside / all);
       std::fflush(stdout);
     }
   }

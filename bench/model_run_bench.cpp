@@ -27,7 +27,7 @@ namespace {
 // discarded; returns the wall time in milliseconds, or -1 when it failed. The
 // processor time of the run (user and system) goes to `cpu` when asked for.
 double run_once(const std::string& program, const std::vector<std::string>& args,
-                const fs::path& input, const fs::path& dir, double* cpu = nullptr) {
+    const fs::path& input, const fs::path& dir, double* cpu = nullptr) {
   const auto t0 = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid < 0) return -1;
@@ -69,9 +69,9 @@ double median(std::vector<double> v) {
 // and the median of the ratios of the pairs; for the wall time and for the
 // processor time (user and system), which a busy machine disturbs less.
 int compare(const std::string& other, int reps, const fs::path& dir,
-            const std::vector<const char*>& cases) {
+    const std::vector<const char*>& cases) {
   std::printf("%-28s %10s %10s %7s %7s %10s %10s %7s %7s\n", "answers", "this (ms)", "other (ms)",
-              "ratio", "pairs", "this cpu", "other cpu", "ratio", "pairs");
+      "ratio", "pairs", "this cpu", "other cpu", "ratio", "pairs");
   int failures = 0;
   const fs::path dir_this = dir / "this", dir_other = dir / "other";
   fs::create_directories(dir_this);
@@ -105,7 +105,7 @@ int compare(const std::string& other, int reps, const fs::path& dir,
     const double m = median(mine), o = median(theirs);
     const double mc = median(mine_cpu), oc = median(theirs_cpu);
     std::printf("%-28s %10.2f %10.2f %7.3f %7.3f %10.2f %10.2f %7.3f %7.3f\n", name, m, o, m / o,
-                median(ratios), mc, oc, mc / oc, median(cpu_ratios));
+        median(ratios), mc, oc, mc / oc, median(cpu_ratios));
   }
   return failures;
 }
@@ -120,15 +120,15 @@ int main(int argc, char** argv) {
   const int reps = argc > first ? std::max(1, std::atoi(argv[first])) : other.empty() ? 5 : 21;
   const fs::path dir = fs::temp_directory_path() / ("tolvan_bench_" + std::to_string(getpid()));
   fs::create_directories(dir);
-  const std::vector<const char*> cases = {"point_full_both_tables.inp",
-                                          "area_full_both_tables.inp"};
+  const std::vector<const char*> cases = {
+      "point_full_both_tables.inp", "area_full_both_tables.inp"};
   if (!other.empty()) {
     const int failures = compare(fs::absolute(other).string(), reps, dir, cases);
     fs::remove_all(dir);
     return failures == 0 ? 0 : 1;
   }
-  std::printf("%-28s %12s %12s %12s %10s\n", "answers", "report (B)", "model (ms)", "floor (ms)",
-              "ratio");
+  std::printf(
+      "%-28s %12s %12s %12s %10s\n", "answers", "report (B)", "model (ms)", "floor (ms)", "ratio");
   int failures = 0;
   for (const char* name : cases) {
     const fs::path answers = fs::path(BENCH_ANSWERS) / name;
@@ -144,8 +144,8 @@ int main(int argc, char** argv) {
       continue;
     }
     const double m = median(model), f = median(floor);
-    std::printf("%-28s %12ju %12.2f %12.2f %10.1f\n", name, static_cast<uintmax_t>(size), m, f,
-                m / f);
+    std::printf(
+        "%-28s %12ju %12.2f %12.2f %10.1f\n", name, static_cast<uintmax_t>(size), m, f, m / f);
   }
   fs::remove_all(dir);
   return failures == 0 ? 0 : 1;

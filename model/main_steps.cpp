@@ -49,12 +49,10 @@ void startup() {
   std::tm t{};
   localtime_r(&now, &t);
   set_text(DATTIM.RUNDAT,
-           fmt::format_text(
-               "(2(I2.2,'/'),I2.2)",
-               {int32_t(t.tm_mon + 1), int32_t(t.tm_mday), int32_t((t.tm_year + 1900) % 100)}, 8));
-  set_text(DATTIM.RUNTIM,
-           fmt::format_text("(2(I2.2,':'),I2.2)",
-                            {int32_t(t.tm_hour), int32_t(t.tm_min), int32_t(t.tm_sec)}, 8));
+      fmt::format_text("(2(I2.2,'/'),I2.2)",
+          {int32_t(t.tm_mon + 1), int32_t(t.tm_mday), int32_t((t.tm_year + 1900) % 100)}, 8));
+  set_text(DATTIM.RUNTIM, fmt::format_text("(2(I2.2,':'),I2.2)",
+                              {int32_t(t.tm_hour), int32_t(t.tm_min), int32_t(t.tm_sec)}, 8));
 
   io::write(CONSOLE, "(1X,' ******  TOLVAN3 MODEL  ******')");
   io::write(CONSOLE, "(1X,' **** VERSION DATED ',A5,' ****')", {CHRVAR.VERSN.str()});
@@ -138,19 +136,19 @@ void ask_source_type() {
   io::write_list(CONSOLE, {" "});
   for (;;) {
     io::write(CONSOLE,
-              "(' ENTER SOURCE TYPE: P    FOR POINT  ',/,"
-              "'                    F    FOR FLARE  ',/,"
-              "'                    A    FOR AREA   ',/,"
-              "'                    V    FOR VOLUME ')");
+        "(' ENTER SOURCE TYPE: P    FOR POINT  ',/,"
+        "'                    F    FOR FLARE  ',/,"
+        "'                    A    FOR AREA   ',/,"
+        "'                    V    FOR VOLUME ')");
     io::write_list(CONSOLE, {"   ALSO ENTER ANY OF THE FOLLOWING OPTIONS ", "ON THE SAME LINE:"});
     io::write_list(CONSOLE, {" "});
     io::write_list(CONSOLE, {"     N    - TO USE THE NON-REGULATORY BUT ", "CONSERVATIVE KALMO 2"});
     io::write_list(CONSOLE, {"            MIXING HEIGHT OPTION,"});
-    io::write_list(CONSOLE,
-                   {"     nn.n - TO USE AN ANEMOMETER HEIGHT OTHER ", "THAN THE REGULATORY"});
+    io::write_list(
+        CONSOLE, {"     nn.n - TO USE AN ANEMOMETER HEIGHT OTHER ", "THAN THE REGULATORY"});
     io::write_list(CONSOLE, {"            (DEFAULT) 10 METER HEIGHT."});
-    io::write_list(CONSOLE,
-                   {"     SS   - TO USE A NON-REGULATORY ", "CAVITY CALCULATION ALTERNATIVE"});
+    io::write_list(
+        CONSOLE, {"     SS   - TO USE A NON-REGULATORY ", "CAVITY CALCULATION ALTERNATIVE"});
     io::write_list(CONSOLE, {"  Example - PN 7.0 SS (entry for a point source)"});
     io::write_list(CONSOLE, {" "});
     io::write_list(CONSOLE, {" ENTER SOURCE TYPE AND ANY OF THE ABOVE OPTIONS:"});
@@ -160,7 +158,7 @@ void ask_source_type() {
     // Every line is echoed, refused ones too, so that a replay of the echo
     // file refuses and accepts the same lines.
     io::write(ECHO, "(A4,1X,A1,1X,F8.1,1X,A2)",
-              {CHRVAR.SRCTYP.str(), MAINST.NCHR.str(), METPAR.HANE, MAINST.SSCHR.str()});
+        {CHRVAR.SRCTYP.str(), MAINST.NCHR.str(), METPAR.HANE, MAINST.SSCHR.str()});
     if (!accepted) continue;
     switch (CHRVAR.SRCTYP[0]) {
       case 'P': RUNSW.POINT = true; break;

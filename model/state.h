@@ -158,8 +158,8 @@ struct CHRVAR_t {
   Text<12> OUTFIL;
   // Downwash labels by code (index 1..5): none, Schulman-Scire, Huber-Snyder,
   // not applicable, no calculation.
-  std::array<Text<2>, 6> DWLAB{Text<2>("  "), Text<2>("NO"), Text<2>("SS"),
-                               Text<2>("HS"), Text<2>("NA"), Text<2>("  ")};
+  std::array<Text<2>, 6> DWLAB{
+      Text<2>("  "), Text<2>("NO"), Text<2>("SS"), Text<2>("HS"), Text<2>("NA"), Text<2>("  ")};
   Text<5> URBOPT;
   Text<5> VERSN{"96043"};
   // --- source dialogues ---

@@ -414,9 +414,8 @@ class MainForm : public QMainWindow {
   // `results`, the progress bar following it; `started` sees the run's input
   // before the first model run. The message of the step that stopped it, none
   // where it went through; it never throws, so the caller's EndRun comes.
-  std::optional<std::string> RunModelOnProject(
-      RunMode mode, TResult& results, const RunPaths& paths,
-      const std::function<void(const RunInput&)>& started = {});
+  std::optional<std::string> RunModelOnProject(RunMode mode, TResult& results,
+      const RunPaths& paths, const std::function<void(const RunInput&)>& started = {});
 
   // --- project file: the menu "文件" and its commands (main_form_file.cpp)
   void BuildFileMenu();
@@ -434,10 +433,10 @@ class MainForm : public QMainWindow {
   void CopyWholeGrid(const StringGrid* grid);
   void CopyGridSelection(const StringGrid* grid);
   void GridMouseMove(StringGrid* grid, int x, int y);
-  void GridMouseDown(StringGrid* grid, QMenu* menu, bool guard, Qt::MouseButton button, int x,
-                     int y);
-  void GridKeyDown(StringGrid* grid, void (MainForm::*copySelection)(), int& key,
-                   Qt::KeyboardModifiers shift);
+  void GridMouseDown(
+      StringGrid* grid, QMenu* menu, bool guard, Qt::MouseButton button, int x, int y);
+  void GridKeyDown(
+      StringGrid* grid, void (MainForm::*copySelection)(), int& key, Qt::KeyboardModifiers shift);
 
   // --- shell: showing and sizing the form, the menu "帮助" (main_form_shell.cpp)
   void BuildHelpMenu();

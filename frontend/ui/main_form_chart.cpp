@@ -38,8 +38,8 @@ void MainForm::BuildChartPage(QWidget* chart) {
   pollutantLabel->setGeometry(646, 56, 130, 20);
   ComboBox8 = new ComboBox("ComboBox8", {}, false, chart);
   ComboBox8->setGeometry(646, 78, 130, 24);
-  RzRadioGroup2 = new RadioGroup("RzRadioGroup2", "显示方式",
-                                 {Q(chart::kDisplayItems[0]), Q(chart::kDisplayItems[1])}, chart);
+  RzRadioGroup2 = new RadioGroup(
+      "RzRadioGroup2", "显示方式", {Q(chart::kDisplayItems[0]), Q(chart::kDisplayItems[1])}, chart);
   RzRadioGroup2->setGeometry(646, 110, 130, 80);
   RzRadioGroup2->SetItemIndex(0);
 
@@ -136,8 +136,7 @@ void MainForm::pbMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x,
 // failure is shown with the system's reason.
 void MainForm::MenuItem3Click() {
   if (!Shapes) return;
-  const FileDialogRequest request{
-      "另存为", QtDialogFilter(chart::kSavePictureFilter), ProjectDir,
+  const FileDialogRequest request{"另存为", QtDialogFilter(chart::kSavePictureFilter), ProjectDir,
       chart::ProposedPictureName(RzEdit1->Text(), ComboBox7->Text(), ComboBox8->Text())};
   const std::optional<SaveFileChoice> choice = dialogs_.SaveFileWithFilter(request);
   if (!choice) return;
@@ -152,7 +151,7 @@ void MainForm::MenuItem3Click() {
   const FileWriteResult written = WriteFileAtomically(fileName, bytes);
   if (!written)
     dialogs_.Message(chart::PictureWriteFailure(fileName, written.Reason),
-                     Dialogs::kApplicationTitle, Buttons::Ok, Icon::Error);
+        Dialogs::kApplicationTitle, Buttons::Ok, Icon::Error);
 }
 
 void MainForm::MenuItem5Click() { CopyChartToClipboard(); }

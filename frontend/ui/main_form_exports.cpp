@@ -35,7 +35,7 @@ constexpr GridExportSetup kGridExports[] = {
 };
 
 QMenu* ExportMenu(QWidget* owner, const GridExportSetup& setup, QAction*& saveXls,
-                  QAction*& saveTxt, QAction*& copyWhole, QAction*& copySelection) {
+    QAction*& saveTxt, QAction*& copyWhole, QAction*& copySelection) {
   auto* menu = new QMenu(owner);
   menu->setObjectName(setup.Menu);
   saveXls = MenuAction(menu, setup.SaveXlsItem, kSaveToExcelCaption);
@@ -90,13 +90,13 @@ void MainForm::ConnectExports() {
   };
   const GridHandlers grids[] = {
       {StringGrid5, &MainForm::StringGrid5MouseMove, &MainForm::StringGrid5MouseDown,
-       &MainForm::StringGrid5KeyDown},
+          &MainForm::StringGrid5KeyDown},
       {StringGrid6, &MainForm::StringGrid6MouseMove, &MainForm::StringGrid6MouseDown,
-       &MainForm::StringGrid6KeyDown},
+          &MainForm::StringGrid6KeyDown},
       {StringGrid7, &MainForm::StringGrid7MouseMove, &MainForm::StringGrid7MouseDown,
-       &MainForm::StringGrid7KeyDown},
+          &MainForm::StringGrid7KeyDown},
       {StringGrid8, &MainForm::StringGrid8MouseMove, &MainForm::StringGrid8MouseDown,
-       &MainForm::StringGrid8KeyDown},
+          &MainForm::StringGrid8KeyDown},
   };
   for (const GridHandlers& g : grids) {
     // What a run computed is shown, saved and copied as it is: never edited.
@@ -105,16 +105,15 @@ void MainForm::ConnectExports() {
       (this->*h)(shift, x, y);
     };
     g.grid->OnMouseDown = [this, h = g.down](Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                                             int x, int y) { (this->*h)(button, shift, x, y); };
-    g.grid->OnKeyDown = [this, h = g.key](int& key, Qt::KeyboardModifiers shift) {
-      (this->*h)(key, shift);
-    };
+                              int x, int y) { (this->*h)(button, shift, x, y); };
+    g.grid->OnKeyDown = [this, h = g.key](
+                            int& key, Qt::KeyboardModifiers shift) { (this->*h)(key, shift); };
   }
 }
 
 bool MainForm::IsCellSelected(const StringGrid* grid, int col, int row) const {
-  return fe::IsCellSelected(grid ? std::optional<GridRect>(grid->Selection()) : std::nullopt, col,
-                            row);
+  return fe::IsCellSelected(
+      grid ? std::optional<GridRect>(grid->Selection()) : std::nullopt, col, row);
 }
 
 // --- the commands -------------------------------------------------------------
@@ -125,7 +124,7 @@ void MainForm::SaveGrid(int grid, ExportKind kind) {
   const std::string nameStart = grids[grid] == StringGrid6 ? RzEdit1->Text() : ComboBox3->Text();
   const std::function<void(bool)> wait = ShowWaitCursor;
   RunSaveCommand(dialogs_, grids[grid]->Cells(), kind,
-                 DefaultExportName(nameStart, kGridExports[grid].NameSuffix, kind), wait);
+      DefaultExportName(nameStart, kGridExports[grid].NameSuffix, kind), wait);
 }
 
 // A copied block always ends in CR LF; a grid without cells puts nothing on
@@ -169,8 +168,8 @@ void MainForm::GridMouseMove(StringGrid* grid, int x, int y) {
 // Nothing at all while the grid's guard is down. The right button pops the
 // menu up at the mouse; the left button on a header selects what it heads,
 // elsewhere the grid has selected as it always does.
-void MainForm::GridMouseDown(StringGrid* grid, QMenu* menu, bool guard, Qt::MouseButton button,
-                             int x, int y) {
+void MainForm::GridMouseDown(
+    StringGrid* grid, QMenu* menu, bool guard, Qt::MouseButton button, int x, int y) {
   if (!guard) return;
   if (button == Qt::RightButton) {
     menu->popup(grid->viewport()->mapToGlobal(QPoint(x, y)));
@@ -186,8 +185,8 @@ void MainForm::GridMouseDown(StringGrid* grid, QMenu* menu, bool guard, Qt::Mous
 // Ctrl+A selects every body cell, Ctrl+C copies the selection; other
 // modifiers held with Ctrl do not matter. The grid's own Ctrl+A and Ctrl+C
 // are kept from acting on top.
-void MainForm::GridKeyDown(StringGrid* grid, void (MainForm::*copySelection)(), int& key,
-                           Qt::KeyboardModifiers shift) {
+void MainForm::GridKeyDown(
+    StringGrid* grid, void (MainForm::*copySelection)(), int& key, Qt::KeyboardModifiers shift) {
   if (!(shift & Qt::ControlModifier)) return;
   if (key == Qt::Key_A) {
     grid->SetSelection(AllBodyCells(grid->ColCount(), grid->RowCount()));

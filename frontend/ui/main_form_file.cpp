@@ -69,8 +69,8 @@ bool MainForm::SaveProject(const std::string& fileName) {
 }
 
 bool MainForm::SaveUnderChosenName() {
-  FileDialogRequest request{"另存为", kProjectFilter, ProjectDir,
-                            FileNamePart(RzEdit1->Text()) + ".tvmd"};
+  FileDialogRequest request{
+      "另存为", kProjectFilter, ProjectDir, FileNamePart(RzEdit1->Text()) + ".tvmd"};
   std::optional<std::string> chosen = dialogs_.SaveFile(request);
   if (!chosen) return false;
   std::string path = *chosen;
@@ -80,7 +80,7 @@ bool MainForm::SaveUnderChosenName() {
     ProjectFile += ".tvmd";
   }
   if (FileExists(path) && dialogs_.Message(" 文件已经存在，是否覆盖？", "提示", Buttons::YesNo,
-                                           Icon::Warning) != Answer::Yes)
+                              Icon::Warning) != Answer::Yes)
     return false;
   const bool saved = SaveProject(path);
   ProjectUntitled = kFalse;
@@ -97,8 +97,8 @@ void MainForm::N3Click() { SaveCommand(); }
 void MainForm::N9Click() { SaveUnderChosenName(); }
 
 bool MainForm::AskToSave(Buttons buttons, Answer& answer) {
-  answer = dialogs_.Message("是否保存 " + RzEdit1->Text() + " 工程文件？", "提示", buttons,
-                            Icon::Warning);
+  answer = dialogs_.Message(
+      "是否保存 " + RzEdit1->Text() + " 工程文件？", "提示", buttons, Icon::Warning);
   return answer == Answer::Yes;
 }
 

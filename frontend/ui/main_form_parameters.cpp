@@ -48,15 +48,14 @@ void MainForm::BuildParameterPage(QWidget* page) {
   RzEdit28 = LabelledEdit("RzEdit28", "建筑物最近距离(m)：", RzGroupBox10, 188, 150, 190);
   RzEdit29 = LabelledEdit("RzEdit29", "建筑物最远距离(m)：", RzGroupBox10, 214, 150, 190);
   RzComboBox3 = LabelledCombo("RzComboBox3", "气象筛分法：",
-                              {"自动筛选", "指定稳定度", "指定稳定度和风速"}, RzGroupBox10, 240);
-  RzComboBox4 = LabelledCombo(
-      "RzComboBox4", "指定稳定度：",
+      {"自动筛选", "指定稳定度", "指定稳定度和风速"}, RzGroupBox10, 240);
+  RzComboBox4 = LabelledCombo("RzComboBox4", "指定稳定度：",
       {"A - 强不稳定", "B - 不稳定", "C - 弱不稳定", "D - 中性", "E - 较稳定", "F - 稳定"},
       RzGroupBox10, 266);
   RzEdit23 = LabelledEdit("RzEdit23", "10m高处风速(m/s)：", RzGroupBox10, 292, 150, 190);
   RzEdit6 = LabelledEdit("RzEdit6", "测风高度(m)：", RzGroupBox10, 318, 150, 190);
-  RzComboBox2 = LabelledCombo("RzComboBox2", "混合层算法：", {"法规算法", "非法规Kalmo2算法"},
-                              RzGroupBox10, 344);
+  RzComboBox2 = LabelledCombo(
+      "RzComboBox2", "混合层算法：", {"法规算法", "非法规Kalmo2算法"}, RzGroupBox10, 344);
 
   RzComboBox3->setPlaceholderText("自动筛选");  // shown while no method is chosen
 }

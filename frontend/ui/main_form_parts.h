@@ -15,15 +15,15 @@
 namespace fe::ui::parts {
 
 inline QPushButton* Button(const QString& name, const QString& caption, QWidget* parent, int x,
-                           int y, int w = 150, int h = 28) {
+    int y, int w = 150, int h = 28) {
   auto* b = new QPushButton(caption, parent);
   b->setObjectName(name);
   b->setGeometry(x, y, w, h);
   return b;
 }
 
-inline QGroupBox* Box(const QString& name, const QString& caption, QWidget* parent, int x, int y,
-                      int w, int h) {
+inline QGroupBox* Box(
+    const QString& name, const QString& caption, QWidget* parent, int x, int y, int w, int h) {
   auto* g = new QGroupBox(caption, parent);
   g->setObjectName(name);
   g->setGeometry(x, y, w, h);
@@ -39,7 +39,7 @@ inline QLabel* Label(const QString& caption, QWidget* parent, int x, int y, int 
 
 // A labelled edit in one row of a parameter box.
 inline Edit* LabelledEdit(const QString& name, const QString& caption, QWidget* parent, int y,
-                          int labelWidth = 190, int editWidth = 120) {
+    int labelWidth = 190, int editWidth = 120) {
   auto* l = Label(caption, parent, 8, y, labelWidth);
   auto* e = new Edit(name, parent);
   e->setGeometry(12 + labelWidth, y, editWidth, 22);
@@ -48,8 +48,7 @@ inline Edit* LabelledEdit(const QString& name, const QString& caption, QWidget* 
 }
 
 inline ComboBox* LabelledCombo(const QString& name, const QString& caption,
-                               const QStringList& items, QWidget* parent, int y,
-                               int labelWidth = 150, int width = 190) {
+    const QStringList& items, QWidget* parent, int y, int labelWidth = 150, int width = 190) {
   auto* l = Label(caption, parent, 8, y, labelWidth);
   auto* c = new ComboBox(name, items, false, parent);
   c->setGeometry(12 + labelWidth, y, width, 22);
@@ -61,13 +60,13 @@ inline ComboBox* LabelledCombo(const QString& name, const QString& caption,
 // below the cell's top-left corner, on one line.
 inline void RedrawCellText(QPainter& painter, const QRect& rect, const QString& text) {
   painter.drawText(QRect(rect.topLeft() + QPoint(2, 2), rect.bottomRight()),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
 // The background the grid drew the cell on, so that a text drawn again
 // replaces the grid's own instead of lying over it.
-inline void FillCellBackground(QPainter& painter, const StringGrid* grid, const QRect& rect,
-                               bool selected) {
+inline void FillCellBackground(
+    QPainter& painter, const StringGrid* grid, const QRect& rect, bool selected) {
   painter.fillRect(rect, selected ? grid->palette().highlight() : grid->palette().base());
 }
 

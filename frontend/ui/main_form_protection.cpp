@@ -51,10 +51,8 @@ void MainForm::BuildHealthPage(QWidget* health) {
 
 // The header row of the health protection table and the number of its first row.
 void MainForm::ShowHealthHeader() {
-  const char* healthHeader[] = {"序号",           "污染源", "污染源类型",
-                                "污染物",         "参数A",  "参数B",
-                                "参数C",          "参数D",  "卫生防护距离计算值(m)",
-                                "卫生防护距离(m)"};
+  const char* healthHeader[] = {"序号", "污染源", "污染源类型", "污染物", "参数A", "参数B", "参数C",
+      "参数D", "卫生防护距离计算值(m)", "卫生防护距离(m)"};
   for (int c = 0; c < 10; ++c) StringGrid8->SetCell(c, 0, healthHeader[c]);
   StringGrid8->SetCell(0, 1, "1");
 }
@@ -142,11 +140,11 @@ void MainForm::suiButton18Click() {
   const int sourceCount = static_cast<int>(sources.size());
   const int perSource = static_cast<int>(pollutants.size());
   const int chosen = RzRadioGroup3->ItemIndex();
-  const std::vector<HPDRow> rows = HPDRows(
-      sources, pollutants, project.Env.EmissionUnit, TextToNumber(project.Env.MeanWindSpeed5y),
+  const std::vector<HPDRow> rows = HPDRows(sources, pollutants, project.Env.EmissionUnit,
+      TextToNumber(project.Env.MeanWindSpeed5y),
       static_cast<HPDClass>(chosen < 0 ? kHPDClassAtStart : chosen), [&](int pair, int) {
-        SetRunProgress(RunProgress((pair - 1) / perSource + 1, (pair - 1) % perSource + 1,
-                                   sourceCount, perSource));
+        SetRunProgress(RunProgress(
+            (pair - 1) / perSource + 1, (pair - 1) % perSource + 1, sourceCount, perSource));
       });
 
   // Rows of an earlier calculation stay when this one finds none.

@@ -77,8 +77,8 @@ void MainForm::AlignResultPages() {
   const int statusHeight = RzStatusBar1->isVisible() ? RzStatusBar1->sizeHint().height() : 0;
   const int bottom = ResultPage->height() - statusHeight;
   RzPageControl1->move(0, bottom - RzPageControl1->height());
-  RzStatusBar1->setGeometry(0, ResultPage->height() - statusHeight, ResultPage->width(),
-                            statusHeight);
+  RzStatusBar1->setGeometry(
+      0, ResultPage->height() - statusHeight, ResultPage->width(), statusHeight);
 }
 
 void MainForm::BeginRun() {
@@ -117,9 +117,8 @@ std::optional<RunPaths> MainForm::ModelRunPaths() {
   return paths;
 }
 
-std::optional<std::string> MainForm::RunModelOnProject(
-    RunMode mode, TResult& results, const RunPaths& paths,
-    const std::function<void(const RunInput&)>& started) {
+std::optional<std::string> MainForm::RunModelOnProject(RunMode mode, TResult& results,
+    const RunPaths& paths, const std::function<void(const RunInput&)>& started) {
   try {
     const RunInput input = RunInputOf(ReadProject());
     if (started) started(input);

@@ -65,8 +65,8 @@ void MainForm::N5Click() {
   const std::string manual = ManualPath();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(std::filesystem::u8path(manual), ec)) {
-    dialogs_.Message("找不到用户手册：" + manual, Dialogs::kApplicationTitle, Buttons::Ok,
-                     Icon::Warning);
+    dialogs_.Message(
+        "找不到用户手册：" + manual, Dialogs::kApplicationTitle, Buttons::Ok, Icon::Warning);
     return;
   }
   shell_.OpenDocument(manual);

@@ -16,8 +16,8 @@ void QtClipboard::SetText(const std::string& utf8) {
 void QtClipboard::SetFormats(const std::vector<Format>& formats) {
   auto* data = new QMimeData;
   for (const Format& f : formats)
-    data->setData(Q(f.MimeType),
-                  QByteArray(f.Bytes.data(), static_cast<qsizetype>(f.Bytes.size())));
+    data->setData(
+        Q(f.MimeType), QByteArray(f.Bytes.data(), static_cast<qsizetype>(f.Bytes.size())));
   QGuiApplication::clipboard()->setMimeData(data);  // the clipboard takes the data over
 }
 

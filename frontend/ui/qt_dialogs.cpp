@@ -44,8 +44,8 @@ class QuestionBox : public QMessageBox {
 
 }  // namespace
 
-Answer QtDialogs::Message(const std::string& text, const std::string& caption, Buttons buttons,
-                          Icon icon) {
+Answer QtDialogs::Message(
+    const std::string& text, const std::string& caption, Buttons buttons, Icon icon) {
   // A Yes/No question has no answer but its two buttons; a box with Cancel
   // keeps Escape and the close button as Cancel, an OK box as OK.
   QuestionBox box(owner_, buttons == Buttons::YesNo);
@@ -95,8 +95,8 @@ std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& r) {
 std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& r) {
   const QString dir = DialogStart(r);
   // The program asks its own overwrite question after appending the extension.
-  QString name = QFileDialog::getSaveFileName(owner_, Q(r.Title), dir, Q(r.Filter), nullptr,
-                                              QFileDialog::DontConfirmOverwrite);
+  QString name = QFileDialog::getSaveFileName(
+      owner_, Q(r.Title), dir, Q(r.Filter), nullptr, QFileDialog::DontConfirmOverwrite);
   if (name.isEmpty()) return std::nullopt;
   return S(name);
 }
@@ -105,8 +105,8 @@ std::optional<SaveFileChoice> QtDialogs::SaveFileWithFilter(const FileDialogRequ
   const QString dir = DialogStart(r);
   const QString filter = Q(r.Filter);
   QString selected;
-  QString name = QFileDialog::getSaveFileName(owner_, Q(r.Title), dir, filter, &selected,
-                                              QFileDialog::DontConfirmOverwrite);
+  QString name = QFileDialog::getSaveFileName(
+      owner_, Q(r.Title), dir, filter, &selected, QFileDialog::DontConfirmOverwrite);
   if (name.isEmpty()) return std::nullopt;
   const int index = static_cast<int>(filter.split(";;").indexOf(selected));
   return SaveFileChoice{S(name), index < 0 ? 1 : index + 1};

@@ -10,8 +10,8 @@ class QtDialogs : public Dialogs {
  public:
   explicit QtDialogs(QWidget* owner = nullptr) : owner_(owner) {}
   void SetOwner(QWidget* owner) { owner_ = owner; }
-  Answer Message(const std::string& text, const std::string& caption, Buttons buttons,
-                 Icon icon) override;
+  Answer Message(
+      const std::string& text, const std::string& caption, Buttons buttons, Icon icon) override;
   std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
   std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
   std::optional<SaveFileChoice> SaveFileWithFilter(const FileDialogRequest& request) override;

@@ -30,11 +30,11 @@ void InstallQtTranslation() {
 
 }  // namespace
 
-std::vector<std::string> CommandLineLogEntries(const std::string& exePath,
-                                               const std::vector<std::string>& args) {
+std::vector<std::string> CommandLineLogEntries(
+    const std::string& exePath, const std::vector<std::string>& args) {
   if (args.empty() || args[0].empty()) return {"ParamStr(1)= null"};
   return {"ParamStr(0)=" + exePath, "ParamStr(1)=" + args[0],
-          "ParamStr(2)=" + (args.size() > 1 ? args[1] : "")};
+      "ParamStr(2)=" + (args.size() > 1 ? args[1] : "")};
 }
 
 Program::Program(const QStringList& args, const FormServices& services) {

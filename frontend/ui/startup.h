@@ -23,7 +23,7 @@ class Program {
 
 // The log entries of the command line: the executable, the first and the
 // second argument when there is a first one, else "ParamStr(1)= null".
-std::vector<std::string> CommandLineLogEntries(const std::string& exePath,
-                                               const std::vector<std::string>& args);
+std::vector<std::string> CommandLineLogEntries(
+    const std::string& exePath, const std::vector<std::string>& args);
 
 }  // namespace fe::ui

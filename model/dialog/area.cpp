@@ -30,8 +30,8 @@ bool sides() {
     const double aspect = double(STKPAR.SIDEL) / double(STKPAR.SIDES);
     DIRAXS.ASPECT = r32(aspect);
     if (aspect <= 10.0) return true;
-    io::write_list(CONSOLE,
-                   {"ASPECT RATIO EXCEEDS 10.  SUBDIVIDE AREA AND", " ENTER DIMENSIONS AGAIN!"});
+    io::write_list(
+        CONSOLE, {"ASPECT RATIO EXCEEDS 10.  SUBDIVIDE AREA AND", " ENTER DIMENSIONS AGAIN!"});
   }
 }
 

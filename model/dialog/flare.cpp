@@ -67,7 +67,7 @@ void dialog::flare_block() {
       "1X,'   MIN HORIZ BLDG DIM (M) = ',F12.4,/,"
       "1X,'   MAX HORIZ BLDG DIM (M) = ',F12.4,/)",
       {SRCPAR.Q, FLRPAR.HSTK, FLRPAR.HR, SRCPAR.ZFLAG, CHRVAR.URBOPT.str(), STKPAR.HS, SRCPAR.HB,
-       SRCPAR.BMIN, SRCPAR.BMAX});
+          SRCPAR.BMIN, SRCPAR.BMAX});
   dialog::run_notes();
 }
 

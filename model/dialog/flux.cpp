@@ -22,8 +22,8 @@ void fluxes() {
   }
   PLMPAR.FM = sat32(double(ta) * STKPAR.VS * STKPAR.VS * STKPAR.DS * STKPAR.DS / (4 * double(ts)));
   io::write(io::REPORT,
-            "(/,1X,'BUOY. FLUX =',F9.3,' M**4/S**3;  MOM. FLUX =',F9.3,' M**4/S**2.',/)",
-            {PLMPAR.FB, PLMPAR.FM});
+      "(/,1X,'BUOY. FLUX =',F9.3,' M**4/S**3;  MOM. FLUX =',F9.3,' M**4/S**2.',/)",
+      {PLMPAR.FB, PLMPAR.FM});
 }
 
 }  // namespace tv::dialog

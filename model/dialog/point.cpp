@@ -25,19 +25,19 @@ void velocity_prompt() {
   io::write_list(CONSOLE, {"ENTER STACK GAS EXIT VELOCITY OR FLOW RATE:"});
   io::write(CONSOLE, "(' OPTION 1 : EXIT VELOCITY (M/S):',/,'  DEFAULT - ENTER NUMBER ONLY   ')");
   io::write(CONSOLE,
-            "(' OPTION 2 : VOLUME FLOW RATE (M**3/S):',/,"
-            "'            EXAMPLE \"VM=20.00\"      ')");
+      "(' OPTION 2 : VOLUME FLOW RATE (M**3/S):',/,"
+      "'            EXAMPLE \"VM=20.00\"      ')");
   io::write(CONSOLE,
-            "(' OPTION 3 : VOLUME FLOW RATE (ACFM):',/,"
-            "'            EXAMPLE \"VF=1000.00\"     ')");
+      "(' OPTION 3 : VOLUME FLOW RATE (ACFM):',/,"
+      "'            EXAMPLE \"VF=1000.00\"     ')");
 }
 
 void cannot_process() {
   io::write(CONSOLE,
-            "(15X,'*************************************',/,"
-            "15X,'*  THE OPTION CAN NOT BE PROCESSED  *',/,"
-            "15X,'*    PLEASE RE-ENTER YOUR OPTION    *',/,"
-            "15X,'*************************************')");
+      "(15X,'*************************************',/,"
+      "15X,'*  THE OPTION CAN NOT BE PROCESSED  *',/,"
+      "15X,'*    PLEASE RE-ENTER YOUR OPTION    *',/,"
+      "15X,'*************************************')");
 }
 
 // Column of the last character that is not a blank, 0 for an all-blank text.
@@ -128,18 +128,18 @@ void dialog::point_block() {
       "1X,'   MIN HORIZ BLDG DIM (M) = ',F12.4,/,"
       "1X,'   MAX HORIZ BLDG DIM (M) = ',F12.4,/)",
       {SRCPAR.Q, STKPAR.HS, STKPAR.DS, STKPAR.VS, STKPAR.TS, METPAR.TA, SRCPAR.ZFLAG,
-       CHRVAR.URBOPT.str(), SRCPAR.HB, SRCPAR.BMIN, SRCPAR.BMAX});
+          CHRVAR.URBOPT.str(), SRCPAR.HB, SRCPAR.BMIN, SRCPAR.BMAX});
   dialog::run_notes();
   if (flow_given("VM="))
     io::write(REPORT,
-              "(1X,'   STACK EXIT VELOCITY WAS CALCULATED FROM',/,"
-              "1X,'   VOLUME FLOW RATE =',G16.8,' (M**3/S) ')",
-              {STKPAR.FLOWM});
+        "(1X,'   STACK EXIT VELOCITY WAS CALCULATED FROM',/,"
+        "1X,'   VOLUME FLOW RATE =',G16.8,' (M**3/S) ')",
+        {STKPAR.FLOWM});
   if (flow_given("VF="))
     io::write(REPORT,
-              "(1X,'   STACK EXIT VELOCITY WAS CALCULATED FROM',/,"
-              "1X,'   VOLUME FLOW RATE =',G16.8,' (ACFM) ')",
-              {STKPAR.FLOWF});
+        "(1X,'   STACK EXIT VELOCITY WAS CALCULATED FROM',/,"
+        "1X,'   VOLUME FLOW RATE =',G16.8,' (ACFM) ')",
+        {STKPAR.FLOWF});
 
   // The calculations need positive exit values; the block shows them as given.
   STKPAR.VS = std::max(STKPAR.VS, 1.0E-5f);

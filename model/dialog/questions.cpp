@@ -89,8 +89,8 @@ bool complex_terrain_wanted() {
   return answer == 'Y' || answer == 'y';
 }
 
-void input_block(std::string_view rest_of_format, fmt::Items values,
-                 std::string_view inputs_title) {
+void input_block(
+    std::string_view rest_of_format, fmt::Items values, std::string_view inputs_title) {
   io::write(REPORT, "(70X,A8,/,70X,A8)", {DATTIM.RUNDAT.str(), DATTIM.RUNTIM.str()});
   std::string format =
       "(' ',1X,'***  TOLVAN3 MODEL RUN  ***',/,2X,'*** VERSION DATED ',A5,' ***',/,/,"
@@ -105,20 +105,20 @@ void input_block(std::string_view rest_of_format, fmt::Items values,
 void run_notes() {
   if (METPAR.IKALMO == 1) {
     io::write(REPORT,
-              "(' THE NON-REGULATORY BUT CONSERVATIVE KALMO 2 MIXING',"
-              "' HEIGHT OPTION WAS SELECTED.')");
+        "(' THE NON-REGULATORY BUT CONSERVATIVE KALMO 2 MIXING',"
+        "' HEIGHT OPTION WAS SELECTED.')");
   } else {
     io::write(REPORT, "(' THE REGULATORY (DEFAULT) MIXING HEIGHT OPTION WAS',' SELECTED.')");
   }
   if (METPAR.HANE == 10.0f) {
     io::write(REPORT,
-              "(' THE REGULATORY (DEFAULT) ANEMOMETER HEIGHT OF',F5.1,' METERS WAS ENTERED.',/)",
-              {METPAR.HANE});
+        "(' THE REGULATORY (DEFAULT) ANEMOMETER HEIGHT OF',F5.1,' METERS WAS ENTERED.',/)",
+        {METPAR.HANE});
   } else {
     io::write(REPORT,
-              "(' A NON-REGULATORY ANEMOMETER HEIGHT (HANE) OF',F6.1,"
-              "' METERS WAS ENTERED.',/)",
-              {METPAR.HANE});
+        "(' A NON-REGULATORY ANEMOMETER HEIGHT (HANE) OF',F6.1,"
+        "' METERS WAS ENTERED.',/)",
+        {METPAR.HANE});
   }
 }
 

@@ -43,7 +43,7 @@ bool complex_terrain_wanted();
 // title, with its closing parenthesis) and its values. The complex-terrain
 // procedure writes its own block under "COMPLEX TERRAIN INPUTS:".
 void input_block(std::string_view rest_of_format, fmt::Items values,
-                 std::string_view inputs_title = "SIMPLE TERRAIN INPUTS:");
+    std::string_view inputs_title = "SIMPLE TERRAIN INPUTS:");
 // Mixing-height and anemometer-height notes below the input block.
 void run_notes();
 

@@ -84,8 +84,8 @@ void ask_terrain_height(bool compare, float previous) {
     return;
   }
   for (;;) {
-    io::ask_numbers([] { io::write_list(CONSOLE, {"ENTER TERRAIN HEIGHT ABOVE STACK BASE (M):"}); },
-                    {ZT});
+    io::ask_numbers(
+        [] { io::write_list(CONSOLE, {"ENTER TERRAIN HEIGHT ABOVE STACK BASE (M):"}); }, {ZT});
     if (compare && ZT < previous) {
       io::write_list(CONSOLE, {"NEW HEIGHT < PREVIOUS HEIGHT.  TRY AGAIN."});
       continue;
@@ -178,8 +178,8 @@ void METINP(int32_t& IMET) {
                                     : "NOT A VALID STABILITY CLASS!  TRY AGAIN.";
   int32_t& K = ARRAYS.KST[1];
   for (;;) {
-    io::ask_numbers([] { io::write_list(CONSOLE, {"ENTER STABILITY CLASS, 1(=A) TO 6(=F):"}); },
-                    {K});
+    io::ask_numbers(
+        [] { io::write_list(CONSOLE, {"ENTER STABILITY CLASS, 1(=A) TO 6(=F):"}); }, {K});
     if (K >= 1 && K <= 6) break;
     io::write_list(CONSOLE, {bad_class});
   }
@@ -188,13 +188,13 @@ void METINP(int32_t& IMET) {
   if (IMET == 2) return;
   for (;;) {
     io::ask_numbers([] { io::write_list(CONSOLE, {"ENTER ANEMOMETER HEIGHT WIND SPEED (M/S):"}); },
-                    {METPAR.UINP});
+        {METPAR.UINP});
     if (METPAR.UINP >= 1.0f && METPAR.UINP <= UMXCLS[K]) break;
     io::write_list(CONSOLE, {"NOT A VALID WIND SPEED!  TRY AGAIN."});
   }
   io::write_list(ECHO, {METPAR.UINP});
-  io::write(REPORT, "(1X,'*** ANEMOMETER HEIGHT WIND SPEED OF ',F6.2,' M/S ONLY ***')",
-            {METPAR.UINP});
+  io::write(
+      REPORT, "(1X,'*** ANEMOMETER HEIGHT WIND SPEED OF ',F6.2,' M/S ONLY ***')", {METPAR.UINP});
 }
 
 void ask_distances(int32_t& NTER, float& CMAXST, float& XMAXST, float& TMAXST) {
@@ -218,7 +218,7 @@ void write_row(float dist, const ResultRecord& r) {
   } else {
     const int32_t code = (r.RIDW >= 1 && r.RIDW <= 5) ? r.RIDW : 5;
     both(ROW_POINT, {dist, r.RCONC, r.RKST, r.RUREF, r.RUSTK, r.RZI, r.RHE, r.RSY, r.RSZ,
-                     CHRVAR.DWLAB[code].str()});
+                        CHRVAR.DWLAB[code].str()});
   }
 }
 
@@ -234,7 +234,7 @@ void AUTDST(int32_t& NTER, float& CMAXST, float& XMAXST, float& TMAXST) {
     ask_terrain_height(NEWHT, ZTPREV);
     for (;;) {
       io::ask_numbers([] { io::write_list(CONSOLE, {"ENTER MIN AND MAX DISTANCES TO USE (M):"}); },
-                      {XMIN, XMAX});
+          {XMIN, XMAX});
       if (XMIN < 1.0f) XMIN = 1.0f;
       if (NEWHT && XMIN < XMAXPREV) {
         io::write_list(CONSOLE, {" MIN DISTANCE < PREVIOUS MAX.  RANGES"});

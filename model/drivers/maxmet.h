@@ -12,8 +12,8 @@ namespace tv {
 
 // Anemometer-height wind speeds of the full meteorology, and how many of the
 // leading ones each class A..F uses (index 1..6).
-inline constexpr std::array<float, 14> WSLIST{0.0f, 1.0f, 1.5f, 2.0f, 2.5f,  3.0f,  3.5f,
-                                              4.0f, 4.5f, 5.0f, 8.0f, 10.0f, 15.0f, 20.0f};
+inline constexpr std::array<float, 14> WSLIST{
+    0.0f, 1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f, 4.5f, 5.0f, 8.0f, 10.0f, 15.0f, 20.0f};
 inline constexpr std::array<int32_t, 7> NWSCLS{0, 5, 9, 11, 13, 9, 7};
 
 // The record of a distance before any case has been computed.

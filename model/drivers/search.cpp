@@ -16,11 +16,10 @@ void (*EVALUATE)() = MAXMET;
 namespace {
 
 constexpr std::array<float, 25> SRCF25{-0.95f, -0.90f, -0.85f, -0.80f, -0.75f, -0.70f, -0.65f,
-                                       -0.60f, -0.55f, -0.50f, -0.45f, -0.40f, -0.35f, -0.30f,
-                                       -0.25f, -0.20f, -0.15f, -0.10f, -0.05f, 0.05f,  0.10f,
-                                       0.20f,  0.30f,  0.40f,  0.50f};
-constexpr std::array<float, 12> SRCF12{-0.75f, -0.50f, -0.25f, -0.10f, 0.10f, 0.25f,
-                                       0.50f,  0.75f,  1.0f,   2.0f,   5.0f,  10.0f};
+    -0.60f, -0.55f, -0.50f, -0.45f, -0.40f, -0.35f, -0.30f, -0.25f, -0.20f, -0.15f, -0.10f, -0.05f,
+    0.05f, 0.10f, 0.20f, 0.30f, 0.40f, 0.50f};
+constexpr std::array<float, 12> SRCF12{
+    -0.75f, -0.50f, -0.25f, -0.10f, 0.10f, 0.25f, 0.50f, 0.75f, 1.0f, 2.0f, 5.0f, 10.0f};
 
 // The evaluation the walk compares with.
 struct Tracked {

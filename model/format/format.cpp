@@ -164,7 +164,7 @@ std::string exponent_form(Decimal d, int p, int n) {
 std::string non_finite(float v, const char* editing, int w) {
   if (kTrapNonFinite) {
     std::fprintf(stderr, "TOLVAN3: non-finite value (%s) given to the %s editing\n",
-                 std::isnan(v) ? "NaN" : (v > 0 ? "+Infinity" : "-Infinity"), editing);
+        std::isnan(v) ? "NaN" : (v > 0 ? "+Infinity" : "-Infinity"), editing);
     std::fflush(stderr);
     std::abort();
   }
@@ -234,8 +234,8 @@ struct Op {
 };
 
 [[noreturn]] void bad_format(std::string_view fmt, size_t pos, const char* why) {
-  throw std::invalid_argument("format " + std::string(fmt) + " at " + std::to_string(pos) + ": " +
-                              why);
+  throw std::invalid_argument(
+      "format " + std::string(fmt) + " at " + std::to_string(pos) + ": " + why);
 }
 
 class Parser {

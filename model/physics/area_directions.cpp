@@ -9,17 +9,14 @@
 namespace tv {
 
 const std::array<float, 23> DIRAXS_t::ASPAXS = {0.0f,  // slot 0 unused
-                                                1.0f, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f, 1.7f,
-                                                1.8f, 1.9f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f, 4.5f,
-                                                5.0f, 6.0f, 7.0f, 8.0f, 9.0f, 10.0f};
+    1.0f, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f, 1.7f, 1.8f, 1.9f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f, 4.5f,
+    5.0f, 6.0f, 7.0f, 8.0f, 9.0f, 10.0f};
 
-const std::array<float, 57> DIRAXS_t::DSTAXS = {
-    0.0f,  // slot 0 unused
-    0.0f, 0.01f, 0.02f, 0.03f, 0.04f, 0.05f, 0.06f, 0.07f, 0.08f, 0.09f, 0.1f, 0.15f,
-    0.2f, 0.25f, 0.3f,  0.35f, 0.4f,  0.45f, 0.5f,  0.55f, 0.6f,  0.65f, 0.7f, 0.75f,
-    0.8f, 0.85f, 0.9f,  0.95f, 1.0f,  1.1f,  1.2f,  1.3f,  1.4f,  1.5f,  1.6f, 1.7f,
-    1.8f, 1.9f,  2.0f,  2.5f,  3.0f,  3.5f,  4.0f,  4.5f,  5.0f,  6.0f,  7.0f, 8.0f,
-    9.0f, 10.0f, 11.0f, 12.0f, 13.0f, 14.0f, 15.0f, 20.0f};
+const std::array<float, 57> DIRAXS_t::DSTAXS = {0.0f,  // slot 0 unused
+    0.0f, 0.01f, 0.02f, 0.03f, 0.04f, 0.05f, 0.06f, 0.07f, 0.08f, 0.09f, 0.1f, 0.15f, 0.2f, 0.25f,
+    0.3f, 0.35f, 0.4f, 0.45f, 0.5f, 0.55f, 0.6f, 0.65f, 0.7f, 0.75f, 0.8f, 0.85f, 0.9f, 0.95f, 1.0f,
+    1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f, 1.7f, 1.8f, 1.9f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f, 4.5f, 5.0f,
+    6.0f, 7.0f, 8.0f, 9.0f, 10.0f, 11.0f, 12.0f, 13.0f, 14.0f, 15.0f, 20.0f};
 
 namespace {
 
@@ -30,35 +27,25 @@ constexpr int32_t entry_number(int32_t t, int32_t r, int32_t c) {
 using Row = std::array<int32_t, kAngCols>;
 
 // Known rows of the table: (setting, class, scaled distance of the row).
-constexpr Row kRural_A_0_0 = {45, 39, 34, 28, 24, 20, 5, 5, 5, 5, 5,
-                              1,  1,  1,  0,  0,  0,  0, 0, 0, 0, 0};
-constexpr Row kRural_D_1_0 = {45, 41, 37, 34, 31, 28, 25, 23, 21, 18, 16,
-                              11, 0,  0,  0,  0,  0,  0,  3,  0,  2,  2};
-constexpr Row kRural_D_1_1 = {45, 41, 37, 34, 31, 28, 25, 24, 24, 24, 24,
-                              21, 18, 15, 13, 11, 10, 8,  2,  0,  0,  0};
-constexpr Row kUrban_EF_0_0 = {45, 41, 38, 35, 33, 30, 28, 26, 24, 22, 20,
-                               14, 8,  7,  3,  1,  0,  0,  0,  0,  0,  0};
+constexpr Row kRural_A_0_0 = {
+    45, 39, 34, 28, 24, 20, 5, 5, 5, 5, 5, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr Row kRural_D_1_0 = {
+    45, 41, 37, 34, 31, 28, 25, 23, 21, 18, 16, 11, 0, 0, 0, 0, 0, 0, 3, 0, 2, 2};
+constexpr Row kRural_D_1_1 = {
+    45, 41, 37, 34, 31, 28, 25, 24, 24, 24, 24, 21, 18, 15, 13, 11, 10, 8, 2, 0, 0, 0};
+constexpr Row kUrban_EF_0_0 = {
+    45, 41, 38, 35, 33, 30, 28, 26, 24, 22, 20, 14, 8, 7, 3, 1, 0, 0, 0, 0, 0, 0};
 
 // Known single entries: table, row, column, direction.
 struct Known {
   int32_t t, r, c, deg;
 };
 constexpr std::array<Known, 15> kKnown = {{
-    {1, 2, 1, 45},
-    {1, 2, 2, 39},  // rural A, near the centre
-    {4, 15, 6, 30},
-    {4, 15, 7, 28},
-    {4, 16, 6, 30},
-    {4, 16, 7, 28},  // rural D, 0.3
-    {4, 19, 22, 0},
-    {4, 20, 22, 0},  // rural D, aspect 10 at 0.5
-    {4, 56, 13, 1},
-    {4, 56, 14, 2},
-    {4, 56, 22, 0},  // rural D, far away
-    {6, 1, 1, 45},
-    {6, 1, 2, 42},
-    {6, 2, 1, 45},
-    {6, 2, 2, 42},  // rural F, near the centre
+    {1, 2, 1, 45}, {1, 2, 2, 39},                                    // rural A, near the centre
+    {4, 15, 6, 30}, {4, 15, 7, 28}, {4, 16, 6, 30}, {4, 16, 7, 28},  // rural D, 0.3
+    {4, 19, 22, 0}, {4, 20, 22, 0},                                  // rural D, aspect 10 at 0.5
+    {4, 56, 13, 1}, {4, 56, 14, 2}, {4, 56, 22, 0},                  // rural D, far away
+    {6, 1, 1, 45}, {6, 1, 2, 42}, {6, 2, 1, 45}, {6, 2, 2, 42},      // rural F, near the centre
 }};
 
 // Where no value is known, the entries alternate between 0 and 45 along every
@@ -165,8 +152,8 @@ void ARDIRS(float& XR) {
   const int32_t r = DIRRNG.IDIST, c = DIRRNG.IASP;
   const int32_t r2 = r < kAngRows ? r + 1 : r;
   const int32_t c2 = c < kAngCols ? c + 1 : c;
-  const std::array<int32_t, 4> e = {ANGENT(t, r, c), ANGENT(t, r, c2), ANGENT(t, r2, c),
-                                    ANGENT(t, r2, c2)};
+  const std::array<int32_t, 4> e = {
+      ANGENT(t, r, c), ANGENT(t, r, c2), ANGENT(t, r2, c), ANGENT(t, r2, c2)};
   DIRRNG.IANG1 = *std::min_element(e.begin(), e.end());
   DIRRNG.IANG2 = *std::max_element(e.begin(), e.end());
 }

@@ -17,8 +17,7 @@ namespace tv {
 // Four-decimal values of the normal distribution function from -3.9 to 3.9 by
 // 0.1. Three entries below the centre are one unit lower than the rounded value
 // (z = -2.0, -0.6, -0.4); the upper half mirrors the lower one, 1 - T(80 - i).
-const std::array<float, 80> CDFTAB = {
-    0.0f,  // slot 0 unused
+const std::array<float, 80> CDFTAB = {0.0f,  // slot 0 unused
     0.0000f, 0.0001f, 0.0001f, 0.0002f, 0.0002f, 0.0003f, 0.0005f, 0.0007f, 0.0010f, 0.0013f,
     0.0019f, 0.0026f, 0.0035f, 0.0047f, 0.0062f, 0.0082f, 0.0107f, 0.0139f, 0.0179f, 0.0227f,
     0.0287f, 0.0359f, 0.0446f, 0.0548f, 0.0668f, 0.0808f, 0.0968f, 0.1151f, 0.1357f, 0.1587f,

@@ -33,8 +33,8 @@ void read_stack_position(float& xl) {
 }
 
 void ask_print_all() {
-  io::write_list(CONSOLE, {"Print concentration for all modeled speeds",
-                           " in addition to maximum concentration? "});
+  io::write_list(CONSOLE,
+      {"Print concentration for all modeled speeds", " in addition to maximum concentration? "});
   const std::string answer = io::read_line(1);
   io::write(ECHO, "(A1)", {answer});
   MAINST.PRTALL = answer[0] == 'Y' || answer[0] == 'y';
@@ -44,7 +44,7 @@ void ask_longer_side_position() {
   io::write_list(CONSOLE);
   io::write_list(CONSOLE, {"Enter stack location (divided ", "by along-wind building scale, L)."});
   io::write_list(CONSOLE, {"Origin for this is the CENTER of building,", " so (absolute) ",
-                           "value lies between 0.0 and 0.5 if the stack", " is on the roof."});
+                              "value lies between 0.0 and 0.5 if the stack", " is on the roof."});
   io::write_list(CONSOLE, {"(It is reset in the model to 0.5 if larger)"});
   io::write_list(CONSOLE);
   io::write_list(CONSOLE, {"Case 1:  LONGER side ALONG flow"});
@@ -52,10 +52,10 @@ void ask_longer_side_position() {
   io::write_list(CONSOLE, {"         Example for (x/L = .4):"});
   io::write_list(CONSOLE);
   for (const char* s :
-       {"             x/L", "        :-----------: ", "     +--------------.---------------+ ",
-        "     |              .               | ", "     |  S           .               | ",
-        "     |              .               | ", "     |              .               | ",
-        "     +--------------.---------------+ ", "    .5              0              .5 "})
+      {"             x/L", "        :-----------: ", "     +--------------.---------------+ ",
+          "     |              .               | ", "     |  S           .               | ",
+          "     |              .               | ", "     |              .               | ",
+          "     +--------------.---------------+ ", "    .5              0              .5 "})
     io::write_list(CONSOLE, {s});
   io::write_list(CONSOLE);
   io::write_list(CONSOLE, {"             <--- Wind --->           "});
@@ -72,8 +72,8 @@ void ask_shorter_side_position() {
   io::write_list(CONSOLE, {"         Example for (x/L = .15)"});
   io::write_list(CONSOLE);
   for (const char* s : {"                    x/L  ",
-                        "                    :-:           ", "             +------.------+      ",
-                        "             |      .      |      ", "             |      . S    |      "})
+           "                    :-:           ", "             +------.------+      ",
+           "             |      .      |      ", "             |      . S    |      "})
     io::write_list(CONSOLE, {s});
   for (int i = 0; i < 7; ++i) io::write_list(CONSOLE, {"             |      .      |      "});
   io::write_list(CONSOLE, {"             +------.------+      "});
@@ -92,7 +92,7 @@ void configuration(int k, const char* title1, const char* title2, float W, float
   io::write_list(REPORT, {title1, title2});
   MAINST.XSTK = XSTK;
   CAVITY2(IOUNIT.IPRT, IOUNIT.IOUT, XSTK, STKPAR.HS, STKPAR.VS, STKPAR.DS, STKPAR.TS, METPAR.TA,
-          SRCPAR.Q, SRCPAR.HB, W, XL, MAINST.PRTALL, ARRAYS.CAVCON[k], ARRAYS.CAVLEN[k]);
+      SRCPAR.Q, SRCPAR.HB, W, XL, MAINST.PRTALL, ARRAYS.CAVCON[k], ARRAYS.CAVLEN[k]);
 }
 
 // One orientation of the building: the stack nearer the upwind face into slot
@@ -121,7 +121,7 @@ void CAVFRC(float ZPL, float SIGZ, float HR, float& FBELOW, float& FABOVE) {
 }
 
 void CAVRIS(float U, float TA, float TS, float HS, float VS, float DS, float FMP, const float* XD,
-            int NX, float FBP, float* DH, float* ZPL, float& XFIN, float& DHM) {
+    int NX, float FBP, float* DH, float* ZPL, float& XFIN, float& DHM) {
   const float UU = std::max(U, 1.0f);
   const float FM = sat32(double(TA) * FMP);
   const float FB = sat32((double(TS) - TA) * FBP);
@@ -140,10 +140,10 @@ void CAVRIS(float U, float TA, float TS, float HS, float VS, float DS, float FMP
 }
 
 void CAVITY2(int IPRT, int IOUT, float XSTK, float HS, float VS, float DS, float TS, float TA,
-             float Q, float HB, float W, float XL, bool PRTALL, float& CONC, float& XLEN) {
+    float Q, float HB, float W, float XL, bool PRTALL, float& CONC, float& XLEN) {
   // The version banner is the one report line without carriage control.
-  io::write(IOUT, "(/,'*** CAVITY2 -- Version: ',A8,3X,'Level: ',A8,' ***')",
-            {"1.0     ", "940325  "});
+  io::write(
+      IOUT, "(/,'*** CAVITY2 -- Version: ',A8,3X,'Level: ',A8,' ***')", {"1.0     ", "940325  "});
 
   float SDOWN = sat32(HB + std::sqrt(sq(std::max(double(HS) - HB, 0.0)) + sq(double(XL) - XSTK)));
   if (SDOWN == 0.0f) SDOWN = 1.0E-5f;
@@ -163,12 +163,8 @@ void CAVITY2(int IPRT, int IOUT, float XSTK, float HS, float VS, float DS, float
   // The ratio is tested as computed; only the value printed is rounded.
   if (double(W) / H <= 0.2f) {
     const fmt::Items warning{"WARNING -- W/H le 0.2 -- Vossmark (1984) ",
-                             "relationships for Lr and Wr do not apply -- w = ",
-                             W,
-                             " h = ",
-                             H,
-                             " w/h = ",
-                             r32(double(W) / H)};
+        "relationships for Lr and Wr do not apply -- w = ", W, " h = ", H,
+        " w/h = ", r32(double(W) / H)};
     io::write_list(IOUT, warning);
     io::write_list(IPRT, warning);
     CONC = -999.0f;
@@ -177,8 +173,8 @@ void CAVITY2(int IPRT, int IOUT, float XSTK, float HS, float VS, float DS, float
   }
 
   const float LH = std::clamp(r32(double(XL) / HB), 0.3f, 3.0f);
-  const float XLR = sat32(1.8f * double(W) /
-                          (std::pow(double(LH), double(0.3f)) * (1.0 + 0.24f * double(W) / HB)));
+  const float XLR = sat32(
+      1.8f * double(W) / (std::pow(double(LH), double(0.3f)) * (1.0 + 0.24f * double(W) / HB)));
   float HR;
   if (XLC < XL) {
     io::write_list(IOUT, {"FLOW IS REATTACHED"});
@@ -194,8 +190,8 @@ void CAVITY2(int IPRT, int IOUT, float XSTK, float HS, float VS, float DS, float
   const float XNW = sat32(double(XL) - XSTK + XLR);
   const float XVZ =
       sat32(2.35f * std::pow(double(DS) / std::pow(double(R), double(0.25f)), double(1.333333f)));
-  const float SIGZNW = sat32(0.21f * std::pow(double(R), double(0.25f)) *
-                             std::pow(double(XVZ) + XNW, double(0.75f)));
+  const float SIGZNW = sat32(
+      0.21f * std::pow(double(R), double(0.25f)) * std::pow(double(XVZ) + XNW, double(0.75f)));
 
   float best = 0.0f, ubest = 0.0f;
   for (float U10 = 1.0f; U10 <= 20.1f; U10 = r32(double(U10) + 1.0)) {
@@ -226,8 +222,8 @@ void CAVITY2(int IPRT, int IOUT, float XSTK, float HS, float VS, float DS, float
     }
   }
   io::write(IOUT,
-            "(/,1X,'MAX Concentration =',F10.1,' (ug/m**3) for ws(10m) ',' = ',F5.1,' (m/s)')",
-            {best, ubest});
+      "(/,1X,'MAX Concentration =',F10.1,' (ug/m**3) for ws(10m) ',' = ',F5.1,' (m/s)')",
+      {best, ubest});
 }
 
 void alternative_cavity() {
@@ -260,13 +256,13 @@ void alternative_cavity() {
   }
 
   orientation(1,
-              {"1)  SHORTER Side ALONG flow, STACK nearer ", "UPWIND edge of building",
-               "2)  SHORTER Side ALONG flow, STACK ", "nearer DOWNWIND edge of building"},
-              SRCPAR.BMAX, SRCPAR.BMIN, MAINST.XSSTK);
+      {"1)  SHORTER Side ALONG flow, STACK nearer ", "UPWIND edge of building",
+          "2)  SHORTER Side ALONG flow, STACK ", "nearer DOWNWIND edge of building"},
+      SRCPAR.BMAX, SRCPAR.BMIN, MAINST.XSSTK);
   orientation(3,
-              {"3)  LONGER Side ALONG flow, STACK nearer ", "UPWIND edge of building",
-               "4)  LONGER Side ALONG flow, STACK nearer", " DOWNWIND edge of building"},
-              SRCPAR.BMIN, SRCPAR.BMAX, MAINST.XLSTK);
+      {"3)  LONGER Side ALONG flow, STACK nearer ", "UPWIND edge of building",
+          "4)  LONGER Side ALONG flow, STACK nearer", " DOWNWIND edge of building"},
+      SRCPAR.BMIN, SRCPAR.BMAX, MAINST.XLSTK);
 
   io::write_list(REPORT);
   asterisks(REPORT);

@@ -18,7 +18,7 @@ void CAVFRC(float ZPL, float SIGZ, float HR, float& FBELOW, float& FABOVE);
 // final momentum rise XFIN and the final momentum rise DHM. FMP and FBP are the
 // momentum and buoyancy terms without their ambient-temperature factors.
 void CAVRIS(float U, float TA, float TS, float HS, float VS, float DS, float FMP, const float* XD,
-            int NX, float FBP, float* DH, float* ZPL, float& XFIN, float& DHM);
+    int NX, float FBP, float* DH, float* ZPL, float& XFIN, float& DHM);
 
 // One building configuration: W crosswind and XL along-wind dimension, XSTK
 // the stack's distance from the upwind face. Writes its lines to the report
@@ -26,7 +26,7 @@ void CAVRIS(float U, float TA, float TS, float HS, float VS, float DS, float FMP
 // largest cavity concentration over the 10-m wind speeds 1 to 20 m/s and the
 // downwind cavity length; both -999.0 for a building too narrow for the model.
 void CAVITY2(int IPRT, int IOUT, float XSTK, float HS, float VS, float DS, float TS, float TA,
-             float Q, float HB, float W, float XL, bool PRTALL, float& CONC, float& XLEN);
+    float Q, float HB, float W, float XL, bool PRTALL, float& CONC, float& XLEN);
 
 // The main program's non-regulatory cavity branch: banner, the print-all and
 // stack-position questions, the stack-inside-building stop, the four

@@ -80,7 +80,7 @@ void input_block() {
         "1X,'   RECEPTOR HEIGHT (M)    = ',F12.4,/,"
         "1X,'   URBAN/RURAL OPTION     = ',7X,A5,/)",
         {SRCPAR.Q, STKPAR.HS, STKPAR.DS, STKPAR.VS, STKPAR.TS, METPAR.TA, SRCPAR.ZFLAG,
-         CHRVAR.URBOPT.str()},
+            CHRVAR.URBOPT.str()},
         TITLE);
   dialog::run_notes();
 }
@@ -106,7 +106,7 @@ void fluxes() {
     PLMPAR.FM = sat32(double(METPAR.TA) * VS * VS * DS * DS / (4.0 * STKPAR.TS));
   }
   io::write(REPORT, "(/,1X,'BUOY. FLUX =',F9.3,' M**4/S**3;  MOM. FLUX =',F9.3,' M**4/S**2.',/)",
-            {PLMPAR.FB, PLMPAR.FM});
+      {PLMPAR.FB, PLMPAR.FM});
 }
 
 // Class F (rural) or E (urban) at 2.5 m/s, with or without transitional rise.
@@ -126,12 +126,12 @@ void final_stable_height() {
       "F6.1,/)",
       {PLMPAR.HEFF, PLMPAR.XFR});
   io::write(CONSOLE,
-            "(1X,'MAXIMUM CONCENTRATIONS ARE EXPECTED TO OCCUR DUE TO',' PLUME IMPACTION.',/,"
-            "1X,'THEREFORE ENTER MINIMUM DISTANCES AND',' TERRAIN HEIGHTS FOR WHICH',/,"
-            "1X,'IMPACTION IS LIKELY, ','TAKING INTO ACCOUNT TERRAIN CLOSER THAN',/,"
-            "1X,'THE DISTANCE',' TO FINAL RISE.',/,"
-            "1X,'FOR TERRAIN BELOW PLUME HEIGHT, SIMPLE',' TERRAIN AND VALLEY 24-HR',/,"
-            "1X,'CALCULATIONS ARE BOTH MADE',' AND THE MAXIMUM SELECTED.')");
+      "(1X,'MAXIMUM CONCENTRATIONS ARE EXPECTED TO OCCUR DUE TO',' PLUME IMPACTION.',/,"
+      "1X,'THEREFORE ENTER MINIMUM DISTANCES AND',' TERRAIN HEIGHTS FOR WHICH',/,"
+      "1X,'IMPACTION IS LIKELY, ','TAKING INTO ACCOUNT TERRAIN CLOSER THAN',/,"
+      "1X,'THE DISTANCE',' TO FINAL RISE.',/,"
+      "1X,'FOR TERRAIN BELOW PLUME HEIGHT, SIMPLE',' TERRAIN AND VALLEY 24-HR',/,"
+      "1X,'CALCULATIONS ARE BOTH MADE',' AND THE MAXIMUM SELECTED.')");
 }
 
 // Values of one table row.
@@ -215,7 +215,7 @@ void pair_table() {
     if (rows == 1) both(table_header().c_str());
     else if (rows == 6 || rows == 11 || rows == 16) io::write(CONSOLE, table_header());
     both("(1X,F5.0,1X,F7.0,1X,2(G10.4,2X),F6.1,3X,G10.4,2X,F6.1,3X,I1,1X,F4.1,1X,F4.1)",
-         {ZT, X, best, row.CV, row.HE, row.CS, row.RHE, row.RKST, row.RUREF, row.RUSTK});
+        {ZT, X, best, row.CV, row.HE, row.CS, row.RHE, row.RKST, row.RUREF, row.RUSTK});
     OPTSW.ELEV = false;
     OPTSW.FLAT = true;
   }

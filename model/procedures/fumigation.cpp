@@ -125,13 +125,13 @@ void fumigation() {
 
   io::write_list(CONSOLE, {" "});
   const char shore = io::ask_yn([] {
-    io::write_list(CONSOLE,
-                   {"CONSIDER SHORELINE FUMIGATION (<=3000M FROM", " SHORE)?  ENTER Y OR N:"});
+    io::write_list(
+        CONSOLE, {"CONSIDER SHORELINE FUMIGATION (<=3000M FROM", " SHORE)?  ENTER Y OR N:"});
   });
   CHRVAR.QUERY2.assign(std::string(1, shore).c_str());
   if (shore == 'N' || shore == 'n') return;
   io::ask_numbers([] { io::write_list(CONSOLE, {"ENTER SHORTEST DISTANCE TO SHORELINE (M):"}); },
-                  {STKPAR.XSHORE});
+      {STKPAR.XSHORE});
   io::write_list(ECHO, {STKPAR.XSHORE});
   FUMSHR(MAINST.CSHORE, MAINST.XSHMAX);
 }

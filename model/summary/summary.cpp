@@ -39,16 +39,16 @@ std::string report_file_name() {
 
 void terrain_summary() {
   io::write(REPORT,
-            "(/,1X,' ********************************************',/,1X,' *  SUMMARY OF "
-            "TERRAIN HEIGHTS ENTERED FOR  *',/,1X,' *    SIMPLE ELEVATED TERRAIN PROCEDURE     "
-            "*',/,1X,' ********************************************',/,/,1X,'      TERRAIN        "
-            "DISTANCE RANGE (M)',/,1X,'       HT (M)       MINIMUM     MAXIMUM',/,1X,'      "
-            "-------      --------    --------')");
+      "(/,1X,' ********************************************',/,1X,' *  SUMMARY OF "
+      "TERRAIN HEIGHTS ENTERED FOR  *',/,1X,' *    SIMPLE ELEVATED TERRAIN PROCEDURE     "
+      "*',/,1X,' ********************************************',/,/,1X,'      TERRAIN        "
+      "DISTANCE RANGE (M)',/,1X,'       HT (M)       MINIMUM     MAXIMUM',/,1X,'      "
+      "-------      --------    --------')");
   for (int i = 1; i <= 50; ++i) {
     if (TERSUM.TXMIN[i] <= 0.0f) continue;
     if (TERSUM.TXMAX[i] > 0.0f)
-      io::write(REPORT, "(8X,F6.0,7X,F7.0,5X,F7.0)",
-                {TERSUM.THGT[i], TERSUM.TXMIN[i], TERSUM.TXMAX[i]});
+      io::write(
+          REPORT, "(8X,F6.0,7X,F7.0,5X,F7.0)", {TERSUM.THGT[i], TERSUM.TXMIN[i], TERSUM.TXMAX[i]});
     else io::write(REPORT, "(8X,F6.0,7X,F7.0,9X,'--')", {TERSUM.THGT[i], TERSUM.TXMIN[i]});
   }
 }
@@ -66,7 +66,7 @@ void result_summary() {
     both("(1X,'SIMPLE TERRAIN',5X,G10.4,3X,F7.0,5X,F5.0,/)", {m.CMAXST, m.XMAXST, m.TMAXST});
   if (CTRES.CT24 > 0.0f)
     both("(1X,'COMPLEX TERRAIN',4X,G10.4,3X,F7.0,5X,F5.0,' (24-HR CONC)',/)",
-         {CTRES.CT24, CTRES.XCT, CTRES.HTCT});
+        {CTRES.CT24, CTRES.XCT, CTRES.HTCT});
 
   const auto& C = ARRAYS.CAVCON;
   const auto& L = ARRAYS.CAVLEN;
@@ -83,7 +83,7 @@ void result_summary() {
       for (int k = 1; k <= 4; ++k) {
         for (int unit : {CONSOLE, REPORT}) {
           io::write(unit, "(1X,'BUILDING CAVITY ',3X,G10.4,3X,F7.0,7X,'--',A27)",
-                    {C[k], L[k], CAVITY_TEXT[k][0]});
+              {C[k], L[k], CAVITY_TEXT[k][0]});
           io::write(unit, "(47X,'--',A27)", {CAVITY_TEXT[k][1]});
         }
       }
@@ -107,10 +107,10 @@ void hard_copy_question() {
   if (answer == 'Y' || answer == 'y') {
     HARDCP();
     io::write(CONSOLE, "(' THE OUTPUT FILE, \"',A12,'\", HAS BEEN PRINTED.',/,'1')",
-              {CHRVAR.OUTFIL.str()});
+        {CHRVAR.OUTFIL.str()});
   } else {
     io::write(CONSOLE, "(' THE RESULTS OF THIS RUN ARE IN FILE, \"',A12,'\".',/,'1')",
-              {CHRVAR.OUTFIL.str()});
+        {CHRVAR.OUTFIL.str()});
   }
 }
 

@@ -18,8 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::set<std::string> kFixtureOnly = {"answers.inp", "console.txt", "status", "note.txt",
-                                            "no-replay.txt"};
+const std::set<std::string> kFixtureOnly = {
+    "answers.inp", "console.txt", "status", "note.txt", "no-replay.txt"};
 
 class Fixture : public ::testing::TestWithParam<std::string> {};
 
@@ -43,8 +43,8 @@ TEST_P(Fixture, OutputsMatch) {
     expected_files.insert(name);
     ASSERT_TRUE(run.has(name)) << name << " was not written";
     EXPECT_EQ(e2e::first_difference(e2e::mask_date_time(e2e::read_file(e.path())),
-                                    e2e::mask_date_time(run.file(name))),
-              "")
+                  e2e::mask_date_time(run.file(name))),
+        "")
         << name;
   }
   for (const auto& [name, content] : run.files)

@@ -74,8 +74,8 @@ const char* const kOddTokens[] = {
 };
 // clang-format on
 
-const char* const kLetters[] = {"Y", "N", "y", "n", "U", "R", "u", "r", "1",
-                                "2", "3", "P", "F", "A", "V", "0", ""};
+const char* const kLetters[] = {
+    "Y", "N", "y", "n", "U", "R", "u", "r", "1", "2", "3", "P", "F", "A", "V", "0", ""};
 
 std::string random_token(std::mt19937& g) {
   auto pick = [&](auto& arr) { return std::string(arr[g() % std::size(arr)]); };
@@ -85,7 +85,7 @@ std::string random_token(std::mt19937& g) {
       std::uniform_real_distribution<double> m(0.1, 10), e(-45, 40);
       char b[64];
       std::snprintf(b, sizeof b, "%.*g", static_cast<int>(g() % 9) + 1,
-                    (g() % 4 == 0 ? -1 : 1) * m(g) * std::pow(10.0, std::floor(e(g))));
+          (g() % 4 == 0 ? -1 : 1) * m(g) * std::pow(10.0, std::floor(e(g))));
       return b;
     }
     case 2:
@@ -172,7 +172,7 @@ TEST(Fuzz, EveryAnswersFileEndsCleanly) {
       const auto t0 = std::chrono::steady_clock::now();
       const e2e::Run r = e2e::run_model(answers, 1.0);
       const long ms = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                            std::chrono::steady_clock::now() - t0)
+          std::chrono::steady_clock::now() - t0)
                                             .count());
       for (long seen = slowest.load(); ms > seen && !slowest.compare_exchange_weak(seen, ms);) {}
       ++done;
@@ -226,7 +226,7 @@ std::vector<std::string> huge_value_cases() {
   std::vector<std::string> out(std::begin(kHugeCombinations), std::end(kHugeCombinations));
   for (const Lines& t : kTemplates) {
     for (const std::vector<std::string>& v :
-         {e2e::huge_value_variants(t), e2e::huge_value_pairs(t, "3E38")})
+        {e2e::huge_value_variants(t), e2e::huge_value_pairs(t, "3E38")})
       out.insert(out.end(), v.begin(), v.end());
   }
   return out;
@@ -256,8 +256,8 @@ TEST(Fuzz, HugeValueInEveryNumericAnswer) {
   for (unsigned k = 0; k < workers; ++k) pool.emplace_back(work);
   for (auto& t : pool) t.join();
   for (const auto& f : failures) ADD_FAILURE() << f;
-  std::printf("huge values: %zu answers files run, %u to a normal stop\n", cases.size(),
-              stopped.load());
+  std::printf(
+      "huge values: %zu answers files run, %u to a normal stop\n", cases.size(), stopped.load());
   // Every template holds numbers; most huge answers are taken and the run
   // goes on to its end.
   EXPECT_GE(cases.size(), 1000u);

@@ -25,7 +25,7 @@ TEST(Harness, MasksTheRunDateAndTimeOfThePrintedCopy) {
   const std::string pad(69, ' ');
   const std::string text = pad + "12/21/26  \r\n" + pad + "09:41:07  \r\n" + pad + "09:41:07 x\r\n";
   EXPECT_EQ(e2e::mask_date_time(text),
-            pad + "MM/DD/YY  \r\n" + pad + "HH:MM:SS  \r\n" + pad + "09:41:07 x\r\n");
+      pad + "MM/DD/YY  \r\n" + pad + "HH:MM:SS  \r\n" + pad + "09:41:07 x\r\n");
 }
 
 TEST(Harness, NamesTheFirstDifferingLine) {

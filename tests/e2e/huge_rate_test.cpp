@@ -117,8 +117,8 @@ TEST_P(HugeRate, EveryValueStaysWithinThe32BitRange) {
   for (const std::string& l : lines(run.console)) EXPECT_FALSE(asterisk_field(l)) << l;
 }
 
-INSTANTIATE_TEST_SUITE_P(E2E, HugeRate, ::testing::ValuesIn(complete_runs()),
-                         e2e::fixture_test_name);
+INSTANTIATE_TEST_SUITE_P(
+    E2E, HugeRate, ::testing::ValuesIn(complete_runs()), e2e::fixture_test_name);
 
 // Every fixture run again with each of its numbers in turn replaced by 3E38,
 // 1E30, -3E38 or 1E-45: whether the dialogue takes the value or refuses it, the run
@@ -152,7 +152,7 @@ TEST_P(HugeAnswer, EveryNumberAtTheEdgeOfThe32BitRange) {
   RecordProperty("normal_stops", normal);
 }
 
-INSTANTIATE_TEST_SUITE_P(E2E, HugeAnswer, ::testing::ValuesIn(all_fixtures()),
-                         e2e::fixture_test_name);
+INSTANTIATE_TEST_SUITE_P(
+    E2E, HugeAnswer, ::testing::ValuesIn(all_fixtures()), e2e::fixture_test_name);
 
 }  // namespace

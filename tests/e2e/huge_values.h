@@ -42,8 +42,8 @@ inline std::vector<NumberAt> numbers_in(const std::vector<std::string>& answers)
 }
 
 // The answers text with the numbers at the given places replaced by values.
-inline std::string with_values(std::vector<std::string> answers,
-                               std::vector<std::pair<NumberAt, std::string>> changes) {
+inline std::string with_values(
+    std::vector<std::string> answers, std::vector<std::pair<NumberAt, std::string>> changes) {
   // From the right, so that an earlier change does not move a later place.
   std::sort(changes.begin(), changes.end(), [](const auto& a, const auto& b) {
     return a.first.line != b.first.line ? a.first.line < b.first.line
@@ -67,8 +67,8 @@ inline std::vector<std::string> huge_value_variants(const std::vector<std::strin
 }
 
 // Every variant in which two numbers are both replaced by the value.
-inline std::vector<std::string> huge_value_pairs(const std::vector<std::string>& answers,
-                                                 const std::string& value) {
+inline std::vector<std::string> huge_value_pairs(
+    const std::vector<std::string>& answers, const std::string& value) {
   std::vector<std::string> out;
   const std::vector<NumberAt> at = numbers_in(answers);
   for (size_t i = 0; i < at.size(); ++i)

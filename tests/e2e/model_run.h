@@ -85,8 +85,7 @@ class TempDir {
 // `prepare` (when given) may fill first. A run that takes longer than `seconds`
 // is killed and counts as a test failure.
 inline Run run_model(std::string_view answers,
-                     const std::function<void(const fs::path& folder)>& prepare,
-                     double seconds = 5.0) {
+    const std::function<void(const fs::path& folder)>& prepare, double seconds = 5.0) {
   TempDir tmp;
   const fs::path run_dir = tmp.path() / "run";
   fs::create_directory(run_dir);

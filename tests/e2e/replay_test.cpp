@@ -55,8 +55,8 @@ TEST_P(Replay, EchoFileAnswersTheSameQuestions) {
   const e2e::Run again = e2e::run_model(first.file("TOLVAN.DAT"));
   EXPECT_EQ(again.status, 0);
   EXPECT_EQ(e2e::first_difference(e2e::mask_date_time(first.file("TOLVAN.OUT")),
-                                  e2e::mask_date_time(again.file("TOLVAN.OUT"))),
-            "")
+                e2e::mask_date_time(again.file("TOLVAN.OUT"))),
+      "")
       << "TOLVAN.OUT";
   EXPECT_EQ(e2e::first_difference(first.file("TOLVAN.DAT"), again.file("TOLVAN.DAT")), "")
       << "TOLVAN.DAT";

@@ -51,9 +51,8 @@ TEST(Startup, FileThatCannotBeCreatedEndsTheRun) {
     EXPECT_EQ(r.console.find("ENTER TITLE"), std::string::npos) << r.console;
     EXPECT_NE(r.console.find(name), std::string::npos) << r.console;
   }
-  const e2e::Run r = e2e::run_model(title_with("DEBUG") + "\nP\n", [](const fs::path& dir) {
-    fs::create_directory(dir / "TOLVAN.DBG");
-  });
+  const e2e::Run r = e2e::run_model(title_with("DEBUG") + "\nP\n",
+      [](const fs::path& dir) { fs::create_directory(dir / "TOLVAN.DBG"); });
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.console.find("ENTER TITLE"), std::string::npos);
   EXPECT_EQ(r.console.find("ENTER SOURCE TYPE"), std::string::npos) << r.console;

@@ -28,10 +28,10 @@ TEST(SourceTypeLine, OptionsHeightAndRefusal) {
       {"point", true, "POINT", 1, 10.0f, 10.0f, 0, "P    N     10.0   "},  // the N of POINT
       {"p 0.00005", true, "P 0.00005", 0, 10.0f, 10.0f, 0, "P          10.0   "},
       {"F 0.0001", true, "F 0.0001", 0, 10.0f, 10.0f, 0,
-       "F          10.0   "},  // 1.0E-4 is not above 1.0E-4
+          "F          10.0   "},  // 1.0E-4 is not above 1.0E-4
       {"F 0.0002", true, "F 0.0002", 0, 2.0E-4f, 2.0E-4f, 0, "F            .0   "},
       {"A 2.5.3", true, "A 2.5.3", 0, 205.3f, 205.3f, 0,
-       "A         205.3   "},  // the last point decides
+          "A         205.3   "},  // the last point decides
       {"P1 2.5", true, "P1 2.5", 0, 102.5f, 102.5f, 0, "P         102.5   "},
       {"v 10", true, "V 10", 0, 10.0f, 10.0f, 0, "V          10.0   "},
       {"V .5 s", true, "V .5 S", 0, 0.5f, 0.5f, 0, "V            .5   "},
@@ -58,8 +58,7 @@ TEST(SourceTypeLine, OptionsHeightAndRefusal) {
     EXPECT_EQ(tv::METPAR.ZREF, c.zref);
     EXPECT_EQ(tv::MAINST.ISS, c.iss);
     EXPECT_EQ(tv::MAINST.SSCHR.str(), c.iss ? "SS" : "  ");
-    const auto echo = tv::fmt::format(
-        "(A4,1X,A1,1X,F8.1,1X,A2)",
+    const auto echo = tv::fmt::format("(A4,1X,A1,1X,F8.1,1X,A2)",
         {tv::CHRVAR.SRCTYP.str(), tv::MAINST.NCHR.str(), tv::METPAR.HANE, tv::MAINST.SSCHR.str()});
     ASSERT_EQ(echo.size(), 1u);
     EXPECT_EQ(echo[0], c.echo);

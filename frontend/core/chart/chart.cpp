@@ -119,8 +119,8 @@ void AddPixel(TLine& line, const ChartState& s, int32_t px, int32_t py) {
 }
 
 // A title: two equal vertices, zero world vertices.
-void AddTitle(TShapeControler& shapes, int32_t px, int32_t py, const std::string& caption,
-              const char* tag) {
+void AddTitle(
+    TShapeControler& shapes, int32_t px, int32_t py, const std::string& caption, const char* tag) {
   TLine& t = NewAxisLine(shapes);
   t.AddPoint(TPoint{px, py}, TWorldPoint{});
   t.AddPoint(TPoint{px, py}, TWorldPoint{});
@@ -220,8 +220,8 @@ bool DrawChart(ChartState& s, TShapeControler& shapes, const ChartInput& in) {
     double y = in.Mode == Display::Concentration
                    ? double(p.Conc / 1000.0L)
                    : double(static_cast<long double>(p.Conc) / 1000 / r.Standard * 100);
-    curve->AddPoint(TPoint{s.WorldToPixelX(p.Distance), s.WorldToPixelY(y)},
-                    TWorldPoint{p.Distance, y});
+    curve->AddPoint(
+        TPoint{s.WorldToPixelX(p.Distance), s.WorldToPixelY(y)}, TWorldPoint{p.Distance, y});
     curve->ShapeState = 1;
   }
   shapes.Add(std::move(curve));

@@ -308,8 +308,7 @@ void EmfCanvas::UseFont() {
 }
 
 static std::string ExtTextOutW(const Rect& bounds, int32_t x, int32_t y, uint32_t options,
-                               const Rect& rect, const std::u16string& text,
-                               const std::vector<uint32_t>& dx) {
+    const Rect& rect, const std::u16string& text, const std::vector<uint32_t>& dx) {
   std::string p;
   PutRect(p, Rect{bounds.Left, bounds.Top, bounds.Right - 1, bounds.Bottom - 1});  // inclusive
   Put32(p, 1);               // compatible graphics mode
@@ -387,7 +386,7 @@ std::string EmfCanvas::Finish() const {
   PutRect(h, Rect{0, 0, PictureWidth - 1, PictureHeight - 1});  // bounds, inclusive
   // Frame in 0.01 mm at the reference device's 96 pixels per inch.
   PutRect(h, Rect{0, 0, int32_t((int64_t(PictureWidth) * 2540 + 48) / 96) - 1,
-                  int32_t((int64_t(PictureHeight) * 2540 + 48) / 96) - 1});
+                 int32_t((int64_t(PictureHeight) * 2540 + 48) / 96) - 1});
   Put32(h, 0x464D4520);  // " EMF"
   Put32(h, 0x10000);
   Put32(h, uint32_t(headerSize + Records.size() + cleanup.size() + 20));

@@ -10,8 +10,8 @@ PictureKind KindOfFilter(int filterIndex) {
   return PictureKind::Bitmap;
 }
 
-std::string ProposedPictureName(const std::string& project, const std::string& source,
-                                const std::string& pollutant) {
+std::string ProposedPictureName(
+    const std::string& project, const std::string& source, const std::string& pollutant) {
   return FileNamePart(project + "_" + source + "_" + pollutant);
 }
 

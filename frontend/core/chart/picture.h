@@ -17,8 +17,8 @@ PictureKind KindOfFilter(int filterIndex);
 // The name the dialog proposes: project, source and pollutant joined by "_",
 // no extension, with every character a file name cannot hold as "_"
 // (FileNamePart), so that names typed with "/" or ":" propose no path.
-std::string ProposedPictureName(const std::string& project, const std::string& source,
-                                const std::string& pollutant);
+std::string ProposedPictureName(
+    const std::string& project, const std::string& source, const std::string& pollutant);
 
 // The chosen name with the kind's extension: kept when its last four
 // characters are the extension in capitals or in small letters exactly

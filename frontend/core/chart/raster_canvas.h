@@ -28,7 +28,7 @@ class GlyphRenderer {
   // Draws the characters of one line, the line's top-left cell corner at
   // (x, top), in the colour, clipped to `clip` (inside the image).
   virtual void DrawLine(RasterImage& image, const Rect& clip, int32_t x, int32_t top,
-                        const TextLine& line, Color color) const = 0;
+      const TextLine& line, Color color) const = 0;
 };
 
 class RasterCanvas : public Canvas {

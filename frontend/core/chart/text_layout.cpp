@@ -7,7 +7,7 @@ namespace fe::chart {
 
 Rect Intersect(const Rect& a, const Rect& b) {
   Rect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
-         std::min(a.Bottom, b.Bottom)};
+      std::min(a.Bottom, b.Bottom)};
   if (r.Empty()) return Rect{};
   return r;
 }

@@ -65,14 +65,13 @@ std::string SaveFailedMessage(const std::string& fileName, const std::string& re
 }
 
 std::optional<std::string> RunSaveCommand(Dialogs& dialogs, const Table& grid, ExportKind kind,
-                                          const std::string& defaultName,
-                                          const std::function<void(bool)>& wait) {
+    const std::string& defaultName, const std::function<void(bool)>& wait) {
   const FileDialogRequest request{"另存为", QtDialogFilter(ExportFilter(kind)), "", defaultName};
   const std::optional<std::string> chosen = dialogs.SaveFile(request);
   if (!chosen) return std::nullopt;
   const std::string fileName = WithExportExtension(*chosen, kind);
   if (FileExists(fileName) && dialogs.Message(kOverwriteQuestion, kOverwriteCaption, Buttons::YesNo,
-                                              Icon::Warning) != Answer::Yes)
+                                  Icon::Warning) != Answer::Yes)
     return std::nullopt;
   if (IsFileInUse(fileName)) {
     dialogs.ShowMessage(kFileInUseRefusal);
@@ -96,7 +95,7 @@ std::optional<std::string> RunSaveCommand(Dialogs& dialogs, const Table& grid, E
   }
   if (!written) {
     dialogs.Message(SaveFailedMessage(fileName, written.Reason), Dialogs::kApplicationTitle,
-                    Buttons::Ok, Icon::Error);
+        Buttons::Ok, Icon::Error);
     return std::nullopt;
   }
   return fileName;

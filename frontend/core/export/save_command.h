@@ -68,8 +68,7 @@ std::string DefaultExportName(const std::string& start, const char* suffix, Expo
 //    a failed write is shown with the system's reason and the old file stays.
 // Returns the name written, or nothing when nothing was written.
 std::optional<std::string> RunSaveCommand(Dialogs& dialogs, const Table& grid, ExportKind kind,
-                                          const std::string& defaultName,
-                                          const std::function<void(bool)>& wait = {});
+    const std::string& defaultName, const std::function<void(bool)>& wait = {});
 
 // The text shown when writing failed.
 std::string SaveFailedMessage(const std::string& fileName, const std::string& reason);

@@ -125,8 +125,8 @@ std::string DesktopExecFor(const std::string& exePath) {
   return quoted;
 }
 
-FreedesktopAssociation::FreedesktopAssociation(std::string dataHome,
-                                               std::vector<std::string> systemDataDirs)
+FreedesktopAssociation::FreedesktopAssociation(
+    std::string dataHome, std::vector<std::string> systemDataDirs)
     : dataHome_(std::move(dataHome)), systemDataDirs_(std::move(systemDataDirs)) {}
 
 FreedesktopAssociation FreedesktopAssociation::ForCurrentUser() {
@@ -251,16 +251,16 @@ void FreedesktopAssociation::WriteDefault(const std::string& key, const std::str
   if (key == kExtensionKey) {
     if (value != kFileClass) throw AssociationError("不能把 .tvmd 关联到其他类型：" + value);
     WriteFileOrThrow(MimePackagePath(),
-                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                     "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                     "  <mime-type type=\"" +
-                         std::string(kMimeType) +
-                         "\">\n"
-                         "    <comment>Tolvan3Model project</comment>\n"
-                         "    <comment xml:lang=\"zh_CN\">Tolvan3Model 项目文件</comment>\n"
-                         "    <glob pattern=\"*.tvmd\"/>\n"
-                         "  </mime-type>\n"
-                         "</mime-info>\n");
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+        "  <mime-type type=\"" +
+            std::string(kMimeType) +
+            "\">\n"
+            "    <comment>Tolvan3Model project</comment>\n"
+            "    <comment xml:lang=\"zh_CN\">Tolvan3Model 项目文件</comment>\n"
+            "    <glob pattern=\"*.tvmd\"/>\n"
+            "  </mime-type>\n"
+            "</mime-info>\n");
     return;
   }
   Entry entry;

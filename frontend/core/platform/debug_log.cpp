@@ -12,10 +12,10 @@
 namespace fe {
 
 std::string FormatLogEntry(int year, int month, int day, int hour, int minute, int second,
-                           int millisecond, const std::string& text) {
+    int millisecond, const std::string& text) {
   char stamp[40];
   std::snprintf(stamp, sizeof stamp, "%02d-%02d-%02d  %02d:%02d:%02d:%03d", year % 100, month, day,
-                hour, minute, second, millisecond);
+      hour, minute, second, millisecond);
   return std::string(stamp) + " " + text;
 }
 
@@ -28,8 +28,8 @@ std::string StampedLine(const std::string& text, Clock& clock) {
   int ms = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
   std::tm lt{};
   localtime_r(&t, &lt);
-  return FormatLogEntry(lt.tm_year + 1900, lt.tm_mon + 1, lt.tm_mday, lt.tm_hour, lt.tm_min,
-                        lt.tm_sec, ms, text);
+  return FormatLogEntry(
+      lt.tm_year + 1900, lt.tm_mon + 1, lt.tm_mday, lt.tm_hour, lt.tm_min, lt.tm_sec, ms, text);
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -44,8 +44,8 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
-void WriteDebugLogTo(const std::string& path, const std::string& text, bool recreate,
-                     Clock& clock) {
+void WriteDebugLogTo(
+    const std::string& path, const std::string& text, bool recreate, Clock& clock) {
   try {
     std::string bytes = Utf8ToGbk(StampedLine(text, clock)) + "\r\n";
     int fd = recreate ? ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)

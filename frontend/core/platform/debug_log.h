@@ -9,7 +9,7 @@ namespace fe {
 
 // The time-stamped line of one entry, UTF-8, without the line end.
 std::string FormatLogEntry(int year, int month, int day, int hour, int minute, int second,
-                           int millisecond, const std::string& text);
+    int millisecond, const std::string& text);
 
 // Appends one entry, stamped with the clock's local time, to the log file at
 // path. With recreate the file is made empty first; otherwise the entry is

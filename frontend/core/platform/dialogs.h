@@ -30,7 +30,7 @@ class Dialogs {
   // A message box with the given caption and buttons; returns the button chosen
   // (Cancel, or No for Yes/No, when the box is closed otherwise).
   virtual Answer Message(const std::string& text, const std::string& caption, Buttons buttons,
-                         Icon icon = Icon::None) = 0;
+      Icon icon = Icon::None) = 0;
   // The chosen file name, or nothing when the dialog was cancelled.
   virtual std::optional<std::string> OpenFile(const FileDialogRequest& request) = 0;
   virtual std::optional<std::string> SaveFile(const FileDialogRequest& request) = 0;

@@ -2,8 +2,8 @@
 
 namespace fe {
 
-Answer ScriptedDialogs::Message(const std::string& text, const std::string& caption,
-                                Buttons buttons, Icon) {
+Answer ScriptedDialogs::Message(
+    const std::string& text, const std::string& caption, Buttons buttons, Icon) {
   History.push_back({"message", text, caption, buttons, {}});
   if (OnShown) OnShown(History.back());
   if (!Answers.empty()) {
@@ -16,8 +16,8 @@ Answer ScriptedDialogs::Message(const std::string& text, const std::string& capt
   return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
 }
 
-std::optional<std::string> ScriptedDialogs::FileDialog(const char* kind,
-                                                       const FileDialogRequest& request) {
+std::optional<std::string> ScriptedDialogs::FileDialog(
+    const char* kind, const FileDialogRequest& request) {
   History.push_back({kind, request.Title, request.Filter, Buttons::Ok, request});
   if (OnShown) OnShown(History.back());
   if (FileNames.empty()) return std::nullopt;

@@ -21,7 +21,7 @@ class ScriptedDialogs : public Dialogs {
   };
 
   Answer Message(const std::string& text, const std::string& caption, Buttons buttons,
-                 Icon icon = Icon::None) override;
+      Icon icon = Icon::None) override;
   std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
   std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
   // Recorded as "save"; the name from FileNames, the item from FilterIndexes

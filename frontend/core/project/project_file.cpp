@@ -84,9 +84,12 @@ constexpr NumberKey kBeforeAngle[] = {
 };
 constexpr NumberKey kAngle = {"Angle", &Source::AreaAngle, 0};
 constexpr NumberKey kAfterPosition[] = {
-    {"V_Length", &Source::VolumeLength, 50},   {"V_width", &Source::VolumeWidth, 50},
-    {"SIGMAY0", &Source::SigmaY0, 11.6279},    {"SIGMAZ0", &Source::SigmaZ0, 4.6512},
-    {"HeatRate", &Source::HeatRelease, 10000}, {"distance", &Source::BoundaryDistance, 10},
+    {"V_Length", &Source::VolumeLength, 50},
+    {"V_width", &Source::VolumeWidth, 50},
+    {"SIGMAY0", &Source::SigmaY0, 11.6279},
+    {"SIGMAZ0", &Source::SigmaZ0, 4.6512},
+    {"HeatRate", &Source::HeatRelease, 10000},
+    {"distance", &Source::BoundaryDistance, 10},
 };
 
 }  // namespace
@@ -133,8 +136,8 @@ std::string SerializeProject(const ProjectFileData& d) {
     f.Text(sec, "PollutantName", p.Name);
     f.Text(sec, "Standard", p.Standard);
     for (size_t j = 0; j < d.Sources.size(); ++j)
-      f.Text(sec, Numbered("EmissionRate", int(j) + 1).c_str(),
-             j < p.Rates.size() ? p.Rates[j] : "");
+      f.Text(
+          sec, Numbered("EmissionRate", int(j) + 1).c_str(), j < p.Rates.size() ? p.Rates[j] : "");
   }
   for (size_t r = 0; r < d.AutoRows.size(); ++r) {
     const std::string sec = Numbered("AutoDistances", int(r) + 1);
@@ -159,8 +162,8 @@ ProjectFileData NewProjectValues() {
   return d;
 }
 
-ProjectFileData ParseProject(std::string_view bytes,
-                             const std::vector<std::string>& standardsBefore) {
+ProjectFileData ParseProject(
+    std::string_view bytes, const std::vector<std::string>& standardsBefore) {
   GbkIni f;
   f.ini = IniFile::Parse(bytes);
   ProjectFileData d;
@@ -217,7 +220,7 @@ ProjectFileData ParseProject(std::string_view bytes,
   for (int r = 1; r <= autos; ++r) {
     const std::string sec = Numbered("AutoDistances", r);
     d.AutoRows.push_back({f.ReadText(sec, "Height", "0"), f.ReadText(sec, "Min", "0"),
-                          f.ReadText(sec, "Max", "1000")});
+        f.ReadText(sec, "Max", "1000")});
   }
   for (int r = 1; r <= discretes; ++r) {
     const std::string sec = Numbered("DiscreteDistances", r);

@@ -54,8 +54,8 @@ std::string SerializeProject(const ProjectFileData& data);
 // form takes its default; counts are bounded to 1..their limit. A standard
 // missing from the file keeps the text of `standardsBefore` (the cells as they
 // were before loading, by column from 0), or "" beyond it.
-ProjectFileData ParseProject(std::string_view bytes,
-                             const std::vector<std::string>& standardsBefore);
+ProjectFileData ParseProject(
+    std::string_view bytes, const std::vector<std::string>& standardsBefore);
 
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadFileBytes(const std::string& path);

@@ -30,8 +30,8 @@ void AnalyseResults(TResult& results) {
     for (auto& pollutant : source.Pollutants) AnalysePollutant(pollutant);
 }
 
-std::vector<const PResult*> PollutantsByColumn(const SResult& source,
-                                               const std::vector<std::string>& pollutantNames) {
+std::vector<const PResult*> PollutantsByColumn(
+    const SResult& source, const std::vector<std::string>& pollutantNames) {
   std::vector<const PResult*> shown;
   size_t q = 0;
   for (const auto& name : pollutantNames) {
@@ -46,7 +46,7 @@ std::vector<const PResult*> PollutantsByColumn(const SResult& source,
 }
 
 std::string SourceGrade(const SResult& source, const std::vector<std::string>& pollutantNames,
-                        double boundaryDistance) {
+    double boundaryDistance) {
   std::string grade = kGradeIII;
   for (const PResult* p : PollutantsByColumn(source, pollutantNames)) {
     if (!p) continue;

@@ -34,15 +34,15 @@ void AnalyseResults(TResult& results);
 // nullptr where the pollutant was not run for this source: the columns are
 // walked in order with a running index into Pollutants, which moves on only
 // when the entry's name is the column's.
-std::vector<const PResult*> PollutantsByColumn(const SResult& source,
-                                               const std::vector<std::string>& pollutantNames);
+std::vector<const PResult*> PollutantsByColumn(
+    const SResult& source, const std::vector<std::string>& pollutantNames);
 
 // The grade of a source from the pollutants it shows: "一" when one of them
 // has Pmax >= 80, D10To >= 5000 and D10To >= the boundary distance; else "二"
 // when one has Pmax >= 10, D10To >= 20 and D10To >= the boundary distance;
 // else "三". Pmax is compared unrounded.
-std::string SourceGrade(const SResult& source, const std::vector<std::string>& pollutantNames,
-                        double boundaryDistance);
+std::string SourceGrade(
+    const SResult& source, const std::vector<std::string>& pollutantNames, double boundaryDistance);
 
 // The best of the grades, "三" when there are none.
 std::string OverallGrade(const std::vector<std::string>& grades);

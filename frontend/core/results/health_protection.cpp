@@ -140,9 +140,8 @@ HPDSource HPDSourceOf(const Source& source) {
 }
 
 std::vector<HPDRow> HPDRows(const std::vector<HPDSource>& sources,
-                            const std::vector<HPDPollutant>& pollutants,
-                            const std::string& emissionUnit, double u, HPDClass sourceClass,
-                            const std::function<void(int pair, int pairCount)>& beforePair) {
+    const std::vector<HPDPollutant>& pollutants, const std::string& emissionUnit, double u,
+    HPDClass sourceClass, const std::function<void(int pair, int pairCount)>& beforePair) {
   std::vector<HPDRow> rows;
   const int pairCount = static_cast<int>(sources.size() * pollutants.size());
   int pair = 0;
@@ -158,9 +157,8 @@ std::vector<HPDRow> HPDRows(const std::vector<HPDSource>& sources,
           SolveHPD(Qc, pollutant.Standard, source.Length * source.Width, sourceClass, u);
       const HPDCoefficientSet& k = sol.Coefficients;
       rows.push_back({std::to_string(rows.size() + 1), source.Name, source.SourceType,
-                      pollutant.Name, GeneralNumber(k.A), GeneralNumber(k.B), GeneralNumber(k.C),
-                      GeneralNumber(k.D), HPDDistanceText(sol.L),
-                      HPDStepText(HPDGradeStep(sol.L))});
+          pollutant.Name, GeneralNumber(k.A), GeneralNumber(k.B), GeneralNumber(k.C),
+          GeneralNumber(k.D), HPDDistanceText(sol.L), HPDStepText(HPDGradeStep(sol.L))});
     }
   }
   return rows;

@@ -91,8 +91,7 @@ using HPDRow = std::array<std::string, 10>;
 // when given, is called before each (source, pollutant) pair with its number
 // from 1 and the number of pairs, for a progress display.
 std::vector<HPDRow> HPDRows(const std::vector<HPDSource>& sources,
-                            const std::vector<HPDPollutant>& pollutants,
-                            const std::string& emissionUnit, double u, HPDClass sourceClass,
-                            const std::function<void(int pair, int pairCount)>& beforePair = {});
+    const std::vector<HPDPollutant>& pollutants, const std::string& emissionUnit, double u,
+    HPDClass sourceClass, const std::function<void(int pair, int pairCount)>& beforePair = {});
 
 }  // namespace fe

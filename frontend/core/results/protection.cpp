@@ -79,7 +79,7 @@ Table ProtectionGrid(const TResult& results) {
 std::vector<std::string> ProtectionMemoLines(const TResult& results) {
   if (results.MaxProtectionDistance > 0)
     return {"大气环境防护距离", "建议距离（距面源中心）",
-            GeneralNumber(results.MaxProtectionDistance) + "米"};
+        GeneralNumber(results.MaxProtectionDistance) + "米"};
   return {"本项目无超标点"};
 }
 

@@ -104,8 +104,8 @@ float Stored(double v) { return ModelValue(v).value_or(NAN); }  // NAN fails eve
 // Point and flare sources: the rows above the release height go to the
 // complex-terrain procedure, which ends its list at a height or distance below
 // 1 m and refuses a height not above the release height.
-void ComplexRows(Writer& w, const Environment& s, std::span<const DiscreteDistance> rows,
-                 float split) {
+void ComplexRows(
+    Writer& w, const Environment& s, std::span<const DiscreteDistance> rows, float split) {
   std::vector<std::string> pairs;
   if (!s.SkipDiscrete) {
     for (const DiscreteDistance& d : rows) {
@@ -128,7 +128,7 @@ void ComplexRows(Writer& w, const Environment& s, std::span<const DiscreteDistan
 // distance below 1 m would end the pass, so such rows are left out. With
 // `split` only the rows at or below it are sent (point and flare sources).
 void DiscretePasses(Writer& w, const Environment& s, std::span<const DiscreteDistance> rows,
-                    bool useSplit, float split) {
+    bool useSplit, float split) {
   if (!s.SkipDiscrete) {
     for (const DiscreteDistance& d : rows) {
       float h = Stored(d.RelHeight), x = Stored(d.Distance);
@@ -166,8 +166,8 @@ void AreaSides(Writer& w, const Source& src) {
     w.Refuse("面源长度与宽度比不得大于10！");
 }
 
-float Rate(Writer& w, const Source& src, const std::string& rateText, const Environment& s,
-           bool area) {
+float Rate(
+    Writer& w, const Source& src, const std::string& rateText, const Environment& s, bool area) {
   double q = RateInGramsPerSecond(rateText, s.EmissionUnit);
   if (area) q = q / (src.AreaLength * src.AreaWidth);
   float stored = w.Number(q, "排放速率");
@@ -228,9 +228,8 @@ float FlareReleaseHeight(double flareHeight, double heatRelease) {
 std::optional<float> ModelValue(double value) { return ModelStoredNumber(GeneralNumber(value)); }
 
 Answers BuildAnswers(const Source& src, const std::string& pollutantName,
-                     const std::string& rateText, const Environment& s,
-                     std::span<const AutoDistance> autos,
-                     std::span<const DiscreteDistance> discretes, RunMode mode) {
+    const std::string& rateText, const Environment& s, std::span<const AutoDistance> autos,
+    std::span<const DiscreteDistance> discretes, RunMode mode) {
   Writer w;
   const std::string& type = src.SourceType;
   w.Line("TOLVAN3 Input File for " + src.Name + "_" + pollutantName + "_" + type);

@@ -47,9 +47,8 @@ struct Answers {
 // The answers of one run of source `source` for one pollutant. The distance
 // tables are those that validation filled (every data row of the grids).
 Answers BuildAnswers(const Source& source, const std::string& pollutantName,
-                     const std::string& rateText, const Environment& settings,
-                     std::span<const AutoDistance> autos,
-                     std::span<const DiscreteDistance> discretes, RunMode mode);
+    const std::string& rateText, const Environment& settings, std::span<const AutoDistance> autos,
+    std::span<const DiscreteDistance> discretes, RunMode mode);
 
 // Removes the file when it is a regular file; a folder, a link or nothing at
 // that path is left alone. Before a file is written anew.

@@ -8,13 +8,13 @@ std::string KeptCopyStem(const std::string& sourceName, const std::string& pollu
   return FileNamePart(sourceName) + "_" + FileNamePart(pollutantName);
 }
 
-std::string KeptReportPath(const std::string& resultDir, const std::string& sourceName,
-                           const std::string& pollutantName) {
+std::string KeptReportPath(
+    const std::string& resultDir, const std::string& sourceName, const std::string& pollutantName) {
   return resultDir + KeptCopyStem(sourceName, pollutantName) + ".out";
 }
 
-std::string KeptAnswersPath(const std::string& resultDir, const std::string& sourceName,
-                            const std::string& pollutantName) {
+std::string KeptAnswersPath(
+    const std::string& resultDir, const std::string& sourceName, const std::string& pollutantName) {
   return resultDir + KeptCopyStem(sourceName, pollutantName) + ".inp";
 }
 

@@ -13,9 +13,9 @@ std::string KeptCopyStem(const std::string& sourceName, const std::string& pollu
 
 // The kept report (stem + ".out") and answers (stem + ".inp") in resultDir
 // (which ends in "/").
-std::string KeptReportPath(const std::string& resultDir, const std::string& sourceName,
-                           const std::string& pollutantName);
-std::string KeptAnswersPath(const std::string& resultDir, const std::string& sourceName,
-                            const std::string& pollutantName);
+std::string KeptReportPath(
+    const std::string& resultDir, const std::string& sourceName, const std::string& pollutantName);
+std::string KeptAnswersPath(
+    const std::string& resultDir, const std::string& sourceName, const std::string& pollutantName);
 
 }  // namespace fe

@@ -94,8 +94,8 @@ std::optional<RunFailure> KeepCopy(const std::string& from, const std::string& t
     why = "文件正被其他程序使用";
   else if (!CopyFile(from, to, error)) why = std::strerror(error);
   if (!why.empty())
-    return Fail(RunStep::KeptCopy, to,
-                "无法保存结果副本 " + to + "（" + why + "），请检查结果文件夹！");
+    return Fail(
+        RunStep::KeptCopy, to, "无法保存结果副本 " + to + "（" + why + "），请检查结果文件夹！");
   return std::nullopt;
 }
 
@@ -104,7 +104,7 @@ std::optional<RunFailure> KeepCopy(const std::string& from, const std::string& t
 RunPaths RunPathsIn(const std::string& modelDir) {
   std::string dir = modelDir.empty() || modelDir.back() == '/' ? modelDir : modelDir + "/";
   return RunPaths{dir, dir + kModelProgramName, dir + kAnswersFileName, dir + kReportFileName,
-                  dir + kResultFolderName};
+      dir + kResultFolderName};
 }
 
 RunPaths DefaultRunPaths() {
@@ -124,14 +124,13 @@ std::optional<RunFailure> FreeReportFile(const RunPaths& paths) {
 }
 
 std::optional<RunFailure> RunModel(int source, int pollutant, const std::string& sourceName,
-                                   const std::string& pollutantName, RunMode mode,
-                                   const RunPaths& paths, const AnswersWriter& writeAnswers,
-                                   ModelRunner& runner, std::chrono::milliseconds limit) {
+    const std::string& pollutantName, RunMode mode, const RunPaths& paths,
+    const AnswersWriter& writeAnswers, ModelRunner& runner, std::chrono::milliseconds limit) {
   struct stat st {};
   if (::stat(paths.ModelDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
       ::chdir(paths.ModelDir.c_str()) != 0)
     return Fail(RunStep::ModelFolder, paths.ModelDir,
-                "模型文件夹 " + paths.ModelDir + " 不存在或无法进入！");
+        "模型文件夹 " + paths.ModelDir + " 不存在或无法进入！");
   if (auto f = FreeReportFile(paths)) return f;
 
   std::string why;
@@ -146,11 +145,10 @@ std::optional<RunFailure> RunModel(int source, int pollutant, const std::string&
   switch (run.Status) {
     case ModelRunStatus::NotStarted:
       return Fail(RunStep::ModelStart, paths.Program,
-                  "无法启动模型程序 " + paths.Program +
-                      (run.Reason.empty() ? "" : "（" + run.Reason + "）") + "！");
+          "无法启动模型程序 " + paths.Program +
+              (run.Reason.empty() ? "" : "（" + run.Reason + "）") + "！");
     case ModelRunStatus::TimedOut:
-      return Fail(
-          RunStep::ModelTimedOut, paths.Program,
+      return Fail(RunStep::ModelTimedOut, paths.Program,
           "模型程序 " + paths.Program + " 运行超过 " +
               std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limit).count()) +
               " 秒仍未结束，已被终止！");
@@ -159,7 +157,7 @@ std::optional<RunFailure> RunModel(int source, int pollutant, const std::string&
   }
   if (::stat(paths.ReportFile.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
     return Fail(RunStep::NoReport, paths.ReportFile,
-                "模型运行后没有生成结果文件 " + paths.ReportFile + "！");
+        "模型运行后没有生成结果文件 " + paths.ReportFile + "！");
 
   if (auto f =
           KeepCopy(paths.ReportFile, KeptReportPath(paths.ResultDir, sourceName, pollutantName)))
@@ -177,8 +175,8 @@ int RunProgress(int source, int pollutant, int sourceCount, int pollutantCount) 
 }
 
 RunOutcome RunProject(const RunInput& input, RunMode mode, TResult& results,
-                      const AnswersWriter& writeAnswers, ModelRunner& runner, const RunPaths& paths,
-                      const std::function<void(int)>& progress, std::chrono::milliseconds limit) {
+    const AnswersWriter& writeAnswers, ModelRunner& runner, const RunPaths& paths,
+    const std::function<void(int)>& progress, std::chrono::milliseconds limit) {
   RunOutcome outcome;
   const int S = static_cast<int>(input.Sources.size());
   const int P = static_cast<int>(input.Pollutants.size());
@@ -261,7 +259,7 @@ AnswersWriter ProjectAnswersWriter(const ProjectFileData& project, const std::st
     const std::string rate =
         static_cast<size_t>(i - 1) < col.Rates.size() ? col.Rates[static_cast<size_t>(i - 1)] : "";
     Answers answers = BuildAnswers(project.Sources.at(static_cast<size_t>(i - 1)), col.Name, rate,
-                                   project.Env, autos, discretes, mode);
+        project.Env, autos, discretes, mode);
     if (!answers.ok()) {
       error = answers.Error;
       return false;

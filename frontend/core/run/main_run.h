@@ -74,10 +74,9 @@ using AnswersWriter =
 // written, the model runs and is awaited (at most `limit`), and the report
 // and the answers are copied to the kept report and the kept answers.
 std::optional<RunFailure> RunModel(int source, int pollutant, const std::string& sourceName,
-                                   const std::string& pollutantName, RunMode mode,
-                                   const RunPaths& paths, const AnswersWriter& writeAnswers,
-                                   ModelRunner& runner,
-                                   std::chrono::milliseconds limit = kModelWaitLimit);
+    const std::string& pollutantName, RunMode mode, const RunPaths& paths,
+    const AnswersWriter& writeAnswers, ModelRunner& runner,
+    std::chrono::milliseconds limit = kModelWaitLimit);
 
 // The progress before pair (i, j) of S sources and P pollutants, in percent:
 // ((i - 1) x P + j) / (S x P + 1) x 100, rounded to the nearest integer,
@@ -111,9 +110,9 @@ struct RunOutcome {
 // AnalyseProtectionDistance. `progress` gets 0 first, the value before each
 // pair, and 100 at a successful end.
 RunOutcome RunProject(const RunInput& input, RunMode mode, TResult& results,
-                      const AnswersWriter& writeAnswers, ModelRunner& runner, const RunPaths& paths,
-                      const std::function<void(int)>& progress = {},
-                      std::chrono::milliseconds limit = kModelWaitLimit);
+    const AnswersWriter& writeAnswers, ModelRunner& runner, const RunPaths& paths,
+    const std::function<void(int)>& progress = {},
+    std::chrono::milliseconds limit = kModelWaitLimit);
 
 // For a project held as its file's data (the benchmark, the tests, the
 // example): the run's input, and an answers writer that writes to

@@ -48,12 +48,12 @@ std::string SourceChooserItem(const std::string& name, const std::string& source
   return name + "_" + sourceType;
 }
 
-std::vector<std::string> SourceGrades(const TResult& results,
-                                      const std::vector<double>& boundaryDistances) {
+std::vector<std::string> SourceGrades(
+    const TResult& results, const std::vector<double>& boundaryDistances) {
   std::vector<std::string> grades;
   for (size_t i = 0; i < results.Sources.size(); ++i)
     grades.push_back(SourceGrade(results.Sources[i], results.PollutantNames,
-                                 i < boundaryDistances.size() ? boundaryDistances[i] : 0));
+        i < boundaryDistances.size() ? boundaryDistances[i] : 0));
   return grades;
 }
 

@@ -39,8 +39,8 @@ std::string SourceChooserItem(const std::string& name, const std::string& source
 Table StatisticsGrid(const TResult& results, const std::vector<double>& boundaryDistances);
 
 // The grade of every source (as in the statistics grid's last column).
-std::vector<std::string> SourceGrades(const TResult& results,
-                                      const std::vector<double>& boundaryDistances);
+std::vector<std::string> SourceGrades(
+    const TResult& results, const std::vector<double>& boundaryDistances);
 
 // The two lines of the grade description.
 std::vector<std::string> GradeMemoLines(const std::string& overallGrade);

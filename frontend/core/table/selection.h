@@ -34,8 +34,8 @@ constexpr GridRect AllBodyCells(int colCount, int rowCount) {
 // selects every body cell, a column header its column from row 1, a row header
 // its row from column 1. Any other cell (or none, col or row < 0) gives
 // nothing: the grid selects as it always does.
-constexpr std::optional<GridRect> HeaderClickSelection(int colCount, int rowCount, int col,
-                                                       int row) {
+constexpr std::optional<GridRect> HeaderClickSelection(
+    int colCount, int rowCount, int col, int row) {
   if (col == 0 && row == 0) return AllBodyCells(colCount, rowCount);
   if (row == 0 && col > 0) return GridRect{col, 1, col, rowCount - 1};
   if (col == 0 && row > 0) return GridRect{1, row, colCount - 1, row};

@@ -177,8 +177,8 @@ void IniFile::Set(std::string_view section, std::string_view key, std::string_vi
   s->Add(OneLine(key), OneLine(value));
 }
 
-std::string IniFile::ReadString(std::string_view section, std::string_view key,
-                                std::string_view def) const {
+std::string IniFile::ReadString(
+    std::string_view section, std::string_view key, std::string_view def) const {
   auto v = Get(section, key);
   return v ? *v : std::string(def);
 }

@@ -43,8 +43,8 @@ class IniFile {
   // is written as a blank.
   void Set(std::string_view section, std::string_view key, std::string_view value);
 
-  std::string ReadString(std::string_view section, std::string_view key,
-                         std::string_view def) const;
+  std::string ReadString(
+      std::string_view section, std::string_view key, std::string_view def) const;
   // Decimal digits with an optional leading sign (blanks around allowed);
   // anything else, or a value outside 32 bits, gives the default.
   int ReadInteger(std::string_view section, std::string_view key, int def) const;

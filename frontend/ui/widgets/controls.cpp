@@ -91,8 +91,8 @@ void RadioButton::SetChecked(bool checked) {
 
 // --- CheckGroup ---------------------------------------------------------------
 
-CheckGroup::CheckGroup(const QString& name, const QString& caption, const QStringList& items,
-                       QWidget* parent)
+CheckGroup::CheckGroup(
+    const QString& name, const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent) {
   setObjectName(name);
   auto* layout = new QVBoxLayout(this);
@@ -189,7 +189,7 @@ class DrawCellDelegate : public QStyledItemDelegate {
  public:
   explicit DrawCellDelegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
+      const QModelIndex& index) const override {
     QStyledItemDelegate::paint(painter, option, index);
     if (!grid_->OnDrawCell) return;
     painter->save();
@@ -203,8 +203,8 @@ class DrawCellDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-StringGrid::StringGrid(const QString& name, int cols, int rows, QWidget* parent, int fixedRows,
-                       int fixedCols)
+StringGrid::StringGrid(
+    const QString& name, int cols, int rows, QWidget* parent, int fixedRows, int fixedCols)
     : QTableWidget(rows, cols, parent), fixedRows_(fixedRows), fixedCols_(fixedCols) {
   setObjectName(name);
   setItemDelegate(new DrawCellDelegate(this));
@@ -333,8 +333,8 @@ StringGrid::Rect StringGrid::Selection() const {
   // The rectangle that holds every selected cell.
   const auto ranges = selectedRanges();
   if (!ranges.isEmpty()) {
-    Rect rect{ranges[0].leftColumn(), ranges[0].topRow(), ranges[0].rightColumn(),
-              ranges[0].bottomRow()};
+    Rect rect{
+        ranges[0].leftColumn(), ranges[0].topRow(), ranges[0].rightColumn(), ranges[0].bottomRow()};
     for (const auto& r : ranges) {
       rect.Left = std::min(rect.Left, r.leftColumn());
       rect.Top = std::min(rect.Top, r.topRow());
@@ -355,8 +355,8 @@ void StringGrid::SetSelection(const Rect& rect) {
   if (left <= right && top <= bottom) {
     // The current cell first: moving it would reset the selection.
     if (!IsFixed(right, bottom))
-      selectionModel()->setCurrentIndex(model()->index(bottom, right),
-                                        QItemSelectionModel::NoUpdate);
+      selectionModel()->setCurrentIndex(
+          model()->index(bottom, right), QItemSelectionModel::NoUpdate);
     setRangeSelected(QTableWidgetSelectionRange(top, left, bottom, right), true);
   }
   quiet_ = false;
@@ -470,7 +470,7 @@ void StringGrid::PlaceHeadingViews() {
   place(topHeadings_, down, area.width(), std::min(fh, area.height()), h, 0);
   place(leftHeadings_, right, std::min(fw, area.width()), area.height(), 0, v);
   place(cornerHeadings_, down && right, std::min(fw, area.width()), std::min(fh, area.height()), 0,
-        0);
+      0);
 }
 
 void StringGrid::updateGeometries() {
@@ -488,12 +488,12 @@ QModelIndex StringGrid::indexAt(const QPoint& point) const {
   };
   int row = -1, col = -1;
   if (topHeadings_ && !topHeadings_->isHidden() && point.y() >= 0 && point.y() < FixedHeight())
-    row = inFixed(point.y(), std::min(fixedRows_, rowCount()),
-                  [this](int r) { return rowHeight(r); });
+    row = inFixed(
+        point.y(), std::min(fixedRows_, rowCount()), [this](int r) { return rowHeight(r); });
   else row = rowAt(point.y());
   if (leftHeadings_ && !leftHeadings_->isHidden() && point.x() >= 0 && point.x() < FixedWidth())
-    col = inFixed(point.x(), std::min(fixedCols_, columnCount()),
-                  [this](int c) { return columnWidth(c); });
+    col = inFixed(
+        point.x(), std::min(fixedCols_, columnCount()), [this](int c) { return columnWidth(c); });
   else col = columnAt(point.x());
   if (row < 0 || col < 0) return {};
   return model()->index(row, col, rootIndex());
@@ -596,8 +596,8 @@ QWidget* PageControl::AddPage(const QString& name, const QString& caption) {
   return page;
 }
 
-RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStringList& items,
-                       QWidget* parent)
+RadioGroup::RadioGroup(
+    const QString& name, const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent) {
   setObjectName(name);
   auto* layout = new QVBoxLayout(this);

@@ -70,8 +70,8 @@ class RadioButton : public QRadioButton {
 class CheckGroup : public QGroupBox {
   Q_OBJECT
  public:
-  CheckGroup(const QString& name, const QString& caption, const QStringList& items,
-             QWidget* parent);
+  CheckGroup(
+      const QString& name, const QString& caption, const QStringList& items, QWidget* parent);
   bool Checked(int index) const;
   void SetChecked(int index, bool checked);
   int Count() const { return static_cast<int>(items_.size()); }
@@ -110,7 +110,7 @@ class StringGrid : public QTableWidget {
   Q_OBJECT
  public:
   StringGrid(const QString& name, int cols, int rows, QWidget* parent, int fixedRows = 1,
-             int fixedCols = 1);
+      int fixedCols = 1);
 
   // Columns Left..Right, rows Top..Bottom.
   using Rect = fe::GridRect;
@@ -226,8 +226,8 @@ class PageControl : public QTabWidget {
 class RadioGroup : public QGroupBox {
   Q_OBJECT
  public:
-  RadioGroup(const QString& name, const QString& caption, const QStringList& items,
-             QWidget* parent);
+  RadioGroup(
+      const QString& name, const QString& caption, const QStringList& items, QWidget* parent);
   int ItemIndex() const;
   void SetItemIndex(int index);
   int Count() const { return static_cast<int>(items_.size()); }

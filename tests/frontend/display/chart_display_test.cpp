@@ -34,8 +34,8 @@ Decoded Decode(const std::string& file) {
   Decoded d;
   const std::string ppm = file + ".ppm";
   QProcess reader;
-  reader.start("python3",
-               {READ_PICTURE, QString::fromStdString(file), QString::fromStdString(ppm)});
+  reader.start(
+      "python3", {READ_PICTURE, QString::fromStdString(file), QString::fromStdString(ppm)});
   reader.waitForFinished(30000);
   std::istringstream head(reader.readAllStandardOutput().toStdString());
   head >> d.Width >> d.Height >> d.Bits;
@@ -150,7 +150,7 @@ TEST(RealDisplay, TheChartOfTheExampleRunOnTheScreenAndThroughTheClipboard) {
         else if (screen == highlight) ++background;
         else if (screen != qRgb(255, 255, 255) &&
                  !(edge && (screen == palette.color(QPalette::Light).rgb() ||
-                            screen == palette.color(QPalette::Dark).rgb())))
+                               screen == palette.color(QPalette::Dark).rgb())))
           ++other;
       }
     EXPECT_EQ(inkDiffering, 0) << "the chart on the screen is not the saved bitmap's";

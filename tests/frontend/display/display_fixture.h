@@ -136,7 +136,7 @@ struct ExampleProgram {
   SystemClock clock;
   ProcessModelRunner runner;
   ui::Program program{{QString(EXAMPLES_DIR "/chemical_plant.tvmd")},
-                      {dialogs, shell, clipboard, clock, &runner, nullptr}};
+      {dialogs, shell, clipboard, clock, &runner, nullptr}};
   ui::MainForm& form = program.Form1();
 };
 

@@ -85,8 +85,8 @@ TEST(RealDisplay, TheProgramStartsWithAndWithoutAProjectFile) {
     QStringList args;
     int logLines;
     const char* shot;
-  } starts[] = {{{}, 2, "program-no-argument"},
-                {{"/no/such/project.tvmd"}, 4, "program-missing-project"}};
+  } starts[] = {
+      {{}, 2, "program-no-argument"}, {{"/no/such/project.tvmd"}, 4, "program-missing-project"}};
   for (const auto& s : starts) {
     // A copy of the program in a folder of its own keeps its log apart.
     std::string dir = TempDir("display");

@@ -123,7 +123,7 @@ std::string ButtonTexts(QMessageBox* box) {
 // A Yes/No question: Escape and closing leave it open; the picture and the
 // texts of its buttons are kept; then `answer` is clicked with the mouse.
 void AnswerAYesNoQuestion(QWidget* modal, const QString& shot, QMessageBox::StandardButton answer,
-                          std::string* buttonTexts) {
+    std::string* buttonTexts) {
   auto* box = qobject_cast<QMessageBox*>(modal);
   ASSERT_NE(box, nullptr) << shot.toStdString();
   ASSERT_NE(box->button(QMessageBox::Yes), nullptr);
@@ -315,7 +315,7 @@ TEST_F(FirstUser, EveryCaptionShowsWhole) {
       opt.initFrom(r);
       opt.text = r->text();
       fits(r, r->text(),
-           r->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, r).width());
+          r->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, r).width());
     } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
       QStyleOptionButton opt;
       opt.initFrom(c);
@@ -326,8 +326,8 @@ TEST_F(FirstUser, EveryCaptionShowsWhole) {
       QStyleOptionButton opt;
       opt.initFrom(p);
       opt.text = p->text();
-      fits(p, p->text(),
-           p->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, p).width());
+      fits(
+          p, p->text(), p->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, p).width());
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
       if (g->title().isEmpty()) continue;
       QStyleOptionGroupBox opt;

@@ -38,9 +38,9 @@ TEST(RealDisplay, ACopiedGridIsReadByAnotherProgramAsTheTableText) {
 
     form.N12->trigger();  // 复制整个表格到剪贴板
     EXPECT_EQ(ReadClipboard().toStdString(),
-              "序号\t距离(m)\t浓度(mg/m^3)\r\n"
-              "1\t10\t0.0123\r\n"
-              "2\t\t占标率 5%\r\n");
+        "序号\t距离(m)\t浓度(mg/m^3)\r\n"
+        "1\t10\t0.0123\r\n"
+        "2\t\t占标率 5%\r\n");
   }
   SetExecutableDirForTesting("");
   std::filesystem::remove_all(dir);

@@ -48,7 +48,7 @@ TEST(RealDisplay, TheExampleRunAndItsResultPagesArePhotographed) {
     EXPECT_GT(PixelsNear(concentrations, QColor(0, 128, 0)) +
                   PixelsNear(concentrations, QColor(255, 255, 0)) +
                   PixelsNear(concentrations, QColor(255, 0, 0)),
-              200);
+        200);
     form.RzRadioGroup1->SetItemIndex(1);
     const QImage shares = Shoot(form, "results-analysis-share");
     EXPECT_NE(shares, concentrations);

@@ -41,31 +41,9 @@ TEST_F(FormAnswers, NewProjectAndChangedSettings) {
   ASSERT_TRUE(f.WriteAnswers(1, 1, RunMode::Main));
   EXPECT_EQ(MainForm::AnswersFilePath(), ExeDir() + "TOLVAN3/TOLVAN3.Inp");
   EXPECT_EQ(AnswerLines(MainForm::AnswersFilePath()),
-            (Lines{"TOLVAN3 Input File for 污染源1_SO2_点源",
-                   "P",
-                   "5",
-                   "40",
-                   "1",
-                   "1.5",
-                   "373.15",
-                   "293.15",
-                   "0",
-                   "R",
-                   "N",
-                   "N",
-                   "Y",
-                   "1",
-                   "Y",
-                   "0",
-                   "10   25000",
-                   "N",
-                   "Y",
-                   "0",
-                   "100",
-                   "0",
-                   "N",
-                   "N",
-                   "N"}));
+      (Lines{"TOLVAN3 Input File for 污染源1_SO2_点源", "P", "5", "40", "1", "1.5", "373.15",
+          "293.15", "0", "R", "N", "N", "Y", "1", "Y", "0", "10   25000", "N", "Y", "0", "100", "0",
+          "N", "N", "N"}));
 
   f.suiButton3Click();  // a second pollutant
   f.StringGrid2->SetCell(2, 1, "NO2");
@@ -86,31 +64,9 @@ TEST_F(FormAnswers, NewProjectAndChangedSettings) {
   ASSERT_TRUE(f.CheckData());
   ASSERT_TRUE(f.WriteAnswers(1, 2, RunMode::Main));
   EXPECT_EQ(AnswerLines(MainForm::AnswersFilePath()),
-            (Lines{"TOLVAN3 Input File for 污染源1_NO2_点源",
-                   "P",
-                   "10",
-                   "60",
-                   "1",
-                   "1.5",
-                   "373.15",
-                   "303.15",
-                   "1.5",
-                   "U",
-                   "Y",
-                   "22",
-                   "10",
-                   "15",
-                   "N",
-                   "Y",
-                   "3",
-                   "5",
-                   "3",
-                   "Y",
-                   "5",
-                   "10   25000",
-                   "N",
-                   "N",
-                   "N"}));
+      (Lines{"TOLVAN3 Input File for 污染源1_NO2_点源", "P", "10", "60", "1", "1.5", "373.15",
+          "303.15", "1.5", "U", "Y", "22", "10", "15", "N", "Y", "3", "5", "3", "Y", "5",
+          "10   25000", "N", "N", "N"}));
 
   std::string error;
   f.Sources[1].SourceType = kPointSource;

@@ -85,8 +85,8 @@ Pixels ReadPicture(const std::string& file) {
       bytes.size() != magic.size() + size_t(p.Width) * size_t(p.Height) * 3)
     return Pixels{};
   for (size_t i = magic.size(); i + 2 < bytes.size(); i += 3)
-    p.Data.push_back(QRgb(uint8_t(bytes[i])) << 16 | QRgb(uint8_t(bytes[i + 1])) << 8 |
-                     uint8_t(bytes[i + 2]));
+    p.Data.push_back(
+        QRgb(uint8_t(bytes[i])) << 16 | QRgb(uint8_t(bytes[i + 1])) << 8 | uint8_t(bytes[i + 2]));
   return p;
 }
 
@@ -123,8 +123,8 @@ struct Expected {
 
 // The axes for the ranges on a surface of w x h, the x axis over `xShare`
 // of the width, the y axis over 85 % of the height.
-Expected Axes(int w, int h, double xMax, double yMax, double stepX, double stepY,
-              long double xShare) {
+Expected Axes(
+    int w, int h, double xMax, double yMax, double stepX, double stepY, long double xShare) {
   Expected e;
   e.W = w, e.H = h, e.XMax = xMax, e.YMax = yMax, e.StepX = stepX, e.StepY = stepY;
   e.ScaleX = double(xMax / (w * xShare));
@@ -146,8 +146,8 @@ Expected ChartOf(const PResult& r, int w, int h, bool percentage) {
   const double yTop = percentage ? r.Pmax : r.Standard * r.Pmax / 100;
   const double yMax = TwoSignificant(yTop * 1.1);
   const double xMax = r.MaxDistance;
-  Expected e = Axes(w, h, xMax, yMax, xMax / 10 == 0 ? 0.1 : xMax / 10,
-                    yMax / 10 == 0 ? 0.1 : yMax / 10, 0.8L);
+  Expected e = Axes(
+      w, h, xMax, yMax, xMax / 10 == 0 ? 0.1 : xMax / 10, yMax / 10 == 0 ? 0.1 : yMax / 10, 0.8L);
   for (const MyRecord& p : r.Points) {
     if (p.Distance > xMax) break;
     const double y = percentage ? p.Conc / 1000 / r.Standard * 100 : p.Conc / 1000;
@@ -179,8 +179,8 @@ bool NearCurve(const Expected& e, QPoint p, size_t skip = size_t(-1)) {
 // curve vertex and the curve's unset end pixel, each caption holding ink.
 // `background` is what shows where the chart does not draw: white in the
 // pictures, the panel's colour on the screen.
-void CheckChart(const Pixels& p, const Expected& e, const std::string& yTitle,
-                QRgb background = kWhitePx) {
+void CheckChart(
+    const Pixels& p, const Expected& e, const std::string& yTitle, QRgb background = kWhitePx) {
   ASSERT_EQ(p.Width, e.W);
   ASSERT_EQ(p.Height, e.H);
   int checked = 0;
@@ -262,7 +262,7 @@ void CheckChart(const Pixels& p, const Expected& e, const std::string& yTitle,
   const int titleBytes = yTitle == kConcentrationTitle ? 13 : 10;  // GBK: 2 per Chinese character
   EXPECT_GT(ink(e.Left + 30 - 6 * titleBytes - 2, e.Py(e.YTicks.back()) - 22, e.Left + 28,
                 e.Py(e.YTicks.back()) - 7),
-            3)
+      3)
       << yTitle;
 }
 
@@ -294,8 +294,8 @@ std::vector<QRect> CaptionLines(const Expected& e, const std::string& yTitle) {
 // the chart of a white-backed picture over it: every pixel the chart draws
 // (its ink and the captions' white) as in the picture, every other pixel the
 // highlight colour, or the bevel's on the panel's edge.
-size_t PanelDiffering(const Pixels& panel, const Pixels& picture, const Expected& e,
-                      const std::string& yTitle) {
+size_t PanelDiffering(
+    const Pixels& panel, const Pixels& picture, const Expected& e, const std::string& yTitle) {
   if (panel.Width != picture.Width || panel.Height != picture.Height) return size_t(-1);
   const std::vector<QRect> captions = CaptionLines(e, yTitle);
   const QRgb light = Palette(QPalette::Light), dark = Palette(QPalette::Dark);
@@ -303,9 +303,8 @@ size_t PanelDiffering(const Pixels& panel, const Pixels& picture, const Expected
   for (int y = 0; y < panel.Height; ++y)
     for (int x = 0; x < panel.Width; ++x) {
       QRgb want = picture.At(x, y);
-      const bool drawn =
-          want != kWhitePx || std::any_of(captions.begin(), captions.end(),
-                                          [&](const QRect& r) { return r.contains(x, y); });
+      const bool drawn = want != kWhitePx || std::any_of(captions.begin(), captions.end(),
+                                                 [&](const QRect& r) { return r.contains(x, y); });
       if (!drawn) {
         if (x == panel.Width - 1 || y == panel.Height - 1) want = dark;
         else if (x == 0 || y == 0) want = light;
@@ -319,7 +318,7 @@ size_t PanelDiffering(const Pixels& panel, const Pixels& picture, const Expected
 // The objects of the chart: a tick pair per tick value with the labels,
 // the titles, the frame and, after a run, the curve.
 void CheckObjects(const chart::TShapeControler& shapes, const Expected& e,
-                  const std::string& yTitle, bool curve) {
+    const std::string& yTitle, bool curve) {
   ASSERT_EQ(shapes.Count(), 2 * (e.XTicks.size() + e.YTicks.size()) + 3 + (curve ? 1 : 0));
   size_t i = 0;
   for (double x : e.XTicks) {
@@ -349,11 +348,8 @@ void CheckObjects(const chart::TShapeControler& shapes, const Expected& e,
   EXPECT_EQ(yTitleObj.Caption, yTitle);
   EXPECT_EQ(yTitleObj.PixelPoints[1], (chart::TPoint{e.Left + 30, e.Py(e.YTicks.back()) - 15}));
   const chart::TShapeObj& frame = shapes[i++];
-  const std::vector<chart::TPoint> corners = {{e.Left, e.Bottom},
-                                              {e.Right, e.Bottom},
-                                              {e.Right, e.Top},
-                                              {e.Left, e.Top},
-                                              {e.Left, e.Bottom}};
+  const std::vector<chart::TPoint> corners = {{e.Left, e.Bottom}, {e.Right, e.Bottom},
+      {e.Right, e.Top}, {e.Left, e.Top}, {e.Left, e.Bottom}};
   EXPECT_EQ(frame.PixelPoints, corners);
   if (curve) {
     const chart::TShapeObj& c = shapes[i++];
@@ -639,10 +635,10 @@ TEST_F(ChartFormTest, TheThreeFormatsOfTheChartOfARun) {
   EXPECT_EQ(dialogs.History[0].Kind, "save");
   EXPECT_EQ(request.Filter, "Bitmaps (*.bmp);;Metafiles (*.wmf);;Enhanced Metafiles (*.emf)");
   EXPECT_EQ(request.InitialDir, f.ProjectDir);
+  EXPECT_EQ(
+      request.FileName, f.RzEdit1->Text() + "_" + f.ComboBox7->Text() + "_" + f.ComboBox8->Text());
   EXPECT_EQ(request.FileName,
-            f.RzEdit1->Text() + "_" + f.ComboBox7->Text() + "_" + f.ComboBox8->Text());
-  EXPECT_EQ(request.FileName,
-            "某化工厂扩建项目_" + f.Results.Sources[0].Name + "_" + Record(f, 0, 0).Name);
+      "某化工厂扩建项目_" + f.Results.Sources[0].Name + "_" + Record(f, 0, 0).Name);
 
   // The bitmap: 4 bits per pixel, on white the pixels the chart draws on
   // the panel, without the panel's background and bevel.
@@ -698,12 +694,18 @@ TEST_F(ChartFormTest, TheExtensionRules) {
     const char* written;
     const char* magic;
   } cases[] = {
-      {"a", 1, "a.BMP", "BM"},           {"b.bmp", 1, "b.bmp", "BM"},
-      {"c.BMP", 1, "c.BMP", "BM"},       {"d.Bmp", 1, "d.Bmp.BMP", "BM"},
-      {"e.wmf", 1, "e.wmf.BMP", "BM"},   {"f", 2, "f.WMF", "\xD7\xCD"},
-      {"g.wmf", 2, "g.wmf", "\xD7\xCD"}, {"h.wMF", 2, "h.wMF.WMF", "\xD7\xCD"},
-      {"i", 3, "i.EMF", "\x01\x00"},     {"j.emf", 3, "j.emf", "\x01\x00"},
-      {"k.EMF", 3, "k.EMF", "\x01\x00"}, {"l.bmp", 3, "l.bmp.EMF", "\x01\x00"},
+      {"a", 1, "a.BMP", "BM"},
+      {"b.bmp", 1, "b.bmp", "BM"},
+      {"c.BMP", 1, "c.BMP", "BM"},
+      {"d.Bmp", 1, "d.Bmp.BMP", "BM"},
+      {"e.wmf", 1, "e.wmf.BMP", "BM"},
+      {"f", 2, "f.WMF", "\xD7\xCD"},
+      {"g.wmf", 2, "g.wmf", "\xD7\xCD"},
+      {"h.wMF", 2, "h.wMF.WMF", "\xD7\xCD"},
+      {"i", 3, "i.EMF", "\x01\x00"},
+      {"j.emf", 3, "j.emf", "\x01\x00"},
+      {"k.EMF", 3, "k.EMF", "\x01\x00"},
+      {"l.bmp", 3, "l.bmp.EMF", "\x01\x00"},
   };
   for (const Case& c : cases) {
     dialogs.FileNames.push_back(Path(c.chosen));
@@ -771,7 +773,7 @@ TEST_F(ChartFormTest, AFailingWriteLeavesTheExistingFileAndSaysWhy) {
   // In the words the grids' saves use, not in English.
   const std::string shown = Path("no/such/folder/chart");
   EXPECT_EQ(dialogs.MessageTexts()[0],
-            "无法写入文件“" + shown + ".BMP”：" + std::string(std::strerror(ENOENT)));
+      "无法写入文件“" + shown + ".BMP”：" + std::string(std::strerror(ENOENT)));
 }
 
 // ---- Before any run, and the clipboard ----------------------------------------

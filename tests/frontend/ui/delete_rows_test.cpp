@@ -52,14 +52,11 @@ TEST_F(DeleteRows, DeletingASourceMovesTheLaterOnesUpWithEveryFieldAndRate) {
   EXPECT_EQ(f.ProjectModified, -1);
   EXPECT_EQ(f.SourceCount, 2);
   EXPECT_EQ(Cells(f.StringGrid1), (Rows{{"序号", "污染源名称", "污染源类型"},
-                                        {"1", "污染源1", "点源"},
-                                        {"2", "火炬", "火炬源"}}));
+                                      {"1", "污染源1", "点源"}, {"2", "火炬", "火炬源"}}));
   EXPECT_EQ(f.Sources[2], third) << "the whole record moves";
-  EXPECT_EQ(Cells(f.StringGrid2), (Rows{{"污染物序号", "1", "2"},
-                                        {"污染物名称", "SO2", "污染物2"},
-                                        {"评价标准(mg/m^3)", "0.5", "0.24"},
-                                        {"污染源1(g/s)", "5", "1"},
-                                        {"火炬(g/s)", "7", "3"}}));
+  EXPECT_EQ(Cells(f.StringGrid2), (Rows{{"污染物序号", "1", "2"}, {"污染物名称", "SO2", "污染物2"},
+                                      {"评价标准(mg/m^3)", "0.5", "0.24"},
+                                      {"污染源1(g/s)", "5", "1"}, {"火炬(g/s)", "7", "3"}}));
   // The source now in the current row is shown.
   EXPECT_EQ(f.StringGrid1->Row(), 2);
   EXPECT_TRUE(f.RzGroupBox6->isVisible());
@@ -97,12 +94,10 @@ TEST_F(DeleteRows, DeletingAPollutantMovesTheColumnsRightOfItLeft) {
   f.suiButton4->click();
   EXPECT_EQ(f.ProjectModified, -1);
   EXPECT_EQ(f.PollutantCount, 2);
-  EXPECT_EQ(Cells(f.StringGrid2), (Rows{{"污染物序号", "1", "2"},
-                                        {"污染物名称", "污染物2", "TSP"},
-                                        {"评价标准(mg/m^3)", "0.24", "0.9"},
-                                        {"污染源1(g/s)", "1", ""},
-                                        {"污染源2(g/s)", "2", "8"},
-                                        {"火炬(g/s)", "3", ""}}));
+  EXPECT_EQ(
+      Cells(f.StringGrid2), (Rows{{"污染物序号", "1", "2"}, {"污染物名称", "污染物2", "TSP"},
+                                {"评价标准(mg/m^3)", "0.24", "0.9"}, {"污染源1(g/s)", "1", ""},
+                                {"污染源2(g/s)", "2", "8"}, {"火炬(g/s)", "3", ""}}));
 }
 
 TEST_F(DeleteRows, TheLastSourceAndTheLastPollutantAreNeverDeleted) {
@@ -124,8 +119,8 @@ TEST_F(DeleteRows, DistanceRowsMoveUpAndTheOnlyRowIsEmptiedInstead) {
     StringGrid* grid;
     QPushButton* add;
     QPushButton* remove;
-  } tables[] = {{f.StringGrid3, f.suiButton5, f.suiButton6},
-                {f.StringGrid4, f.suiButton7, f.suiButton8}};
+  } tables[] = {
+      {f.StringGrid3, f.suiButton5, f.suiButton6}, {f.StringGrid4, f.suiButton7, f.suiButton8}};
   for (const auto& t : tables) {
     const int cols = t.grid->ColCount();
     t.add->click();

@@ -62,7 +62,7 @@ TEST_F(DerivedValues, InitialLateralDimensionFollowsTheLargerSide) {
     const char* sigmaY0;
   } cases[] = {
       {"50", "80", "18.6047"}, {"80", "50", "18.6047"}, {"43", "43", "10.0000"},
-      {"1", "0.5", ".2326"},   {"50", "0", "9"},        {"0", "80", "9"},
+      {"1", "0.5", ".2326"}, {"50", "0", "9"}, {"0", "80", "9"},
       {"50", "", "9"},  // a side not above 0 leaves it
   };
   for (const auto& c : cases) {

@@ -52,11 +52,9 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 // grid and a health protection grid.
 const Rows kResults = {
     {"序号", "距离(m)", "浓度(mg/m^3)"}, {"1", "10", "0.0123"}, {"2", "50", "0.0456"}};
-const Rows kStatistics = {{"", "SO2", "NO2", "PM10"},
-                          {"", "mg/m^3", "mg/m^3", "mg/m^3"},
-                          {"Pmax", "1.20%", "3.40%", "0.50%"},
-                          {"D10%", "0", "100-250", "0"},
-                          {"Cmax", "0.0060", "0.0085", "0.0023"}};
+const Rows kStatistics = {{"", "SO2", "NO2", "PM10"}, {"", "mg/m^3", "mg/m^3", "mg/m^3"},
+    {"Pmax", "1.20%", "3.40%", "0.50%"}, {"D10%", "0", "100-250", "0"},
+    {"Cmax", "0.0060", "0.0085", "0.0023"}};
 const Rows kProtection = {{"污染源", "SO2"}, {"源1", "无超标点"}, {"源2", "50"}};
 const Rows kHealth = {{"序号", "a"}, {"1", "2.5"}};
 
@@ -110,7 +108,7 @@ const GuardCase kGuards[] = {
 };
 
 TEST_F(GridExports,
-       BeforeTheRunClicksDoNothingWhileCtrlAAndCtrlCWorkAndAfterItTheMenuAndHeadersAnswer) {
+    BeforeTheRunClicksDoNothingWhileCtrlAAndCtrlCWorkAndAfterItTheMenuAndHeadersAnswer) {
   ui::MainForm& f = Form();
   for (const GuardCase& g : kGuards) {
     SCOPED_TRACE(g.Grid);
@@ -125,7 +123,7 @@ TEST_F(GridExports,
       const bool answers = ready || !g.Flag;
 
       Click(grid, Qt::LeftButton, 1,
-            grid->RowCount() - 1);  // a body cell: the grid's own selection
+          grid->RowCount() - 1);  // a body cell: the grid's own selection
       const Rect one{1, grid->RowCount() - 1, 1, grid->RowCount() - 1};
       ASSERT_EQ(grid->Selection(), one);
       Click(grid, Qt::LeftButton, 0, 0);
@@ -181,10 +179,10 @@ TEST_F(GridExports, HeaderClicksSelectFromRowOneAlsoOverTheStatisticsSecondHeade
 
   QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(clipboard.Text,
-            "mg/m^3\tmg/m^3\tmg/m^3\r\n"
-            "1.20%\t3.40%\t0.50%\r\n"
-            "0\t100-250\t0\r\n"
-            "0.0060\t0.0085\t0.0023\r\n");
+      "mg/m^3\tmg/m^3\tmg/m^3\r\n"
+      "1.20%\t3.40%\t0.50%\r\n"
+      "0\t100-250\t0\r\n"
+      "0.0060\t0.0085\t0.0023\r\n");
 }
 
 TEST_F(GridExports, CtrlCCopiesTheBlockTheUserSelectedAndTheMenuCopiesTheWholeGrid) {
@@ -206,11 +204,11 @@ TEST_F(GridExports, CtrlCCopiesTheBlockTheUserSelectedAndTheMenuCopiesTheWholeGr
   EXPECT_FALSE(menu->isVisible());
   const std::string whole = clipboard.Text;
   EXPECT_EQ(whole,
-            "\tSO2\tNO2\tPM10\r\n"
-            "\tmg/m^3\tmg/m^3\tmg/m^3\r\n"
-            "Pmax\t1.20%\t3.40%\t0.50%\r\n"
-            "D10%\t0\t100-250\t0\r\n"
-            "Cmax\t0.0060\t0.0085\t0.0023\r\n");
+      "\tSO2\tNO2\tPM10\r\n"
+      "\tmg/m^3\tmg/m^3\tmg/m^3\r\n"
+      "Pmax\t1.20%\t3.40%\t0.50%\r\n"
+      "D10%\t0\t100-250\t0\r\n"
+      "Cmax\t0.0060\t0.0085\t0.0023\r\n");
   std::istringstream lines(whole);
   for (std::string line; std::getline(lines, line);)
     EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), f.StringGrid6->ColCount() - 1) << line;
@@ -228,14 +226,10 @@ TEST_F(GridExports, EveryMenuCopiesItsOwnGrid) {
   } menus[] = {
       {"PopupMenu_right", f.StringGrid5, {"N_Excel", "N_TXT", "N12", "N13"}, &kResults},
       {"PopupMenu_Stat", f.StringGrid6, {"MenuItem1", "MenuItem2", "N14", "N15"}, &kStatistics},
-      {"PopupMenu_AEPD",
-       f.StringGrid7,
-       {"MenuItem4", "MenuItem6", "MenuItem7", "MenuItem8"},
-       &kProtection},
-      {"PopupMenu_HPD",
-       f.StringGrid8,
-       {"MenuItem9", "MenuItem10", "MenuItem11", "MenuItem12"},
-       &kHealth},
+      {"PopupMenu_AEPD", f.StringGrid7, {"MenuItem4", "MenuItem6", "MenuItem7", "MenuItem8"},
+          &kProtection},
+      {"PopupMenu_HPD", f.StringGrid8, {"MenuItem9", "MenuItem10", "MenuItem11", "MenuItem12"},
+          &kHealth},
   };
   for (const auto& m : menus) {
     SCOPED_TRACE(m.Menu);
@@ -244,7 +238,7 @@ TEST_F(GridExports, EveryMenuCopiesItsOwnGrid) {
     const QList<QAction*> actions = menu->actions();
     ASSERT_EQ(actions.size(), 4);
     const char* captions[] = {"保存表格到Excel文件", "保存表格到文本文件", "复制整个表格到剪贴板",
-                              "复制选定部分到剪贴板"};
+        "复制选定部分到剪贴板"};
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(actions[i]->objectName().toStdString(), m.Items[size_t(i)]);
       EXPECT_EQ(actions[i]->text().toStdString(), captions[i]);
@@ -292,11 +286,9 @@ TEST_F(GridExports, TheHandShowsOverRowZeroAndColumnZeroOnly) {
   const struct {
     int Col, Row;
     Qt::CursorShape Shape;
-  } cases[] = {{0, 0, Qt::PointingHandCursor},
-               {2, 0, Qt::PointingHandCursor},
-               {0, 3, Qt::PointingHandCursor},
-               {2, 1, Qt::ArrowCursor},  // the second header row
-               {2, 3, Qt::ArrowCursor}};
+  } cases[] = {{0, 0, Qt::PointingHandCursor}, {2, 0, Qt::PointingHandCursor},
+      {0, 3, Qt::PointingHandCursor}, {2, 1, Qt::ArrowCursor},  // the second header row
+      {2, 3, Qt::ArrowCursor}};
   for (const auto& c : cases) {
     QTest::mouseMove(g->viewport(), Centre(g, c.Col, c.Row));
     EXPECT_EQ(g->CursorShape(), c.Shape) << c.Col << "," << c.Row;
@@ -394,7 +386,7 @@ TEST_F(GridSaves, AFileAnotherProcessHoldsIsRefused) {
   dialogs.Answers.push_back(Answer::Yes);
   f.MenuItem6->trigger();
   EXPECT_EQ(dialogs.MessageTexts(),
-            (std::vector<std::string>{" 文件已经存在，是否覆盖？", " 文件正在被编辑，不能覆盖!"}));
+      (std::vector<std::string>{" 文件已经存在，是否覆盖？", " 文件正在被编辑，不能覆盖!"}));
   lock.Release();
   EXPECT_EQ(ReadFile(Path("prot.txt")), "old table");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);

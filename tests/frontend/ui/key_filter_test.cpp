@@ -27,7 +27,7 @@ TEST_F(KeyFilter, PlainAndSignedEditsTakeOnlyWhatANumberNeeds) {
       {"RzEdit3", "12", -1, false, Qt::Key_Period, Qt::NoModifier, "12."},
       {"RzEdit3", "12.5", -1, false, Qt::Key_Period, Qt::NoModifier, "12.5"},  // a second point
       {"RzEdit3", "12.5", -1, true, Qt::Key_Period, Qt::NoModifier,
-       "12.5"},  // also over a selected point
+          "12.5"},  // also over a selected point
       {"RzEdit3", "12", -1, false, Qt::Key_Colon, Qt::NoModifier, "12"},
       {"RzEdit3", "12", -1, false, Qt::Key_E, Qt::NoModifier, "12"},
       {"RzEdit3", "12", -1, false, Qt::Key_Comma, Qt::NoModifier, "12"},
@@ -36,13 +36,13 @@ TEST_F(KeyFilter, PlainAndSignedEditsTakeOnlyWhatANumberNeeds) {
       {"RzEdit3", "12", 0, false, Qt::Key_Minus, Qt::NoModifier, "12"},  // plain: no sign
       {"RzEdit3", "12", -1, false, Qt::Key_Backspace, Qt::NoModifier, "1"},
       {"RzEdit3", "12", 0, false, Qt::Key_Delete, Qt::NoModifier,
-       "2"},  // no character: not filtered
+          "2"},  // no character: not filtered
       {"RzEdit3", "12", -1, true, Qt::Key_X, Qt::ControlModifier, "12"},  // Ctrl+X dropped
       {"RzEdit5", "12", 0, false, Qt::Key_Minus, Qt::NoModifier, "-12"},  // signed, at the start
       {"RzEdit5", "12", 1, false, Qt::Key_Minus, Qt::NoModifier,
-       "12"},  // not after the first character
+          "12"},  // not after the first character
       {"RzEdit5", "-12", 0, false, Qt::Key_Minus, Qt::NoModifier,
-       "--12"},  // nothing stops a second one there
+          "--12"},  // nothing stops a second one there
       {"RzEdit5", "12", -1, true, Qt::Key_Minus, Qt::NoModifier, "-"},  // selection starting at 0
       {"RzEdit11", "1.5", -1, false, Qt::Key_Period, Qt::NoModifier, "1.5"},
       {"RzEdit11", "15", -1, false, Qt::Key_Period, Qt::NoModifier, "15."},

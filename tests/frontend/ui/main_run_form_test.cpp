@@ -213,7 +213,7 @@ class MainRunFormTest : public FormTest {
         const std::string name = f.StringGrid2->Cell(j, 1);
         const std::string stem = f.StringGrid1->Cell(1, i) + "_" + name;
         source.push_back(WorkOut(modelDir_ + "result/" + stem + ".out", name,
-                                 std::strtod(f.StringGrid2->Cell(j, 2).c_str(), nullptr)));
+            std::strtod(f.StringGrid2->Cell(j, 2).c_str(), nullptr)));
       }
       all.push_back(std::move(source));
     }
@@ -285,7 +285,7 @@ TEST_F(MainRunFormTest, ExampleProjectThroughTheRealModel) {
   ASSERT_EQ(f.ComboBox3->count(), sources);
   for (int i = 0; i < sources; ++i) {
     EXPECT_EQ(ui::S(f.ComboBox3->itemText(i)),
-              f.StringGrid1->Cell(1, i + 1) + "_" + f.StringGrid1->Cell(2, i + 1));
+        f.StringGrid1->Cell(1, i + 1) + "_" + f.StringGrid1->Cell(2, i + 1));
     EXPECT_EQ(ui::S(f.ComboBox5->itemText(i)), f.StringGrid1->Cell(1, i + 1));
     EXPECT_EQ(ui::S(f.ComboBox7->itemText(i)), f.StringGrid1->Cell(1, i + 1));
   }
@@ -306,7 +306,7 @@ TEST_F(MainRunFormTest, ExampleProjectThroughTheRealModel) {
       const auto& ws = all[static_cast<size_t>(s)];
       const std::string item = ui::S(f.ComboBox3->itemText(s));
       EXPECT_EQ(ui::S(f.RzGroupBox11->title()),
-                "计算结果--" + item + (mode == 0 ? ":浓度(mg/m^3)" : ":占标率(%)"));
+          "计算结果--" + item + (mode == 0 ? ":浓度(mg/m^3)" : ":占标率(%)"));
       ASSERT_EQ(f.StringGrid5->ColCount(), static_cast<int>(ws.size()) + 4) << item;
       const size_t rows = ws.empty() ? 0 : ws[0].points.size();
       ASSERT_EQ(f.StringGrid5->RowCount(), static_cast<int>(rows) + 1) << item;
@@ -371,8 +371,8 @@ TEST_F(MainRunFormTest, ExampleProjectThroughTheRealModel) {
     if (grade == "一" || (grade == "二" && overall == "三")) overall = grade;
   }
   EXPECT_EQ(f.RzMemo1->Lines(),
-            QStringList({ui::Q("建议本次大气环境影响评价等级为：" + overall + "级"),
-                         "详细情况见数据统计结果"}));
+      QStringList(
+          {ui::Q("建议本次大气环境影响评价等级为：" + overall + "级"), "详细情况见数据统计结果"}));
 
   // The report viewer: the first source's first pollutant after a fill; a
   // source picked in ComboBox5 lists its own pollutants; a pollutant picked
@@ -570,7 +570,7 @@ TEST_F(MainRunFormTest, ModelProgramMissingOrNotAProgram) {
   // Executable bits on bytes that are no program: exec refuses it, root or not.
   WriteFile(program, std::string("\x7f"
                                  "garbage\x01\x02",
-                                 10));
+                         10));
   ::chmod(program.c_str(), 0755);
   PressRun(f);
   ExpectFailedRun(f, program);

@@ -81,7 +81,7 @@ TEST_F(ModifiedFlag, ATypeTypedIntoTheSourceListIsTheRecordsTypeAndShowsItsBox) 
       {" 体源", "体源", [](MainForm& f) { return f.RzGroupBox5; }},
       {"火炬源", "火炬源", [](MainForm& f) { return f.RzGroupBox6; }},
       {"面", "面",
-       [](MainForm& f) { return f.RzGroupBox3; }},  // no box of its own: the last one stays
+          [](MainForm& f) { return f.RzGroupBox3; }},  // no box of its own: the last one stays
   };
   for (const auto& c : cases) {
     MainForm& f = Start();
@@ -102,9 +102,12 @@ TEST_F(ModifiedFlag, APresetNameTypedForAPollutantBringsItsStandard) {
     const char* name;
     const char* standard;
   } cases[] = {
-      {"NO2", "NO2", "0.24"}, {" TSP ", "TSP", "0.9"}, {"PM10", "PM10", "0.45"},
-      {"Cl2", "Cl2", "0.1"},  {"no2", "no2", "0.5"},  // the names are compared exactly: the
-                                                      // standard stays
+      {"NO2", "NO2", "0.24"},
+      {" TSP ", "TSP", "0.9"},
+      {"PM10", "PM10", "0.45"},
+      {"Cl2", "Cl2", "0.1"},
+      {"no2", "no2", "0.5"},  // the names are compared exactly: the
+                              // standard stays
       {"CO", "CO", "0.5"},
   };
   for (const auto& c : cases) {

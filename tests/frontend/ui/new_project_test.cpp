@@ -26,14 +26,12 @@ TEST_F(NewProject, ShowsOnePointSourceOnePollutantAndOneRowOfEachDistanceTable) 
   EXPECT_EQ(f.RzEdit1->Text(), "新建项目");
   EXPECT_EQ(f.SourceCount, 1);
   EXPECT_EQ(f.PollutantCount, 1);
-  EXPECT_EQ(Cells(f.StringGrid1),
-            (Rows{{"序号", "污染源名称", "污染源类型"}, {"1", "污染源1", "点源"}}));
-  EXPECT_EQ(Cells(f.StringGrid2), (Rows{{"污染物序号", "1"},
-                                        {"污染物名称", "SO2"},
-                                        {"评价标准(mg/m^3)", "0.5"},
-                                        {"污染源1(g/s)", "5"}}));
-  EXPECT_EQ(Cells(f.StringGrid3), (Rows{{"序号", "相对高度(m)", "最小距离(m)", "最远距离(m)"},
-                                        {"1", "0", "10", "25000"}}));
+  EXPECT_EQ(
+      Cells(f.StringGrid1), (Rows{{"序号", "污染源名称", "污染源类型"}, {"1", "污染源1", "点源"}}));
+  EXPECT_EQ(Cells(f.StringGrid2), (Rows{{"污染物序号", "1"}, {"污染物名称", "SO2"},
+                                      {"评价标准(mg/m^3)", "0.5"}, {"污染源1(g/s)", "5"}}));
+  EXPECT_EQ(Cells(f.StringGrid3),
+      (Rows{{"序号", "相对高度(m)", "最小距离(m)", "最远距离(m)"}, {"1", "0", "10", "25000"}}));
   EXPECT_EQ(Cells(f.StringGrid4), (Rows{{"序号", "相对高度(m)", "距离(m)"}, {"1", "0", "100"}}));
   EXPECT_EQ(f.ComboBox9->Text(), "g/s");
 
@@ -42,14 +40,13 @@ TEST_F(NewProject, ShowsOnePointSourceOnePollutantAndOneRowOfEachDistanceTable) 
   struct Shown {
     ui::Edit* edit;
     const char* text;
-  } shown[] = {
-      {f.RzEdit3, "40"},       {f.RzEdit7, "10"},      {f.RzEdit13, "10"},   {f.RzEdit17, "80"},
-      {f.RzEdit10, "1"},       {f.RzEdit20, "3000"},   {f.RzEdit21, "4098"}, {f.RzEdit4, "1.5"},
-      {f.RzEdit5, "100"},      {f.RzEdit8, "50"},      {f.RzEdit9, "50"},    {f.RzEdit11, "0"},
-      {f.RzEdit14, "11.6279"}, {f.RzEdit15, "4.6512"}, {f.RzEdit19, "50"},   {f.RzEdit16, "50"},
-      {f.RzEdit18, "10000"},   {f.RzEdit22, "10"},     {f.RzEdit24, "10"},   {f.RzEdit25, "10"},
-      {f.RzEdit26, "10"},      {f.RzEdit27, "20"},     {f.RzEdit28, "10"},   {f.RzEdit29, "15"},
-      {f.RzEdit30, "3.1"},     {f.RzEdit2, "20"},      {f.RzEdit12, "0"},    {f.RzEdit23, "2"},
+  } shown[] = {{f.RzEdit3, "40"}, {f.RzEdit7, "10"}, {f.RzEdit13, "10"}, {f.RzEdit17, "80"},
+      {f.RzEdit10, "1"}, {f.RzEdit20, "3000"}, {f.RzEdit21, "4098"}, {f.RzEdit4, "1.5"},
+      {f.RzEdit5, "100"}, {f.RzEdit8, "50"}, {f.RzEdit9, "50"}, {f.RzEdit11, "0"},
+      {f.RzEdit14, "11.6279"}, {f.RzEdit15, "4.6512"}, {f.RzEdit19, "50"}, {f.RzEdit16, "50"},
+      {f.RzEdit18, "10000"}, {f.RzEdit22, "10"}, {f.RzEdit24, "10"}, {f.RzEdit25, "10"},
+      {f.RzEdit26, "10"}, {f.RzEdit27, "20"}, {f.RzEdit28, "10"}, {f.RzEdit29, "15"},
+      {f.RzEdit30, "3.1"}, {f.RzEdit2, "20"}, {f.RzEdit12, "0"}, {f.RzEdit23, "2"},
       {f.RzEdit6, "10"}};
   for (const auto& s : shown) EXPECT_EQ(s.edit->Text(), s.text) << ui::S(s.edit->objectName());
   EXPECT_TRUE(f.RzRadioButton1->Checked());
@@ -159,13 +156,13 @@ TEST_F(Limits, TheLastRowOrColumnCanBeAddedTheNextIsRefusedWithItsMessage) {
     const char* message;
   } limits[] = {
       {[&] { f.suiButton1->click(); }, [&] { return f.StringGrid1->RowCount() - 1; }, 50,
-       "污染源不能超过50个！"},
+          "污染源不能超过50个！"},
       {[&] { f.suiButton3->click(); }, [&] { return f.StringGrid2->ColCount() - 1; }, 20,
-       "污染物不能超过20个！"},
+          "污染物不能超过20个！"},
       {[&] { f.suiButton5->click(); }, [&] { return f.StringGrid3->RowCount() - 1; }, 50,
-       "自动距离分段不能超过50个！"},
+          "自动距离分段不能超过50个！"},
       {[&] { f.suiButton7->click(); }, [&] { return f.StringGrid4->RowCount() - 1; }, 400,
-       "离散距离分段不能超过400个！"},
+          "离散距离分段不能超过400个！"},
   };
   for (auto& l : limits) {
     while (l.count() < l.max) l.add();

@@ -366,25 +366,25 @@ TEST_F(ProjectFile, OpenKeepsTheProjectWhenTheAskedForSaveDoesNotHappen) {
     std::vector<std::string> kinds;  // the dialogs shown, in order
   } cases[] = {
       {"save dialog cancelled",
-       [](ScriptedDialogs& d, const std::string&) {
-         d.Answers.push_back(Answer::Yes);
-         d.FileNames.push_back(std::nullopt);
-       },
-       {"message", "save"}},
+          [](ScriptedDialogs& d, const std::string&) {
+            d.Answers.push_back(Answer::Yes);
+            d.FileNames.push_back(std::nullopt);
+          },
+          {"message", "save"}},
       {"overwrite declined",
-       [](ScriptedDialogs& d, const std::string& dir) {
-         d.Answers.push_back(Answer::Yes);
-         d.FileNames.push_back(dir + "other.tvmd");
-         d.Answers.push_back(Answer::No);
-       },
-       {"message", "save", "message"}},
+          [](ScriptedDialogs& d, const std::string& dir) {
+            d.Answers.push_back(Answer::Yes);
+            d.FileNames.push_back(dir + "other.tvmd");
+            d.Answers.push_back(Answer::No);
+          },
+          {"message", "save", "message"}},
       {"file held",
-       [](ScriptedDialogs& d, const std::string& dir) {
-         d.Answers.push_back(Answer::Yes);
-         d.FileNames.push_back(dir + "held.tvmd");
-         d.Answers.push_back(Answer::Yes);  // overwrite
-       },
-       {"message", "save", "message", "message"}},
+          [](ScriptedDialogs& d, const std::string& dir) {
+            d.Answers.push_back(Answer::Yes);
+            d.FileNames.push_back(dir + "held.tvmd");
+            d.Answers.push_back(Answer::Yes);  // overwrite
+          },
+          {"message", "save", "message", "message"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -46,7 +46,7 @@ std::string TwoDecimals(double v) {
   const long long hundredths = std::llroundl(static_cast<long double>(v) * 100);
   char buf[64];
   std::snprintf(buf, sizeof buf, "%s%lld.%02lld", hundredths < 0 ? "-" : "",
-                std::llabs(hundredths) / 100, std::llabs(hundredths) % 100);
+      std::llabs(hundredths) / 100, std::llabs(hundredths) % 100);
   return buf;
 }
 
@@ -79,7 +79,7 @@ struct Emission {
 };
 
 ProjectFileData Project(const std::vector<Source>& sources, const std::vector<Emission>& emissions,
-                        const std::string& unit = "g/s", const std::string& meanWind = "3.1") {
+    const std::string& unit = "g/s", const std::string& meanWind = "3.1") {
   ProjectFileData d;
   d.ProjectName = "防护距离";
   d.Env.EmissionUnit = unit;
@@ -151,12 +151,12 @@ QRgb CellColour(const QImage& img, ui::StringGrid* grid, int col, int row) {
 TEST_F(ProtectionForm, RunOverAreaVolumeAndPointSources) {
   UseRealModel();
   MainForm& f = Start();
-  const std::vector<Source> sources = {Area(1, "面源1", 60, 30), Point(2, "点源2"),
-                                       Volume(3, "体源3", 20, 20)};
+  const std::vector<Source> sources = {
+      Area(1, "面源1", 60, 30), Point(2, "点源2"), Volume(3, "体源3", 20, 20)};
   // SO2 well above the standard near the sources, NO2 far below it; the
   // volume source emits no NO2.
-  const std::vector<Emission> emissions = {{"SO2", "0.5", {"2", "2", "0.2"}},
-                                           {"NO2", "0.2", {"0.0001", "2", "0"}}};
+  const std::vector<Emission> emissions = {
+      {"SO2", "0.5", {"2", "2", "0.2"}}, {"NO2", "0.2", {"0.0001", "2", "0"}}};
   Open(f, Project(sources, emissions));
   f.MainPageControl1->SetActivePageIndex(0);
 
@@ -180,11 +180,11 @@ TEST_F(ProtectionForm, RunOverAreaVolumeAndPointSources) {
   };
   std::vector<Column> columns;
   for (const auto& [source, pollutant, standard] :
-       {std::tuple{"面源1", "SO2", 0.5}, {"面源1", "NO2", 0.2}, {"体源3", "SO2", 0.5}}) {
+      {std::tuple{"面源1", "SO2", 0.5}, {"面源1", "NO2", 0.2}, {"体源3", "SO2", 0.5}}) {
     const std::string kept = ExeDir() + "TOLVAN3/result/" + source + "_" + pollutant + ".out";
     ASSERT_TRUE(fs::exists(kept)) << kept;
     Column c{std::string(source) + "_" + pollutant, PointsOf(ScanReport(ReadFile(kept), true)),
-             standard};
+        standard};
     columns.push_back(c);
   }
   EXPECT_FALSE(fs::exists(ExeDir() + "TOLVAN3/result/点源2_SO2.out"));
@@ -213,9 +213,9 @@ TEST_F(ProtectionForm, RunOverAreaVolumeAndPointSources) {
     ASSERT_EQ(receptors.size(), 108u);
     ASSERT_NE(max, nullptr);
     std::stable_sort(receptors.begin(), receptors.end(),
-                     [](const MyRecord& a, const MyRecord& b) { return a.Distance < b.Distance; });
-    EXPECT_EQ(g->Cell(col, 2),
-              ShareText(max->Conc, c.standard) + "%(" + General(max->Distance) + "m)");
+        [](const MyRecord& a, const MyRecord& b) { return a.Distance < b.Distance; });
+    EXPECT_EQ(
+        g->Cell(col, 2), ShareText(max->Conc, c.standard) + "%(" + General(max->Distance) + "m)");
     for (int r = 0; r < 108; ++r) {
       EXPECT_EQ(g->Cell(1, r + 3), General(receptors[r].Distance)) << "row " << r + 3;
       EXPECT_EQ(g->Cell(col, r + 3), ShareText(receptors[r].Conc, c.standard) + "%")
@@ -229,7 +229,7 @@ TEST_F(ProtectionForm, RunOverAreaVolumeAndPointSources) {
   }
   ASSERT_GT(largest, 0);
   EXPECT_EQ(f.RzMemo3->Lines(), (QStringList{"大气环境防护距离", "建议距离（距面源中心）",
-                                             QString::fromStdString(General(largest) + "米")}));
+                                    QString::fromStdString(General(largest) + "米")}));
 
   // The memo of the method keeps its fixed lines.
   EXPECT_EQ(f.RzMemo4->Lines().size(), 15);
@@ -262,10 +262,15 @@ TEST_F(ProtectionForm, SharesOfAtLeastTheStandardAreRed) {
     const char* text;
     bool red;
   } cases[] = {
-      {3, "100.00%", true},      {4, "99.99%", false}, {5, "100.00%(37m)", true},
-      {6, "99.99%(37m)", false}, {7, "100", true},     {8, "abc%", false},
+      {3, "100.00%", true},
+      {4, "99.99%", false},
+      {5, "100.00%(37m)", true},
+      {6, "99.99%(37m)", false},
+      {7, "100", true},
+      {8, "abc%", false},
       {9, "250.00%", false},  // selected
-      {10, "1000.5%", true},     {11, "", false},
+      {10, "1000.5%", true},
+      {11, "", false},
   };
   for (const auto& c : cases) g->SetCell(2, c.row, c.text);
   QImage img = g->viewport()->grab().toImage();
@@ -343,8 +348,7 @@ Coefficients TableCoefficients(double probe, int sourceClass, double u) {
   static const double farA[3][3] = {{80, 380, 290}, {80, 250, 190}, {80, 190, 140}};
   const double A = probe <= 2000 ? nearA[sourceClass][uCol] : farA[sourceClass][uCol];
   static const double bcd[3][2][3] = {{{0.01, 1.85, 0.78}, {0.021, 1.85, 0.84}},
-                                      {{0.015, 1.79, 0.78}, {0.036, 1.77, 0.84}},
-                                      {{0.015, 1.79, 0.57}, {0.036, 1.77, 0.76}}};
+      {{0.015, 1.79, 0.78}, {0.036, 1.77, 0.84}}, {{0.015, 1.79, 0.57}, {0.036, 1.77, 0.76}}};
   const int band = probe <= 1000 ? 0 : (probe <= 2000 ? 1 : 2);
   const double* k = bcd[band][u < 2 ? 0 : 1];
   return {A, k[0], k[1], k[2]};
@@ -425,9 +429,9 @@ Rows ExpectedHealthRows(const ProjectFileData& d, int sourceClass) {
       const Solved sol = Solve(Qc, std::strtod(p.Standard.c_str(), nullptr), S, sourceClass, u);
       const double step = Step(sol.L);
       rows.push_back({std::to_string(rows.size() + 1), s.Name, s.SourceType, p.Name,
-                      General(sol.k.A), General(sol.k.B), General(sol.k.C), General(sol.k.D),
-                      sol.L > 5000 ? "大于5000" : ThreeDecimals(sol.L),
-                      step > 5000 ? "大于5000" : General(step)});
+          General(sol.k.A), General(sol.k.B), General(sol.k.C), General(sol.k.D),
+          sol.L > 5000 ? "大于5000" : ThreeDecimals(sol.L),
+          step > 5000 ? "大于5000" : General(step)});
     }
   }
   return rows;
@@ -443,10 +447,8 @@ Rows GridRows(ui::StringGrid* g) {
   return rows;
 }
 
-const std::vector<std::string> kHealthHeader = {"序号",           "污染源", "污染源类型",
-                                                "污染物",         "参数A",  "参数B",
-                                                "参数C",          "参数D",  "卫生防护距离计算值(m)",
-                                                "卫生防护距离(m)"};
+const std::vector<std::string> kHealthHeader = {"序号", "污染源", "污染源类型", "污染物", "参数A",
+    "参数B", "参数C", "参数D", "卫生防护距离计算值(m)", "卫生防护距离(m)"};
 
 std::vector<std::string> HeaderOf(ui::StringGrid* g) {
   std::vector<std::string> h;
@@ -468,13 +470,12 @@ TEST_F(ProtectionForm, HealthProtectionDistances) {
   // pollutants, of which some have no rate for some sources; the last rate
   // is so large that no band holds a root.
   const std::vector<Source> sources = {Area(1, "堆场", 100, 50), Point(2, "烟囱"),
-                                       Volume(3, "车间", 30, 20), Area(4, "污水池", 10, 8)};
+      Volume(3, "车间", 30, 20), Area(4, "污水池", 10, 8)};
   const std::vector<Emission> emissions = {{"NH3", "0.2", {"0.5", "3", "0.02", "0"}},
-                                           {"H2S", "0.01", {"0.01", "1", "0", "0.003"}},
-                                           {"TSP", "0.9", {"0", "2", "1.2", "0.4"}},
-                                           {"HCl", "0.05", {"0", "0", "0", "900000"}}};
-  const HealthCase cases[] = {{"g/s", "1.5", 0}, {"kg/h", "2", 1},     {"t/a", "3.1", 2},
-                              {"g/s", "4", 1},   {"t/a", "1.9999", 0}, {"kg/h", "3.9999", 2}};
+      {"H2S", "0.01", {"0.01", "1", "0", "0.003"}}, {"TSP", "0.9", {"0", "2", "1.2", "0.4"}},
+      {"HCl", "0.05", {"0", "0", "0", "900000"}}};
+  const HealthCase cases[] = {{"g/s", "1.5", 0}, {"kg/h", "2", 1}, {"t/a", "3.1", 2},
+      {"g/s", "4", 1}, {"t/a", "1.9999", 0}, {"kg/h", "3.9999", 2}};
   bool sawNoRoot = false;
   for (const HealthCase& c : cases) {
     SCOPED_TRACE(c.unit + " u=" + c.meanWind + " class " + std::to_string(c.sourceClass));
@@ -519,14 +520,13 @@ TEST_F(ProtectionForm, HealthProtectionDistances) {
 // The progress before every pair as the main run gives it, and 100 at the end.
 TEST_F(ProtectionForm, HealthProgressPerPair) {
   MainForm& f = Start();
-  Open(f,
-       Project(
-           {Area(1, "面源1", 60, 30), Volume(2, "体源2", 20, 20)},
-           {{"SO2", "0.5", {"1", "1"}}, {"NO2", "0.2", {"1", "0"}}, {"TSP", "0.9", {"1", "1"}}}));
+  Open(
+      f, Project({Area(1, "面源1", 60, 30), Volume(2, "体源2", 20, 20)},
+             {{"SO2", "0.5", {"1", "1"}}, {"NO2", "0.2", {"1", "0"}}, {"TSP", "0.9", {"1", "1"}}}));
   f.RzProgressBar1->setValue(50);
   std::vector<int> seen;
-  QObject::connect(f.RzProgressBar1, &QProgressBar::valueChanged,
-                   [&](int v) { seen.push_back(v); });
+  QObject::connect(
+      f.RzProgressBar1, &QProgressBar::valueChanged, [&](int v) { seen.push_back(v); });
   f.suiButton18->click();
   // 2 sources and 3 pollutants: k / 7 for k = 1..6.
   EXPECT_EQ(seen, (std::vector<int>{0, 14, 29, 43, 57, 71, 86, 100}));

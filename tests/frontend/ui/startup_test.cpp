@@ -87,7 +87,7 @@ TEST_F(StartUp, ASecondStartDiscardsTheFirstLog) {
 TEST(CommandLineLogEntries, AnEmptyFirstArgumentCountsAsNone) {
   EXPECT_EQ(ui::CommandLineLogEntries("/x/T", {""}), std::vector<std::string>{"ParamStr(1)= null"});
   EXPECT_EQ(ui::CommandLineLogEntries("/x/T", {"p", "q", "r"}),
-            (std::vector<std::string>{"ParamStr(0)=/x/T", "ParamStr(1)=p", "ParamStr(2)=q"}));
+      (std::vector<std::string>{"ParamStr(0)=/x/T", "ParamStr(1)=p", "ParamStr(2)=q"}));
 }
 
 using MainFormLayout = FormTest;
@@ -101,7 +101,7 @@ TEST_F(MainFormLayout, HasItsPagesSubPagesMenusAndRunButtons) {
   QStringList results;
   for (int i = 0; i < form.RzPageControl1->count(); ++i) results << form.RzPageControl1->tabText(i);
   EXPECT_EQ(results, (QStringList{"结果分析", "数据统计", "图形结果", "输出文件",
-                                  "大气环境防护距离", "卫生防护距离"}));
+                         "大气环境防护距离", "卫生防护距离"}));
   EXPECT_EQ(form.RzPageControl1->parentWidget(), form.MainPageControl1->widget(3));
 
   // Every run button, on the page it belongs to.
@@ -166,12 +166,12 @@ TEST_F(MainFormLayout, HasItsPagesSubPagesMenusAndRunButtons) {
     EXPECT_EQ(w->title(), b.caption) << b.name;
   }
   for (const char* name : {"StringGrid1", "StringGrid2", "StringGrid3", "StringGrid4",
-                           "StringGrid5", "StringGrid6", "StringGrid7", "StringGrid8"})
+           "StringGrid5", "StringGrid6", "StringGrid7", "StringGrid8"})
     EXPECT_NE(form.findChild<ui::StringGrid*>(name), nullptr) << name;
   EXPECT_EQ(form.StringGrid6->FixedRows(), 2);
   for (const char* name :
-       {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox5", "ComboBox6", "ComboBox7", "ComboBox8",
-        "ComboBox9", "RzComboBox1", "RzComboBox2", "RzComboBox3", "RzComboBox4"})
+      {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox5", "ComboBox6", "ComboBox7", "ComboBox8",
+          "ComboBox9", "RzComboBox1", "RzComboBox2", "RzComboBox3", "RzComboBox4"})
     EXPECT_NE(form.findChild<ui::ComboBox*>(name), nullptr) << name;
   for (const char* name : {"RzMemo1", "RzMemo2", "RzMemo3", "RzMemo4"})
     EXPECT_NE(form.findChild<ui::Memo*>(name), nullptr) << name;
@@ -230,7 +230,7 @@ TEST_F(MainFormLayout, FormShowPlacesTheBoxesSizesTheFormAndFillsTheHealthHeader
   QStringList header;
   for (int c = 0; c < form.StringGrid8->ColCount(); ++c) header << Q(form.StringGrid8->Cell(c, 0));
   EXPECT_EQ(header, (QStringList{"序号", "污染源", "污染源类型", "污染物", "参数A", "参数B",
-                                 "参数C", "参数D", "卫生防护距离计算值(m)", "卫生防护距离(m)"}));
+                        "参数C", "参数D", "卫生防护距离计算值(m)", "卫生防护距离(m)"}));
   EXPECT_EQ(form.StringGrid8->Cell(0, 1), "1");
 }
 

@@ -61,13 +61,27 @@ TEST(NumberField, FormsOfAFieldReadFromText) {
     bool ok;
     float value;
   } cases[] = {
-      {"20", true, 20.0f},     {"  20.5  ", true, 20.5f}, {"", true, 0.0f},
-      {"      ", true, 0.0f},  {"1 000", true, 1000.0f},  {"-2.5", true, -2.5f},
-      {"+.5", true, 0.5f},     {"5.", true, 5.0f},        {"2E3", true, 2000.0f},
-      {"1.5D-1", true, 0.15f}, {"15 M/S", false, 0},      {"1.2.3", false, 0},
-      {"E5", false, 0},        {".", false, 0},           {"1E", false, 0},
-      {"1E39", false, 0},      {"INF", false, 0},         {"NAN", false, 0},
-      {"0X10", false, 0},      {"1E-50", true, 0.0f},     {"3.4E38", true, 3.4E38f},
+      {"20", true, 20.0f},
+      {"  20.5  ", true, 20.5f},
+      {"", true, 0.0f},
+      {"      ", true, 0.0f},
+      {"1 000", true, 1000.0f},
+      {"-2.5", true, -2.5f},
+      {"+.5", true, 0.5f},
+      {"5.", true, 5.0f},
+      {"2E3", true, 2000.0f},
+      {"1.5D-1", true, 0.15f},
+      {"15 M/S", false, 0},
+      {"1.2.3", false, 0},
+      {"E5", false, 0},
+      {".", false, 0},
+      {"1E", false, 0},
+      {"1E39", false, 0},
+      {"INF", false, 0},
+      {"NAN", false, 0},
+      {"0X10", false, 0},
+      {"1E-50", true, 0.0f},
+      {"3.4E38", true, 3.4E38f},
   };
   for (const auto& c : cases) {
     float v = -7;
@@ -157,15 +171,15 @@ TEST_F(Dialog, PointMainPathAndFluxes) {
     PNTINP();
     dialog::fluxes();
   });
-  EXPECT_EQ(o.echo, (std::vector<std::string>{"   40.0000    ", "   50.0000    ", "   2.00000    ",
-                                              "   15.0000    ", "   400.000    ", "   293.000    ",
-                                              "   .000000    ", "R", "N", "N"}));
+  EXPECT_EQ(o.echo,
+      (std::vector<std::string>{"   40.0000    ", "   50.0000    ", "   2.00000    ",
+          "   15.0000    ", "   400.000    ", "   293.000    ", "   .000000    ", "R", "N", "N"}));
   EXPECT_FLOAT_EQ(PLMPAR.FB, 39.347217f);
   EXPECT_EQ(PLMPAR.FM, 164.8125f);
   ASSERT_GE(o.report.size(), 4u);
   EXPECT_EQ(o.report[o.report.size() - 3], "");
   EXPECT_EQ(o.report[o.report.size() - 2],
-            " BUOY. FLUX =   39.347 M**4/S**3;  MOM. FLUX =  164.813 M**4/S**2.");
+      " BUOY. FLUX =   39.347 M**4/S**3;  MOM. FLUX =  164.813 M**4/S**2.");
   EXPECT_EQ(o.report.back(), "");
   EXPECT_EQ(o.report[0], std::string(70, ' ') + "12/21/26");
   EXPECT_EQ(o.report[1], std::string(70, ' ') + "09:30:00");
@@ -174,8 +188,8 @@ TEST_F(Dialog, PointMainPathAndFluxes) {
   EXPECT_EQ(o.report[12], "    STK EXIT VELOCITY (M/S)=      15.0000");
   EXPECT_EQ(o.report[16], "    URBAN/RURAL OPTION     =        RURAL");
   EXPECT_EQ(o.report[21], " THE REGULATORY (DEFAULT) MIXING HEIGHT OPTION WAS SELECTED.");
-  EXPECT_EQ(o.report[22],
-            " THE REGULATORY (DEFAULT) ANEMOMETER HEIGHT OF 10.0 METERS WAS ENTERED.");
+  EXPECT_EQ(
+      o.report[22], " THE REGULATORY (DEFAULT) ANEMOMETER HEIGHT OF 10.0 METERS WAS ENTERED.");
 }
 
 // The flow-rate forms: VM= flow in m3/s, VF= flow in actual ft3/min.
@@ -200,7 +214,7 @@ TEST_F(Dialog, ExitVelocityFromFlowRate) {
   for (const auto& c : cases) {
     SetUp();
     Output o = run(std::string("1\n10\n") + c.ds + "\n" + c.answer + "\n400\n293\n0\nU\nN\nN\n",
-                   [] { PNTINP(); });
+        [] { PNTINP(); });
     std::string echo = c.echo;
     echo.resize(80, ' ');
     ASSERT_GE(o.echo.size(), 4u);
@@ -227,8 +241,8 @@ TEST_F(Dialog, FlowRateThroughAVeryNarrowStack) {
   };
   for (const auto& c : cases) {
     SetUp();
-    Output o = run(std::string("1\n10\n5.0E-6\n") + c.answer + "\n400\n293\n0\nU\nN\nN\n",
-                   [] { PNTINP(); });
+    Output o = run(
+        std::string("1\n10\n5.0E-6\n") + c.answer + "\n400\n293\n0\nU\nN\nN\n", [] { PNTINP(); });
     ASSERT_GE(o.report.size(), 13u) << c.answer;
     EXPECT_EQ(o.report[12], c.block) << c.answer;
     EXPECT_NEAR(STKPAR.VS, c.vs, c.vs * 1e-6) << c.answer;
@@ -251,18 +265,17 @@ TEST_F(Dialog, VelocityRefusalsAndNegativeFlow) {
       run("1\n10\n2\n15 m/s\nVM=abc\nVM=-3\n"
           "2\n20\n3\n-4\n400\n293\n0\nU\nN\nN\n",
           [] { PNTINP(); });
-  EXPECT_EQ(o.echo, (std::vector<std::string>{
-                        "   1.00000    ", "   10.0000    ", "   2.00000    ",  // first pass
-                        "   2.00000    ", "   20.0000    ", "   3.00000    ",  // second pass
-                        "  -4.00000    ", "   400.000    ", "   293.000    ", "   .000000    ", "U",
-                        "N", "N"}));
+  EXPECT_EQ(o.echo,
+      (std::vector<std::string>{"   1.00000    ", "   10.0000    ", "   2.00000    ",  // first pass
+          "   2.00000    ", "   20.0000    ", "   3.00000    ",  // second pass
+          "  -4.00000    ", "   400.000    ", "   293.000    ", "   .000000    ", "U", "N", "N"}));
   size_t boxes = 0;
   for (size_t p = 0;
        (p = o.console.find("THE OPTION CAN NOT BE PROCESSED", p)) != std::string::npos; ++p)
     ++boxes;
   EXPECT_EQ(boxes, 2u);
-  EXPECT_NE(o.console.find("YOU HAVE ENTERED AN UNACCEPTABLE VALUE.  START OVER."),
-            std::string::npos);
+  EXPECT_NE(
+      o.console.find("YOU HAVE ENTERED AN UNACCEPTABLE VALUE.  START OVER."), std::string::npos);
   // A negative velocity is kept for the block and raised by the floor afterwards.
   EXPECT_NE(o.report[12].find("     -4.0000"), std::string::npos);
   EXPECT_EQ(STKPAR.VS, 1.0E-5f);
@@ -305,8 +318,8 @@ TEST_F(Dialog, EveryRangeCheckAtItsEdge) {
     void (*routine)();
     std::vector<std::string> pass;
   };
-  const Dialogue point{PNTINP,
-                       {"1", "10", "1", "5", "400", "293", "0", "U", "Y", "10", "5", "20", "N"}};
+  const Dialogue point{
+      PNTINP, {"1", "10", "1", "5", "400", "293", "0", "U", "Y", "10", "5", "20", "N"}};
   const Dialogue flare{FLRINP, {"1", "10", "1000", "0", "U", "Y", "10", "5", "20", "N"}};
   const Dialogue area{AREINP, {"1", "0", "20", "10", "0", "U", "N", "15"}};
   const Dialogue volume{VOLINP, {"1", "10", "2", "2", "0", "U"}};
@@ -385,7 +398,7 @@ TEST_F(Dialog, EveryRangeCheckAtItsEdge) {
 // in a first pass, which leaves the rate at 0.
 TEST_F(Dialog, ZeroRateStartsOver) {
   const char* tails[] = {"10\n2\n15\n400\n293\n0\nU\nN\nN\n", "10\n0\n0\nU\nN\nN\n",
-                         "2\n20\n10\n0\nU\nY\n", "2\n1\n1\n0\nU\n"};
+      "2\n20\n10\n0\nU\nY\n", "2\n1\n1\n0\nU\n"};
   void (*routines[])() = {PNTINP, FLRINP, AREINP, VOLINP};
   for (int k = 0; k < 4; ++k) {
     for (const char* zero : {"0", "/"}) {
@@ -412,7 +425,7 @@ TEST_F(Dialog, FlareReleaseFromHeat) {
   EXPECT_NE(o.console.find("EFFECTIVE RELEASE HEIGHT =      23.36"), std::string::npos)
       << o.console;
   EXPECT_EQ(o.echo, (std::vector<std::string>{"   1.000    ", "   20.00    ", "   .1000E+07",
-                                              "   .0000    ", "R", "N", "N"}));
+                        "   .0000    ", "R", "N", "N"}));
 
   SetUp();
   run("1\n20\n0\n0\nR\nN\nN\n", [] { FLRINP(); });
@@ -432,7 +445,7 @@ TEST_F(Dialog, AreaAspectCheck) {
   SetUp();
   o = run("1\n0\n100\n1001\n200\n50\n0\nU\nY\n", [] { AREINP(); });
   EXPECT_NE(o.console.find("ASPECT RATIO EXCEEDS 10.  SUBDIVIDE AREA AND ENTER DIMENSIONS AGAIN!"),
-            std::string::npos);
+      std::string::npos);
   EXPECT_EQ(o.console.find("START OVER"), std::string::npos);
   EXPECT_EQ(STKPAR.SIDEL, 200.0f);
   EXPECT_EQ(DIRAXS.ASPECT, 4.0f);
@@ -491,9 +504,9 @@ TEST_F(Dialog, NotesFollowTheSourceTypeOptions) {
   Output o = run("1\n2\n3\n4\n0\nR\n", [] { VOLINP(); });
   ASSERT_GE(o.report.size(), 3u);
   EXPECT_EQ(o.report[o.report.size() - 3],
-            " THE NON-REGULATORY BUT CONSERVATIVE KALMO 2 MIXING HEIGHT OPTION WAS SELECTED.");
+      " THE NON-REGULATORY BUT CONSERVATIVE KALMO 2 MIXING HEIGHT OPTION WAS SELECTED.");
   EXPECT_EQ(o.report[o.report.size() - 2],
-            " A NON-REGULATORY ANEMOMETER HEIGHT (HANE) OF   7.0 METERS WAS ENTERED.");
+      " A NON-REGULATORY ANEMOMETER HEIGHT (HANE) OF   7.0 METERS WAS ENTERED.");
 }
 
 }  // namespace

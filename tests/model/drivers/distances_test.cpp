@@ -192,7 +192,7 @@ TEST_F(Tables, AllZeroTableAndAreaLayout) {
   EXPECT_EQ(rep[8], "    (M)   (UG/M**3)   STAB  (M/S)  (M/S)    (M)   HT (M)   (DEG)");
   EXPECT_EQ(rep[9], " -------  ----------  ----  -----  -----  ------  ------  -------");
   EXPECT_EQ(rep[10],
-            std::string("    500.   .0000        4     5.0    6.5  1600.0   55.25") + "     17.");
+      std::string("    500.   .0000        4     5.0    6.5  1600.0   55.25") + "     17.");
   EXPECT_EQ(rep[10].size(), 64u);
   EXPECT_EQ(rep[13], " MAXIMUM 1-HR CONCENTRATION AT OR BEYOND   500. M:");
   // Zeros print without a leading zero except in F4.0: "0.".
@@ -230,9 +230,8 @@ TEST_F(Tables, AutomatedPassesWithTerrain) {
   EXPECT_EQ(count(con, "TERRAIN HEIGHT HAS BEEN SET = STACK HEIGHT."), 1u);
   EXPECT_EQ(count(con, "CONTINUE SIMPLE TERRAIN AUTOMATED CALCS WITH NEW TERRAIN HEIGHT?"), 3u);
   // Accepted answers only, in order; the refused height and range are not echoed.
-  const std::vector<std::string> echo = {ld("10.000000"),  "   100.00,  200.00", "Y",
-                                         ld("10.000000"),  "   200.00,  300.00", "y",
-                                         ld("100.000000"), "   300.00,  400.00", "N"};
+  const std::vector<std::string> echo = {ld("10.000000"), "   100.00,  200.00", "Y",
+      ld("10.000000"), "   200.00,  300.00", "y", ld("100.000000"), "   300.00,  400.00", "N"};
   EXPECT_EQ(records(echo_.str()), echo);
   EXPECT_EQ(count(report_.str(), " *** TERRAIN HEIGHT OF  100. M ABOVE STACK BASE"), 1u);
   EXPECT_EQ(count(report_.str(), "DWASH=NO MEANS"), 1u);  // legend after the last pass
@@ -301,7 +300,7 @@ TEST_F(Tables, DwashLegendPerTable) {
   tv::ask_distances(NTER, CMAXST, XMAXST, TMAXST);
   EXPECT_EQ(count(report_.str(), "DWASH=NA MEANS"), 2u);
   EXPECT_EQ(records(echo_.str()), (std::vector<std::string>{"Y", "   100.00,  100.00", "Y",
-                                                            ld("300.000000"), ld("0.000000E+00")}));
+                                      ld("300.000000"), ld("0.000000E+00")}));
 }
 
 // The meteorology choice and METINP: refused answers ask again; the report
@@ -318,35 +317,16 @@ TEST_F(Tables, MeteorologyChoices) {
   };
   const Case cases[] = {
       {"0\nx\n1\n", 6, 1, false, false, 1.0f, {" *** FULL METEOROLOGY ***"}, {ldi("1")}, nullptr},
-      {"2\n7\n3\n",
-       1,
-       3,
-       true,
-       false,
-       1.0f,
-       {" *** STABILITY CLASS  3 ONLY ***"},
-       {ldi("2"), ldi("3")},
-       "NOT A VALID STABILITY CLASS! TRY AGAIN."},
-      {"3\n0\n1\n0.9\n3.1\n3.0\n",
-       1,
-       1,
-       true,
-       true,
-       3.0f,
-       {" *** STABILITY CLASS  1 ONLY ***",
-        " *** ANEMOMETER HEIGHT WIND SPEED OF   3.00 M/S ONLY ***"},
-       {ldi("3"), ldi("1"), ld("3.000000")},
-       "NOT A VALID STABILITY CLASS!  TRY AGAIN."},
-      {"3\n4\n20\n",
-       1,
-       4,
-       true,
-       true,
-       20.0f,
-       {" *** STABILITY CLASS  4 ONLY ***",
-        " *** ANEMOMETER HEIGHT WIND SPEED OF  20.00 M/S ONLY ***"},
-       {ldi("3"), ldi("4"), ld("20.000000")},
-       nullptr},
+      {"2\n7\n3\n", 1, 3, true, false, 1.0f, {" *** STABILITY CLASS  3 ONLY ***"},
+          {ldi("2"), ldi("3")}, "NOT A VALID STABILITY CLASS! TRY AGAIN."},
+      {"3\n0\n1\n0.9\n3.1\n3.0\n", 1, 1, true, true, 3.0f,
+          {" *** STABILITY CLASS  1 ONLY ***",
+              " *** ANEMOMETER HEIGHT WIND SPEED OF   3.00 M/S ONLY ***"},
+          {ldi("3"), ldi("1"), ld("3.000000")}, "NOT A VALID STABILITY CLASS!  TRY AGAIN."},
+      {"3\n4\n20\n", 1, 4, true, true, 20.0f,
+          {" *** STABILITY CLASS  4 ONLY ***",
+              " *** ANEMOMETER HEIGHT WIND SPEED OF  20.00 M/S ONLY ***"},
+          {ldi("3"), ldi("4"), ld("20.000000")}, nullptr},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -396,8 +376,8 @@ TEST_F(Tables, LowAreaSourceClasses) {
     answers("1\n");
     int32_t IMET = 1;
     tv::METINP(IMET);
-    std::vector<int32_t> got(tv::ARRAYS.KST.begin() + 1,
-                             tv::ARRAYS.KST.begin() + 1 + tv::METPAR.NSTAB);
+    std::vector<int32_t> got(
+        tv::ARRAYS.KST.begin() + 1, tv::ARRAYS.KST.begin() + 1 + tv::METPAR.NSTAB);
     EXPECT_EQ(got, c.classes) << c.hs;
     EXPECT_EQ(records(report_.str()), std::vector<std::string>{" *** FULL METEOROLOGY ***"});
   }

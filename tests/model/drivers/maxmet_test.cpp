@@ -76,10 +76,8 @@ TEST(Maxmet, ClassSkipping) {
     bool disc;
     bool skipped;
   };
-  const Case cases[] = {{"step 0", 0.0f, false, true},
-                        {"step outward", 10.0f, false, true},
-                        {"step toward the source", -1.0f, false, false},
-                        {"discrete table", 0.0f, true, false}};
+  const Case cases[] = {{"step 0", 0.0f, false, true}, {"step outward", 10.0f, false, true},
+      {"step toward the source", -1.0f, false, false}, {"discrete table", 0.0f, true, false}};
   for (const Case& c : cases) {
     volume_source();
     tv::SRCHST.KSKIP1 = 6;
@@ -104,10 +102,8 @@ TEST(Maxmet, WindSpeeds) {
     float x, u;
     float expected;
   };
-  const Case cases[] = {{50000.0f, 1.0f, 1.0f},
-                        {50000.5f, 1.0f, 2.0f},
-                        {60000.0f, 1.5f, 2.0f},
-                        {60000.0f, 3.0f, 3.0f}};
+  const Case cases[] = {{50000.0f, 1.0f, 1.0f}, {50000.5f, 1.0f, 2.0f}, {60000.0f, 1.5f, 2.0f},
+      {60000.0f, 3.0f, 3.0f}};
   for (const Case& c : cases) {
     point_source();
     one_class(4, c.u);
@@ -280,8 +276,8 @@ TEST(Maxmet, NotApplicableCasesNeverReplaceAComputedOne) {
     tv::SRCPAR.BMIN = tv::SRCPAR.BMAX = 20.0f;
     tv::SRCPAR.BDIAG = tv::r32(std::sqrt(20.0 * 20.0 * 2.0));
   };
-  const float speeds[] = {1.0f, 1.5f, 2.0f, 2.5f,  3.0f,  3.5f, 4.0f,
-                          4.5f, 5.0f, 8.0f, 10.0f, 15.0f, 20.0f};
+  const float speeds[] = {
+      1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f, 4.5f, 5.0f, 8.0f, 10.0f, 15.0f, 20.0f};
   const int nws[] = {0, 5, 9, 11, 13, 9, 7};
   float best = -1.0f;
   int computed = 0, not_applicable = 0;

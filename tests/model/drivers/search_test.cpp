@@ -129,7 +129,7 @@ TEST_F(Search, StepsBySizeAndDirection) {
       {400.0f, 100.0f, cat({{390}, seq(391, 401, 1)})},
       {5000.0f, 100.0f, cat({{4900}, seq(4910, 5010, 10), seq(5009, 4999, -1)})},
       {20000.0f, 100.0f,
-       cat({{19000}, seq(19100, 20100, 100), seq(20090, 19990, -10), seq(19991, 20001, 1)})},
+          cat({{19000}, seq(19100, 20100, 100), seq(20090, 19990, -10), seq(19991, 20001, 1)})},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -162,8 +162,8 @@ TEST_F(Search, AreaCoarsePointsAndOutwardStart) {
   const Result r = run(true, 3000.0f, 100.0f);
   ASSERT_GE(g_xs.size(), 12u);
   EXPECT_EQ(std::vector<float>(g_xs.begin(), g_xs.begin() + 12),
-            (std::vector<float>{750, 1500, 2250, 2700, 3300, 3750, 4500, 5250, 6000, 9000, 18000,
-                                33000}));
+      (std::vector<float>{
+          750, 1500, 2250, 2700, 3300, 3750, 4500, 5250, 6000, 9000, 18000, 33000}));
   EXPECT_EQ(walk(12).front(), 3100.0f);
   EXPECT_EQ(r.xmaxi, 3000.0f);
 }

@@ -29,26 +29,24 @@ struct Row {
 // Rural sigma-z rows (km) of one class: the first row whose upper bound is at
 // least x, the last one beyond.
 Row sz_row(int k, float x) {
-  static const Row A[] = {{0, .10f, 122.8f, .9447f},      {.10f, .15f, 158.08f, 1.0542f},
-                          {.15f, .20f, 170.22f, 1.0932f}, {.20f, .25f, 179.52f, 1.1262f},
-                          {.25f, .30f, 217.41f, 1.2644f}, {.30f, .40f, 258.89f, 1.4094f},
-                          {.40f, .50f, 346.75f, 1.7283f}, {.50f, 100, 453.85f, 2.1166f}};
+  static const Row A[] = {{0, .10f, 122.8f, .9447f}, {.10f, .15f, 158.08f, 1.0542f},
+      {.15f, .20f, 170.22f, 1.0932f}, {.20f, .25f, 179.52f, 1.1262f},
+      {.25f, .30f, 217.41f, 1.2644f}, {.30f, .40f, 258.89f, 1.4094f},
+      {.40f, .50f, 346.75f, 1.7283f}, {.50f, 100, 453.85f, 2.1166f}};
   static const Row B[] = {
       {0, .20f, 90.673f, .93198f}, {.20f, .40f, 98.483f, .98332f}, {.40f, 100, 109.30f, 1.0971f}};
   static const Row C[] = {{0, 100, 61.141f, .91465f}};
-  static const Row D[] = {{0, .30f, 34.459f, .86974f},    {.30f, 1.0f, 32.093f, .81066f},
-                          {1.0f, 3.0f, 32.093f, .64403f}, {3.0f, 10, 33.504f, .60486f},
-                          {10, 30, 36.650f, .56589f},     {30, 100, 44.053f, .51179f}};
-  static const Row E[] = {{0, .10f, 24.260f, .83660f},    {.10f, .30f, 23.331f, .81956f},
-                          {.30f, 1.0f, 21.628f, .75660f}, {1.0f, 2.0f, 21.628f, .63077f},
-                          {2.0f, 4.0f, 22.534f, .57154f}, {4.0f, 10, 24.703f, .50527f},
-                          {10, 20, 26.970f, .46713f},     {20, 40, 35.420f, .37615f},
-                          {40, 100, 47.618f, .29592f}};
-  static const Row F[] = {{0, .20f, 15.209f, .81558f},    {.20f, .70f, 14.457f, .78407f},
-                          {.70f, 1.0f, 13.953f, .68465f}, {1.0f, 2.0f, 13.953f, .63227f},
-                          {2.0f, 3.0f, 14.823f, .54503f}, {3.0f, 7.0f, 16.187f, .46490f},
-                          {7.0f, 15, 17.836f, .41507f},   {15, 30, 22.651f, .32681f},
-                          {30, 60, 27.074f, .27436f},     {60, 100, 34.219f, .21716f}};
+  static const Row D[] = {{0, .30f, 34.459f, .86974f}, {.30f, 1.0f, 32.093f, .81066f},
+      {1.0f, 3.0f, 32.093f, .64403f}, {3.0f, 10, 33.504f, .60486f}, {10, 30, 36.650f, .56589f},
+      {30, 100, 44.053f, .51179f}};
+  static const Row E[] = {{0, .10f, 24.260f, .83660f}, {.10f, .30f, 23.331f, .81956f},
+      {.30f, 1.0f, 21.628f, .75660f}, {1.0f, 2.0f, 21.628f, .63077f},
+      {2.0f, 4.0f, 22.534f, .57154f}, {4.0f, 10, 24.703f, .50527f}, {10, 20, 26.970f, .46713f},
+      {20, 40, 35.420f, .37615f}, {40, 100, 47.618f, .29592f}};
+  static const Row F[] = {{0, .20f, 15.209f, .81558f}, {.20f, .70f, 14.457f, .78407f},
+      {.70f, 1.0f, 13.953f, .68465f}, {1.0f, 2.0f, 13.953f, .63227f},
+      {2.0f, 3.0f, 14.823f, .54503f}, {3.0f, 7.0f, 16.187f, .46490f}, {7.0f, 15, 17.836f, .41507f},
+      {15, 30, 22.651f, .32681f}, {30, 60, 27.074f, .27436f}, {60, 100, 34.219f, .21716f}};
   const Row* rows[] = {nullptr, A, B, C, D, E, F};
   const int n[] = {0, 8, 3, 1, 6, 9, 10};
   for (int i = 0; i < n[k]; ++i)
@@ -69,8 +67,8 @@ Ref volume(int k, float uref, float x, float hs, float zt, float syinit, float s
   static const float p[] = {0, 0.07f, 0.07f, 0.10f, 0.15f, 0.35f, 0.55f};
   static const float ryp[] = {
       0, 0.004781486f, 0.006474168f, 0.009684292f, 0.014649868f, 0.019584803f, 0.029481132f};
-  static const float ryq[] = {0,          1.1235955f, 1.1086475f, 1.0905125f,
-                              1.0881393f, 1.0857763f, 1.0881393f};
+  static const float ryq[] = {
+      0, 1.1235955f, 1.1086475f, 1.0905125f, 1.0881393f, 1.0857763f, 1.0881393f};
   if (x > 50000.0f && uref < 2.0f) uref = 2.0f;
   Ref r{};
   r.us = hs >= 10.0f ? r32(uref * std::pow(double(hs) / 10.0f, double(p[k]))) : uref;
@@ -218,17 +216,17 @@ namespace {
 // concentration of its distance but the other columns of the last evaluation
 // of the walk, 1 m to either side; a maximum row of the table is all its own.
 TEST(VolumeReference, EveryRowOfTheTerrainFixture) {
-  std::ifstream f(std::string(E2E_FIXTURES) + "/drv_volume_rural_terrain_passes/TOLVAN.OUT",
-                  std::ios::binary);
+  std::ifstream f(
+      std::string(E2E_FIXTURES) + "/drv_volume_rural_terrain_passes/TOLVAN.OUT", std::ios::binary);
   ASSERT_TRUE(f) << "fixture report missing";
   std::string line;
   float zt = -1;
   int rows = 0;
   bool maximum_row = false;
   auto row_text = [&](float x, float conc, const Ref& r) {
-    const auto rec = tv::fmt::format(
-        "(1X,F7.0,2X,G10.4,4X,I1,4X,F4.1,3X,F4.1,1X,F7.1,3(1X,F7.2),4X,A2)",
-        {x, conc, int32_t{6}, 2.0f, r.us, r.zi, tv::r32(20.0 - zt), r.sy, r.sz, "NO"});
+    const auto rec =
+        tv::fmt::format("(1X,F7.0,2X,G10.4,4X,I1,4X,F4.1,3X,F4.1,1X,F7.1,3(1X,F7.2),4X,A2)",
+            {x, conc, int32_t{6}, 2.0f, r.us, r.zi, tv::r32(20.0 - zt), r.sy, r.sz, "NO"});
     return rec.at(0);
   };
   while (std::getline(f, line)) {

@@ -208,18 +208,12 @@ TEST(NumberEditing, ZerosSignsAndValuesTooSmall) {
 
 TEST(NumberEditing, FieldsTooNarrowAndNonFiniteValues) {
   check_fields({
-      {"I2", int32_t(123), "**"},
-      {"I3", int32_t(-100), "***"},
-      {"I4", int32_t(-100), "-100"},
-      {"I3.2", int32_t(-5), "-05"},
-      {"I11", int32_t(-2147483647 - 1), "-2147483648"},
-      {"list", int32_t(-2147483647 - 1), "-2147483648"},
-      {"list", int32_t(42), "␣␣␣␣␣␣␣␣␣42"},
-      {"F7.0", 1.0E30f, "*******"},
-      {"G9.4", -1.0E20f, "*********"},
-      {"G10.4", -1.0E20f, "-.1000E+21"},
-      {"G9.4", 1234.0f, "1234.␣␣␣␣"},  // exactly 9 columns: fits
-      {"G8.4", 1234.0f, "********"},   // the 4 trailing blanks count
+      {"I2", int32_t(123), "**"}, {"I3", int32_t(-100), "***"}, {"I4", int32_t(-100), "-100"},
+      {"I3.2", int32_t(-5), "-05"}, {"I11", int32_t(-2147483647 - 1), "-2147483648"},
+      {"list", int32_t(-2147483647 - 1), "-2147483648"}, {"list", int32_t(42), "␣␣␣␣␣␣␣␣␣42"},
+      {"F7.0", 1.0E30f, "*******"}, {"G9.4", -1.0E20f, "*********"},
+      {"G10.4", -1.0E20f, "-.1000E+21"}, {"G9.4", 1234.0f, "1234.␣␣␣␣"},  // exactly 9 columns: fits
+      {"G8.4", 1234.0f, "********"},  // the 4 trailing blanks count
   });
 }
 
@@ -236,9 +230,9 @@ TEST(NumberEditing, NonFiniteValues) {
       {{"F7.2", -kInf, "*******"}, "non-finite value \\(-Infinity\\) given to the F7\\.2 editing"},
       {{"G10.4", kNaN, "**********"}, "non-finite value \\(NaN\\) given to the G10\\.4 editing"},
       {{"list", kNaN, "***************"},
-       "non-finite value \\(NaN\\) given to the list-directed editing"},
+          "non-finite value \\(NaN\\) given to the list-directed editing"},
       {{"list", -kInf, "***************"},
-       "non-finite value \\(-Infinity\\) given to the list-directed editing"},
+          "non-finite value \\(-Infinity\\) given to the list-directed editing"},
   };
   for (const Case& c : cases) {
     if (tv::fmt::kTrapNonFinite) {
@@ -267,14 +261,13 @@ TEST(NumberEditing, CharacterFields) {
 TEST(FormattedRecords, LiteralsSkipsAndRecordEnds) {
   // Skipped positions at the end of a record produce nothing.
   EXPECT_EQ(format("(3X,2('CRIT WS @10M (M/S) = ',F8.2,8X))", {1.5f, 2.25f}),
-            bs({"␣␣␣CRIT WS @10M (M/S) = ␣␣␣␣1.50␣␣␣␣␣␣␣␣CRIT WS @10M (M/S) = ␣␣␣␣2.25"}));
+      bs({"␣␣␣CRIT WS @10M (M/S) = ␣␣␣␣1.50␣␣␣␣␣␣␣␣CRIT WS @10M (M/S) = ␣␣␣␣2.25"}));
   // A leading "/" writes an empty record.
   EXPECT_EQ(
       format("(/,1X,'CAVITY CONC NOT CALCULATED FOR CRIT WS > 20.0 M/S','.  CONC SET = 0.0')", {}),
       (Records{"", " CAVITY CONC NOT CALCULATED FOR CRIT WS > 20.0 M/S.  CONC SET = 0.0"}));
-  EXPECT_EQ(
-      format("(/,1X,'BUOY. FLUX =',F9.3,' M**4/S**3;  MOM. FLUX =',F9.3,' M**4/S**2.',/)",
-             {164.8125f, 0.0f}),
+  EXPECT_EQ(format("(/,1X,'BUOY. FLUX =',F9.3,' M**4/S**3;  MOM. FLUX =',F9.3,' M**4/S**2.',/)",
+                {164.8125f, 0.0f}),
       (Records{"", " BUOY. FLUX =  164.813 M**4/S**3;  MOM. FLUX =     .000 M**4/S**2.", ""}));
   EXPECT_EQ(format("(/)", {}), (Records{"", ""}));
   EXPECT_EQ(format("(//)", {}), (Records{"", "", ""}));
@@ -286,26 +279,26 @@ TEST(FormattedRecords, LiteralsSkipsAndRecordEnds) {
   EXPECT_EQ(format("(1X,G10.4)", {5.0f}), bs({"␣␣5.000␣␣␣␣"}));
   // The source-type echo: 18 characters, 10.0 in columns 12 to 15.
   EXPECT_EQ(format("(A4,1X,A1,1X,F8.1,1X,A2)", {"P   ", " ", 10.0f, "  "}),
-            (Records{"P" + std::string(10, ' ') + "10.0" + std::string(3, ' ')}));
+      (Records{"P" + std::string(10, ' ') + "10.0" + std::string(3, ' ')}));
   // "N" in column 6, 7.0 in columns 13 to 15, "SS" in columns 17 and 18.
   EXPECT_EQ(format("(A4,1X,A1,1X,F8.1,1X,A2)", {"P   ", "N", 7.0f, "SS"}),
-            (Records{"P    N" + std::string(6, ' ') + "7.0 SS"}));
+      (Records{"P    N" + std::string(6, ' ') + "7.0 SS"}));
   // A row of a distance table.
   EXPECT_EQ(format("(1X,F7.0,2X,G10.4,4X,I1,4X,F4.1,3X,F4.1,1X,F7.1,3(1X,F7.2),4X,A2)",
-                   {100.0f, 1234.5f, int32_t(1), 1.0f, 1.5f, 320.0f, 50.0f, 30.25f, 20.125f, "NO"}),
-            bs({"␣␣␣␣100.␣␣␣1235.␣␣␣␣␣␣␣␣1␣␣␣␣␣1.0␣␣␣␣1.5␣␣␣320.0␣␣␣50.00␣␣␣30.25␣␣␣20.13␣␣␣␣NO"}));
+                {100.0f, 1234.5f, int32_t(1), 1.0f, 1.5f, 320.0f, 50.0f, 30.25f, 20.125f, "NO"}),
+      bs({"␣␣␣␣100.␣␣␣1235.␣␣␣␣␣␣␣␣1␣␣␣␣␣1.0␣␣␣␣1.5␣␣␣320.0␣␣␣50.00␣␣␣30.25␣␣␣20.13␣␣␣␣NO"}));
 }
 
 TEST(FormattedRecords, RepeatCountsAndGroups) {
   EXPECT_EQ(format("(3(1X,F7.2))", {1.0f, 2.0f, 3.0f}), bs({"␣␣␣␣1.00␣␣␣␣2.00␣␣␣␣3.00"}));
   EXPECT_EQ(format("(5A1)", {"H", "E", "L", "L", "O"}), (Records{"HELLO"}));
   EXPECT_EQ(format("(2(1X,2I2))", {int32_t(1), int32_t(2), int32_t(3), int32_t(4)}),
-            (Records{"  1 2  3 4"}));
+      (Records{"  1 2  3 4"}));
   EXPECT_EQ(format("(70X,A8,/,70X,A8)", {"96043   ", "LEVEL1  "}),
-            (Records{std::string(70, ' ') + "96043   ", std::string(70, ' ') + "LEVEL1  "}));
+      (Records{std::string(70, ' ') + "96043   ", std::string(70, ' ') + "LEVEL1  "}));
   // The run date written into an 8-character variable.
   EXPECT_EQ(tv::fmt::format_text("(2(I2.2,'/'),I2.2)", {int32_t(3), int32_t(7), int32_t(26)}, 8),
-            "03/07/26");
+      "03/07/26");
   EXPECT_EQ(tv::fmt::format_text("(I2)", {int32_t(5)}, 4), " 5  ");
 }
 
@@ -334,7 +327,7 @@ TEST(FormattedRecords, CallerFaultsAreReported) {
 
 TEST(ListDirected, RuleExamples) {
   EXPECT_EQ(list_directed({"Stack x/L (LONGER side ALONG flow) = ", 0.5f}),
-            bs({"␣Stack␣x/L␣(LONGER␣side␣ALONG␣flow)␣=␣␣␣␣5.000000E-01"}));
+      bs({"␣Stack␣x/L␣(LONGER␣side␣ALONG␣flow)␣=␣␣␣␣5.000000E-01"}));
   EXPECT_EQ(list_directed({100.0f, 5000.0f}), bs({"␣␣␣␣␣␣100.000000␣␣␣␣␣5000.000000"}));
   // No items: one blank, unlike "/".
   EXPECT_EQ(list_directed({}), (Records{" "}));
@@ -344,12 +337,12 @@ TEST(ListDirected, LineLengthAndSplitting) {
   const std::string s79(79, 'x'), s100 = std::string(79, 'a') + std::string(21, 'b');
   // A 79-character string completes its record exactly: one more blank record.
   EXPECT_EQ(list_directed({s79}), (Records{" " + s79, " "}));
-  EXPECT_EQ(list_directed({s100}),
-            (Records{" " + std::string(79, 'a'), " " + std::string(21, 'b')}));
+  EXPECT_EQ(
+      list_directed({s100}), (Records{" " + std::string(79, 'a'), " " + std::string(21, 'b')}));
   EXPECT_EQ(list_directed({std::string(78, 'y')}), (Records{" " + std::string(78, 'y')}));
   // Character items join without separators; a number after text gets no extra blank.
   EXPECT_EQ(list_directed({"A", 1.5f, "B", 2.5f, int32_t(3)}),
-            bs({"␣A␣␣␣␣␣␣␣1.500000B␣␣␣␣␣␣␣2.500000␣␣␣␣␣␣␣␣␣␣␣3"}));
+      bs({"␣A␣␣␣␣␣␣␣1.500000B␣␣␣␣␣␣␣2.500000␣␣␣␣␣␣␣␣␣␣␣3"}));
   EXPECT_EQ(list_directed({"N =", int32_t(12), "."}), bs({"␣N␣=␣␣␣␣␣␣␣␣␣12."}));
   // Numbers: 15, then 16 columns each; the fifth (16 columns, 16 left) does not
   // fit and starts the next record with its own blank in column 1.
@@ -373,8 +366,8 @@ TEST(ListDirected, LineLengthAndSplitting) {
   EXPECT_EQ(split[0].substr(64), std::string(16, 'p'));
   EXPECT_EQ(split[1], " qrst");
   // A string that exactly completes a record after a number: a blank record follows.
-  EXPECT_EQ(list_directed({1.0f, std::string(64, 'z')}),
-            (Records{" " + f1 + std::string(64, 'z'), " "}));
+  EXPECT_EQ(
+      list_directed({1.0f, std::string(64, 'z')}), (Records{" " + f1 + std::string(64, 'z'), " "}));
   // Items after such a split start the new record, with no extra blank.
   EXPECT_EQ(list_directed({s79, 2.0f}), (Records{" " + s79, " " + b("␣␣␣␣␣␣␣2.000000")}));
 }

@@ -32,12 +32,12 @@ TEST_F(Devices, ConsoleUsesColumnOneAsCarriageControl) {
     std::vector<std::string> records;
     const char* shown;
   } cases[] = {
-      {{" A", " B"}, "A\nB"},   {{"", " A", ""}, "\nA\n"},  // an empty record is an empty line
-      {{" A", "0B"}, "A\n\nB"},                             // "0": one empty line first
+      {{" A", " B"}, "A\nB"}, {{"", " A", ""}, "\nA\n"},  // an empty record is an empty line
+      {{" A", "0B"}, "A\n\nB"},                           // "0": one empty line first
       {{"0B"}, "\nB"},         // ... only one line end at the very first record
       {{" A", "1"}, "A\n\f"},  // "1": new page
-      {{"1X"}, "\n\fX"},        {{" ABC", "+__"}, "ABC\r__"},  // "+": overprint
-      {{"XAB", " C"}, "AB\nC"},                                // any other character: next line
+      {{"1X"}, "\n\fX"}, {{" ABC", "+__"}, "ABC\r__"},  // "+": overprint
+      {{"XAB", " C"}, "AB\nC"},                         // any other character: next line
   };
   for (const C& c : cases) {
     console.str("");

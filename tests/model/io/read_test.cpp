@@ -240,19 +240,19 @@ TEST(AnswersDeathTest, EndOfInputEndsTheRun) {
                     float v;
                     tv::io::ask_numbers(nullptr, {v});
                   }),
-              ::testing::ExitedWithCode(2), "");
+      ::testing::ExitedWithCode(2), "");
   EXPECT_EXIT(run("100\n",
                   [] {
                     float a, b;
                     tv::io::read_numbers({a, b});
                   }),
-              ::testing::ExitedWithCode(2), "");
+      ::testing::ExitedWithCode(2), "");
   EXPECT_EXIT(run("0.3m\n0.3\n",
                   [] {
                     float v;
                     tv::io::read_numbers_no_retry({v});
                   }),
-              ::testing::ExitedWithCode(2), "");
+      ::testing::ExitedWithCode(2), "");
 }
 
 }  // namespace

@@ -12,10 +12,7 @@ TEST(Upcase, ChangesOnlyLettersAToZAmongTheFirstN) {
     int n;
     const char* result;
   } cases[] = {
-      {"vm=20.5e3", 9, "VM=20.5E3"},
-      {"abcxyz", 3, "ABCxyz"},
-      {"abc", 0, "abc"},
-      {"abc", -4, "abc"},
+      {"vm=20.5e3", 9, "VM=20.5E3"}, {"abcxyz", 3, "ABCxyz"}, {"abc", 0, "abc"}, {"abc", -4, "abc"},
       {"abc", 99, "ABC"},                 // never beyond the text
       {"`a{z@Z", 6, "`A{Z@Z"},            // the neighbours of a and z stay
       {"\xe9t\xe9 p", 5, "\xe9T\xe9 P"},  // bytes beyond ASCII stay

@@ -15,8 +15,8 @@ namespace tv::test {
 // Class kstab (1..6), release height heff (m), mixing height zi (m; below 0:
 // the meteorology loop's value at 1 m/s, 320 m or 10000 m for E and F),
 // receptor height zr (m), 1 m/s, 1 g/(s m2).
-inline void area_case(int32_t kstab, bool rural = true, float heff = 0.0f, float zi = 10000.0f,
-                      float zr = 0.0f) {
+inline void area_case(
+    int32_t kstab, bool rural = true, float heff = 0.0f, float zi = 10000.0f, float zr = 0.0f) {
   reset_state();
   OPTSW.RURAL = rural;
   OPTSW.URBAN = !rural;

@@ -42,9 +42,18 @@ TEST(AreaDirectionCheck, ChosenCellsKeepTheMaximum) {
   // side shorter than 1.0E-4 km in u, which the integration drops, makes the
   // concentration jump from one direction to the next.
   const Cell cells[] = {
-      {1, 1, 2, 3e-3},   {1, 55, 22, 5e-4}, {10, 55, 22, 5e-4}, {4, 28, 22, 5e-4},
-      {4, 56, 12, 5e-4}, {4, 56, 14, 5e-4}, {4, 56, 21, 5e-4},  {1, 56, 22, 5e-4},
-      {4, 56, 22, 5e-4}, {6, 56, 22, 5e-4}, {7, 56, 22, 5e-4},  {10, 56, 22, 5e-4},
+      {1, 1, 2, 3e-3},
+      {1, 55, 22, 5e-4},
+      {10, 55, 22, 5e-4},
+      {4, 28, 22, 5e-4},
+      {4, 56, 12, 5e-4},
+      {4, 56, 14, 5e-4},
+      {4, 56, 21, 5e-4},
+      {1, 56, 22, 5e-4},
+      {4, 56, 22, 5e-4},
+      {6, 56, 22, 5e-4},
+      {7, 56, 22, 5e-4},
+      {10, 56, 22, 5e-4},
   };
   for (const Cell& cell : cells) {
     const float a0 = DIRAXS.ASPAXS[cell.c];

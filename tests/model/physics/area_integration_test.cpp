@@ -103,8 +103,16 @@ TEST(AreaIntegration, DistributionTable) {
     float z, p;
   };
   const Case cases[] = {
-      {-3.9f, 0.0f}, {-3.95f, 0.0f}, {-50.0f, 0.0f}, {0.0f, 0.5f},     {3.85f, 0.99995f},
-      {3.9f, 1.0f},  {4.5f, 1.0f},   {1.0e9f, 1.0f}, {-2.0f, 0.0227f}, {2.0f, 0.9773f},
+      {-3.9f, 0.0f},
+      {-3.95f, 0.0f},
+      {-50.0f, 0.0f},
+      {0.0f, 0.5f},
+      {3.85f, 0.99995f},
+      {3.9f, 1.0f},
+      {4.5f, 1.0f},
+      {1.0e9f, 1.0f},
+      {-2.0f, 0.0227f},
+      {2.0f, 0.9773f},
   };
   for (const auto& c : cases) EXPECT_FLOAT_EQ(table_cdf(c.z), c.p) << c.z;
   // Between entries the table is interpolated linearly.
@@ -363,9 +371,7 @@ TEST(AreaIntegration, NevilleExtrapolation) {
 }
 
 TEST(AreaIntegration, HeapSort) {
-  std::vector<std::vector<float>> lists = {
-      {0.3f, 0.1f},
-      {0.1f, 0.3f},
+  std::vector<std::vector<float>> lists = {{0.3f, 0.1f}, {0.1f, 0.3f},
       {0.5f, 0.1f, 0.5f, 0.2f, 0.9f, -0.1f, 0.2f},
       {0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0.0f, -0.1f, -0.2f, -0.3f, -0.4f, -0.5f}};
   for (auto l : lists) {

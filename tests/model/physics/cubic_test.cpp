@@ -74,8 +74,8 @@ TEST_F(CubicTest, UrbanVirtualDistanceSweep) {
 // and wind speed, rural and urban, and a range of buildings, stacks and
 // receptor distances, in the Schulman-Scire regime: no cubic fails to settle.
 TEST_F(CubicTest, WakeRiseSweep) {
-  const float speeds[] = {1.0f, 1.5f, 2.0f, 2.5f,  3.0f,  3.5f, 4.0f,
-                          4.5f, 5.0f, 8.0f, 10.0f, 15.0f, 20.0f};
+  const float speeds[] = {
+      1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f, 4.5f, 5.0f, 8.0f, 10.0f, 15.0f, 20.0f};
   const int nspeeds[] = {5, 9, 11, 13, 9, 7};
   const float pex_rural[] = {0.07f, 0.07f, 0.10f, 0.15f, 0.35f, 0.55f};
   const float pex_urban[] = {0.15f, 0.15f, 0.20f, 0.25f, 0.30f, 0.30f};

@@ -25,8 +25,8 @@ inline int significant_digits(const std::string& text) {
 }
 
 // True when v rounded to the digits of `quoted` gives `quoted` ("0": exactly 0).
-inline ::testing::AssertionResult RoundsTo(const char* v_expr, const char* q_expr, double v,
-                                           const std::string& quoted) {
+inline ::testing::AssertionResult RoundsTo(
+    const char* v_expr, const char* q_expr, double v, const std::string& quoted) {
   const double q = std::strtod(quoted.c_str(), nullptr);
   if (q == 0.0) {
     if (v == 0.0) return ::testing::AssertionSuccess();

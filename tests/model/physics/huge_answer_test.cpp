@@ -50,9 +50,8 @@ const Huge kCases[] = {
 };
 
 TEST(HugeStackAnswer, EveryStoredValueOfThePointChainStaysFinite) {
-  const char* const names[] = {"US",    "XFR",   "XFRB",  "XFRM",  "DHFIN", "H2HB",
-                               "ZWKB",  "ZWKM",  "DHX",   "HEFF",  "SY",    "SZ",
-                               "SGBID", "XVOFY", "XVOFZ", "VVERT", "CRES",  "ZI"};
+  const char* const names[] = {"US", "XFR", "XFRB", "XFRM", "DHFIN", "H2HB", "ZWKB", "ZWKM", "DHX",
+      "HEFF", "SY", "SZ", "SGBID", "XVOFY", "XVOFZ", "VVERT", "CRES", "ZI"};
   for (const Huge& c : kCases) {
     for (const bool rural : {true, false}) {
       for (int kstab = 1; kstab <= 6; ++kstab) {
@@ -77,10 +76,9 @@ TEST(HugeStackAnswer, EveryStoredValueOfThePointChainStaysFinite) {
           METPAR.ZI = kstab >= 5 ? 10000.0f : 1600.0f;
           RECEPT.X = c.x;
           test::point_chain();
-          const float got[] = {DSPSTA.US,    PLMPAR.XFR,  PLMPAR.XFRB,  PLMPAR.XFRM,  PLMPAR.DHFIN,
-                               PLMPAR.H2HB,  PLMPAR.ZWKB, PLMPAR.ZWKM,  PLMPAR.DHX,   PLMPAR.HEFF,
-                               DSPSTA.SY,    DSPSTA.SZ,   PLMPAR.SGBID, PLMPAR.XVOFY, PLMPAR.XVOFZ,
-                               STKPAR.VVERT, STKPAR.CRES, METPAR.ZI};
+          const float got[] = {DSPSTA.US, PLMPAR.XFR, PLMPAR.XFRB, PLMPAR.XFRM, PLMPAR.DHFIN,
+              PLMPAR.H2HB, PLMPAR.ZWKB, PLMPAR.ZWKM, PLMPAR.DHX, PLMPAR.HEFF, DSPSTA.SY, DSPSTA.SZ,
+              PLMPAR.SGBID, PLMPAR.XVOFY, PLMPAR.XVOFZ, STKPAR.VVERT, STKPAR.CRES, METPAR.ZI};
           for (size_t i = 0; i < std::size(got); ++i)
             EXPECT_TRUE(std::isfinite(got[i])) << names[i] << " = " << got[i];
         }

@@ -126,8 +126,8 @@ const ChainCase kCases[] = {
 // clang-format on
 
 TEST(PointChain, BitForBitWithIndependentEvaluation) {
-  const char* names[16] = {"US",   "XFRB", "XFRM", "DHFIN", "H2HB",  "ZWKB",  "ZWKM",  "DHX",
-                           "HEFF", "SY",   "SZ",   "SGBID", "XVOFY", "XVOFZ", "VVERT", "CRES"};
+  const char* names[16] = {"US", "XFRB", "XFRM", "DHFIN", "H2HB", "ZWKB", "ZWKM", "DHX", "HEFF",
+      "SY", "SZ", "SGBID", "XVOFY", "XVOFZ", "VVERT", "CRES"};
   for (const ChainCase& c : kCases) {
     SCOPED_TRACE(c.why);
     test::flat_setting(c.rural, c.kstab, c.trnmod, c.ta);
@@ -145,10 +145,9 @@ TEST(PointChain, BitForBitWithIndependentEvaluation) {
     RECEPT.X = c.x;
     RECEPT.ZRCPT = c.zrcpt;
     test::point_chain();
-    const float got[16] = {DSPSTA.US,    PLMPAR.XFRB,  PLMPAR.XFRM,  PLMPAR.DHFIN,
-                           PLMPAR.H2HB,  PLMPAR.ZWKB,  PLMPAR.ZWKM,  PLMPAR.DHX,
-                           PLMPAR.HEFF,  DSPSTA.SY,    DSPSTA.SZ,    PLMPAR.SGBID,
-                           PLMPAR.XVOFY, PLMPAR.XVOFZ, STKPAR.VVERT, STKPAR.CRES};
+    const float got[16] = {DSPSTA.US, PLMPAR.XFRB, PLMPAR.XFRM, PLMPAR.DHFIN, PLMPAR.H2HB,
+        PLMPAR.ZWKB, PLMPAR.ZWKM, PLMPAR.DHX, PLMPAR.HEFF, DSPSTA.SY, DSPSTA.SZ, PLMPAR.SGBID,
+        PLMPAR.XVOFY, PLMPAR.XVOFZ, STKPAR.VVERT, STKPAR.CRES};
     for (int i = 0; i < 16; ++i) EXPECT_EQ(got[i], c.expected[i]) << names[i];
   }
 }

@@ -64,7 +64,7 @@ class Cavity2 : public test::Procedure {};
 TEST_F(Cavity2, RoofCavityNotReattachedReportsItsGeometryAndMaximum) {
   float conc = 0, len = 0;
   CAVITY2(io::CONSOLE, io::REPORT, 5.0f, 30.0f, 10.0f, 1.0f, 400.0f, 293.0f, 10.0f, 25.0f, 40.0f,
-          20.0f, false, conc, len);
+      20.0f, false, conc, len);
   const std::vector<std::string> expected = {
       "",
       "*** CAVITY2 -- Version: 1.0        Level: 940325   ***",
@@ -84,7 +84,7 @@ TEST_F(Cavity2, RoofCavityNotReattachedReportsItsGeometryAndMaximum) {
 TEST_F(Cavity2, ReattachedFlowUsesTheBuildingHeightAsCavityTop) {
   float conc = 0, len = 0;
   CAVITY2(io::CONSOLE, io::REPORT, 15.0f, 30.0f, 10.0f, 1.0f, 400.0f, 293.0f, 10.0f, 25.0f, 20.0f,
-          40.0f, false, conc, len);
+      40.0f, false, conc, len);
   const auto lines = report();
   EXPECT_TRUE(contains(lines, " FLOW IS REATTACHED"));
   EXPECT_TRUE(contains(lines, " Cavity Height (m)                     =       25.000000"));
@@ -97,7 +97,7 @@ TEST_F(Cavity2, ReattachedFlowUsesTheBuildingHeightAsCavityTop) {
 TEST_F(Cavity2, PrintAllListsEverySpeed) {
   float conc = 0, len = 0;
   CAVITY2(io::CONSOLE, io::REPORT, 5.0f, 30.0f, 10.0f, 1.0f, 400.0f, 293.0f, 10.0f, 25.0f, 40.0f,
-          20.0f, true, conc, len);
+      20.0f, true, conc, len);
   const auto lines = report();
   int blocks = 0;
   for (const auto& l : lines) blocks += l == " -------------------------";
@@ -113,7 +113,7 @@ TEST_F(Cavity2, PrintAllListsEverySpeed) {
 TEST_F(Cavity2, NarrowBuildingWarnsOnReportThenConsoleAndGivesNoResult) {
   float conc = 0, len = 0;
   CAVITY2(io::CONSOLE, io::REPORT, 1.0f, 30.0f, 10.0f, 1.0f, 400.0f, 293.0f, 10.0f, 15.0f, 2.0f,
-          20.0f, false, conc, len);
+      20.0f, false, conc, len);
   const std::vector<std::string> expected = {
       "",
       "*** CAVITY2 -- Version: 1.0        Level: 940325   ***",
@@ -122,8 +122,8 @@ TEST_F(Cavity2, NarrowBuildingWarnsOnReportThenConsoleAndGivesNoResult) {
   };
   EXPECT_EQ(report(), expected);
   EXPECT_EQ(console(),
-            "WARNING -- W/H le 0.2 -- Vossmark (1984) relationships for Lr and Wr do not app\n"
-            "ly -- w =        2.000000 h =       15.000000 w/h =    1.333333E-01");
+      "WARNING -- W/H le 0.2 -- Vossmark (1984) relationships for Lr and Wr do not app\n"
+      "ly -- w =        2.000000 h =       15.000000 w/h =    1.333333E-01");
   EXPECT_EQ(conc, -999.0f);
   EXPECT_EQ(len, -999.0f);
 }
@@ -138,7 +138,7 @@ TEST_F(Cavity2, WidthRatioIsComparedUnrounded) {
   // 12924.75 at 5 m/s.
   float conc = 0, len = 0;
   CAVITY2(io::CONSOLE, io::REPORT, 5.0f, 13.0f, 2.0f, 0.5f, 400.0f, 293.0f, 10.0f, 12.0f, 2.4f,
-          10.0f, false, conc, len);
+      10.0f, false, conc, len);
   const std::vector<std::string> expected = {
       "",
       "*** CAVITY2 -- Version: 1.0        Level: 940325   ***",
@@ -158,7 +158,7 @@ TEST_F(Cavity2, ExactFifthIsNarrow) {
   // 3 / 15 is 0.2 to double precision, below the 32-bit 0.2: the warning.
   float conc = 0, len = 0;
   CAVITY2(io::CONSOLE, io::REPORT, 1.0f, 30.0f, 10.0f, 1.0f, 400.0f, 293.0f, 10.0f, 15.0f, 3.0f,
-          20.0f, false, conc, len);
+      20.0f, false, conc, len);
   EXPECT_EQ(report().at(3), " ly -- w =        3.000000 h =       15.000000 w/h =    2.000000E-01");
   EXPECT_EQ(conc, -999.0f);
   EXPECT_EQ(len, -999.0f);
@@ -168,7 +168,7 @@ TEST_F(Cavity2, HeightLimitedToEightWidthsMakesTheBuildingNarrow) {
   // 8 W = 16 < 25 limits the height to 16, and W / H = 1/8 is below 0.2.
   float conc = 0, len = 0;
   CAVITY2(io::CONSOLE, io::REPORT, 1.0f, 30.0f, 10.0f, 1.0f, 400.0f, 293.0f, 10.0f, 25.0f, 2.0f,
-          20.0f, false, conc, len);
+      20.0f, false, conc, len);
   EXPECT_EQ(report().at(3), " ly -- w =        2.000000 h =       16.000000 w/h =    1.250000E-01");
   EXPECT_EQ(conc, -999.0f);
 }
@@ -177,7 +177,7 @@ TEST_F(Cavity2, PlumeFarAboveTheCavityGivesZeroAtTheHighestSpeed) {
   // A 200 m stack on a 25 m building: every fraction is 0, ties go to 20 m/s.
   float conc = -1, len = 0;
   CAVITY2(io::CONSOLE, io::REPORT, 5.0f, 200.0f, 10.0f, 1.0f, 400.0f, 293.0f, 10.0f, 25.0f, 40.0f,
-          20.0f, false, conc, len);
+      20.0f, false, conc, len);
   EXPECT_EQ(report().back(), " MAX Concentration =        .0 (ug/m**3) for ws(10m)  =  20.0 (m/s)");
   EXPECT_EQ(conc, 0.0f);
   EXPECT_FLOAT_EQ(len, 55.62492f);

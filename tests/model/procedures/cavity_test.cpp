@@ -78,7 +78,7 @@ TEST_F(RegulatoryCavity, BlockGoesToTheConsoleToo) {
   CAVREG();
   // The console does not show column 1.
   EXPECT_NE(console().find("  CRIT WS @ HS (M/S) =     2.49        CRIT WS @ HS (M/S) =     6.65"),
-            std::string::npos);
+      std::string::npos);
 }
 
 struct Case {
@@ -104,89 +104,51 @@ TEST_P(RegulatoryCavityCases, ReportLines) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RegulatoryCavityCases,
+INSTANTIATE_TEST_SUITE_P(Cases, RegulatoryCavityCases,
     ::testing::Values(
         // 140 m along the wind is more than 5 building heights: the cavity is the
         // building height, and the plume clears it even at 20 m/s.
-        Case{"long building",
-             30.0f,
-             2.0f,
-             5.0f,
-             20.0f,
-             140.0f,
-             10.0f,
-             {"   CONC (UG/M**3)     =    1528.        CONC (UG/M**3)     =    .0000    ",
-              "   CRIT WS @10M (M/S) =     2.00        CRIT WS @10M (M/S) =    99.99",
-              "   CRIT WS @ HS (M/S) =     2.49        CRIT WS @ HS (M/S) =    99.99",
-              "   DILUTION WS (M/S)  =     1.25        DILUTION WS (M/S)  =    99.99",
-              "   CAVITY HT (M)      =    39.14        CAVITY HT (M)      =    25.00",
-              "   CAVITY LENGTH (M)  =   139.01        CAVITY LENGTH (M)  =    29.17"},
-             true},
+        Case{"long building", 30.0f, 2.0f, 5.0f, 20.0f, 140.0f, 10.0f,
+            {"   CONC (UG/M**3)     =    1528.        CONC (UG/M**3)     =    .0000    ",
+                "   CRIT WS @10M (M/S) =     2.00        CRIT WS @10M (M/S) =    99.99",
+                "   CRIT WS @ HS (M/S) =     2.49        CRIT WS @ HS (M/S) =    99.99",
+                "   DILUTION WS (M/S)  =     1.25        DILUTION WS (M/S)  =    99.99",
+                "   CAVITY HT (M)      =    39.14        CAVITY HT (M)      =    25.00",
+                "   CAVITY LENGTH (M)  =   139.01        CAVITY LENGTH (M)  =    29.17"},
+            true},
         // A fast jet from a 60 m stack stays above both cavities.
-        Case{"plume above both cavities",
-             60.0f,
-             2.0f,
-             15.0f,
-             20.0f,
-             40.0f,
-             10.0f,
-             {"   CONC (UG/M**3)     =    .0000        CONC (UG/M**3)     =    .0000    ",
-              "   CRIT WS @10M (M/S) =    99.99        CRIT WS @10M (M/S) =    99.99"},
-             true},
+        Case{"plume above both cavities", 60.0f, 2.0f, 15.0f, 20.0f, 40.0f, 10.0f,
+            {"   CONC (UG/M**3)     =    .0000        CONC (UG/M**3)     =    .0000    ",
+                "   CRIT WS @10M (M/S) =    99.99        CRIT WS @10M (M/S) =    99.99"},
+            true},
         // A slow jet from a 20 m stack is inside the cavity already at 1 m/s.
-        Case{"inside at 1 m/s",
-             20.0f,
-             0.5f,
-             1.0f,
-             20.0f,
-             40.0f,
-             10.0f,
-             {"   CONC (UG/M**3)     =    6667.        CONC (UG/M**3)     =    .1333E+05",
-              "   CRIT WS @10M (M/S) =     1.00        CRIT WS @10M (M/S) =     1.00",
-              "   CRIT WS @ HS (M/S) =     1.15        CRIT WS @ HS (M/S) =     1.15",
-              "   DILUTION WS (M/S)  =     1.00        DILUTION WS (M/S)  =     1.00"},
-             false},
+        Case{"inside at 1 m/s", 20.0f, 0.5f, 1.0f, 20.0f, 40.0f, 10.0f,
+            {"   CONC (UG/M**3)     =    6667.        CONC (UG/M**3)     =    .1333E+05",
+                "   CRIT WS @10M (M/S) =     1.00        CRIT WS @10M (M/S) =     1.00",
+                "   CRIT WS @ HS (M/S) =     1.15        CRIT WS @ HS (M/S) =     1.15",
+                "   DILUTION WS (M/S)  =     1.00        DILUTION WS (M/S)  =     1.00"},
+            false},
         // An 8 m stack is scaled as if 10 m high: 1 m/s at a 7.5 m anemometer is
         // (10 / 7.5)^0.2 = 1.06 m/s at the stack, not (8 / 7.5)^0.2 = 1.01;
         // inside both cavities already at that speed (separate float32
         // emulation of the walk and the formulas).
-        Case{"short stack, anemometer 7.5 m",
-             8.0f,
-             1.0f,
-             6.0f,
-             10.0f,
-             30.0f,
-             7.5f,
-             {"   CONC (UG/M**3)     =    8889.        CONC (UG/M**3)     =    .2667E+05",
-              "   CRIT WS @HANE(M/S) =     1.00        CRIT WS @HANE(M/S) =     1.00",
-              "   CRIT WS @ HS (M/S) =     1.06        CRIT WS @ HS (M/S) =     1.06",
-              "   DILUTION WS (M/S)  =     1.00        DILUTION WS (M/S)  =     1.00",
-              "   CAVITY HT (M)      =    48.78        CAVITY HT (M)      =    33.41",
-              "   CAVITY LENGTH (M)  =    68.84        CAVITY LENGTH (M)  =    14.05",
-              "   ALONGWIND DIM (M)  =    10.00        ALONGWIND DIM (M)  =    30.00"},
-             false},
+        Case{"short stack, anemometer 7.5 m", 8.0f, 1.0f, 6.0f, 10.0f, 30.0f, 7.5f,
+            {"   CONC (UG/M**3)     =    8889.        CONC (UG/M**3)     =    .2667E+05",
+                "   CRIT WS @HANE(M/S) =     1.00        CRIT WS @HANE(M/S) =     1.00",
+                "   CRIT WS @ HS (M/S) =     1.06        CRIT WS @ HS (M/S) =     1.06",
+                "   DILUTION WS (M/S)  =     1.00        DILUTION WS (M/S)  =     1.00",
+                "   CAVITY HT (M)      =    48.78        CAVITY HT (M)      =    33.41",
+                "   CAVITY LENGTH (M)  =    68.84        CAVITY LENGTH (M)  =    14.05",
+                "   ALONGWIND DIM (M)  =    10.00        ALONGWIND DIM (M)  =    30.00"},
+            false},
         // Anemometer heights within 0.1 m of 10 m keep the 10-m label.
-        Case{"anemometer 10.05 m",
-             30.0f,
-             2.0f,
-             5.0f,
-             20.0f,
-             40.0f,
-             10.05f,
-             {"   CRIT WS @10M (M/S) =     2.00        CRIT WS @10M (M/S) =     5.34"},
-             false},
-        Case{"anemometer 10.2 m",
-             30.0f,
-             2.0f,
-             5.0f,
-             20.0f,
-             40.0f,
-             10.2f,
-             {"   CRIT WS @HANE(M/S) =     2.00        CRIT WS @HANE(M/S) =     5.34",
-              "   CRIT WS @ HS (M/S) =     2.48        CRIT WS @ HS (M/S) =     6.63",
-              "   CONC (UG/M**3)     =    5368.        CONC (UG/M**3)     =    4023.    "},
-             false}),
+        Case{"anemometer 10.05 m", 30.0f, 2.0f, 5.0f, 20.0f, 40.0f, 10.05f,
+            {"   CRIT WS @10M (M/S) =     2.00        CRIT WS @10M (M/S) =     5.34"}, false},
+        Case{"anemometer 10.2 m", 30.0f, 2.0f, 5.0f, 20.0f, 40.0f, 10.2f,
+            {"   CRIT WS @HANE(M/S) =     2.00        CRIT WS @HANE(M/S) =     5.34",
+                "   CRIT WS @ HS (M/S) =     2.48        CRIT WS @ HS (M/S) =     6.63",
+                "   CONC (UG/M**3)     =    5368.        CONC (UG/M**3)     =    4023.    "},
+            false}),
     [](const ::testing::TestParamInfo<Case>& i) {
       std::string n = i.param.what;
       for (char& ch : n)

@@ -127,8 +127,8 @@ TEST_F(ComplexTerrain, RowsValleyOnlyAboveThePlumeAndTheLargerValueBelowIt) {
   MAXMET();
   const ResultRecord m = MAXREC.RECCON;
   const float cs = r32(0.4f * double(m.RCONC));
-  const std::string simple = fmt::format("(G10.4,2X,F6.1,3X,I1,1X,F4.1,1X,F4.1)",
-                                         {cs, m.RHE, m.RKST, m.RUREF, m.RUSTK})[0];
+  const std::string simple = fmt::format(
+      "(G10.4,2X,F6.1,3X,I1,1X,F4.1,1X,F4.1)", {cs, m.RHE, m.RKST, m.RUREF, m.RUSTK})[0];
   EXPECT_EQ(r[1].substr(r[1].size() - simple.size()), simple);
   EXPECT_GT(m.RKST, 0);
   EXPECT_EQ(r[1].substr(0, 8), "  100.  ");
@@ -193,9 +193,8 @@ TEST_F(ComplexTerrain, TableHeaderOnceInTheReportAndAgainOnTheConsoleBeforeRowSi
   EXPECT_EQ(on_console, 2);
   EXPECT_TRUE(
       contains(report(), "  TERR         MAX 24-HR              PLUME HT             PLUME HT"));
-  EXPECT_TRUE(
-      contains(report(),
-               "   HT    DIST    CONC        CONC    ABOVE STK    CONC    ABOVE STK    U10M USTK"));
+  EXPECT_TRUE(contains(report(),
+      "   HT    DIST    CONC        CONC    ABOVE STK    CONC    ABOVE STK    U10M USTK"));
 }
 
 TEST_F(ComplexTerrain, UrbanUsesClassEWithItsGentlerGradient) {
@@ -219,21 +218,20 @@ TEST_F(ComplexTerrain, UrbanUsesClassEWithItsGentlerGradient) {
   EXPECT_TRUE(contains(lines, " DISTANCE TO FINAL RISE (M)    =  200.2"));
   const auto r = rows();
   ASSERT_EQ(r.size(), 2u);
-  EXPECT_EQ(r[0],
-            "  200.   5000.  2.920       2.920       124.5    .0000          .0   0   .0   .0");
-  EXPECT_EQ(r[1],
-            "  200.    100.  1071.       1071.        96.9    .0000          .0   0   .0   .0");
+  EXPECT_EQ(
+      r[0], "  200.   5000.  2.920       2.920       124.5    .0000          .0   0   .0   .0");
+  EXPECT_EQ(
+      r[1], "  200.    100.  1071.       1071.        96.9    .0000          .0   0   .0   .0");
 }
 
 TEST_F(ComplexTerrain, NonRegulatoryAnemometerHeightChangesTheSpeedColumn) {
   METPAR.HANE = METPAR.ZREF = 7.0f;
   answers("200 5000\n0 0\nN\n");
   CMPLXT();
+  EXPECT_TRUE(contains(
+      report(), " A NON-REGULATORY ANEMOMETER HEIGHT (HANE) OF   7.0 METERS WAS ENTERED."));
   EXPECT_TRUE(contains(report(),
-                       " A NON-REGULATORY ANEMOMETER HEIGHT (HANE) OF   7.0 METERS WAS ENTERED."));
-  EXPECT_TRUE(
-      contains(report(),
-               "   HT    DIST    CONC        CONC    ABOVE STK    CONC    ABOVE STK   UHANE USTK"));
+      "   HT    DIST    CONC        CONC    ABOVE STK    CONC    ABOVE STK   UHANE USTK"));
 }
 
 TEST_F(ComplexTerrain, AmbientWarmerThanTheGasSetsTheBuoyancyFluxToZero) {

@@ -78,15 +78,14 @@ TEST_P(FumigationPrinted, InversionBreakupDigits) {
   EXPECT_EQ(lines[3], p.dist);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stacks, FumigationPrinted,
+INSTANTIATE_TEST_SUITE_P(Stacks, FumigationPrinted,
     ::testing::Values(
         // 32.514999 at 7916.8633 m; the shortened distance gave 32.515003.
         PrintedBreakup{40.0f, 2.0f, 20.0f, 450.0f, "   CONC (UG/M**3)   =    32.51    ",
-                       "   DIST TO MAX (M)  =  7916.86"},
+            "   DIST TO MAX (M)  =  7916.86"},
         // 4588.4150 m; the shortened distance gave 4588.4141.
         PrintedBreakup{30.0f, 3.0f, 8.0f, 350.0f, "   CONC (UG/M**3)   =    68.64    ",
-                       "   DIST TO MAX (M)  =  4588.42"}));
+            "   DIST TO MAX (M)  =  4588.42"}));
 
 TEST_F(Fumigation, InversionBreakupTooCloseSetsZeroWithNote) {
   // A 10 m stack without rise: the iteration falls below 100 m and stops there.
@@ -228,10 +227,9 @@ TEST_P(FumigationNotOffered, AsksNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FumigationNotOffered,
-                         ::testing::Values(NotOffered{"urban", false, 50.0f, true, false},
-                                           NotOffered{"low stack", true, 9.99f, true, false},
-                                           NotOffered{"area or volume", true, 50.0f, false,
-                                                      false}));
+    ::testing::Values(NotOffered{"urban", false, 50.0f, true, false},
+        NotOffered{"low stack", true, 9.99f, true, false},
+        NotOffered{"area or volume", true, 50.0f, false, false}));
 
 TEST_F(Fumigation, OfferedToATenMetreFlare) {
   source(10.0f, 2.0f, 15.0f, 400.0f);

@@ -98,8 +98,8 @@ TEST_F(HugeProcedureAnswer, ComplexTerrainOfAHugeStackStaysFinite) {
     SRCPAR.BDIAG = r32(std::sqrt(2000.0));
     answers("200 5000\n100 5000\n0 0\nN\n");
     CMPLXT();
-    const float got[] = {PLMPAR.FB,  PLMPAR.FM,  PLMPAR.HEFF,
-                         PLMPAR.XFR, CTRES.CT24, MAXREC.TABCON.RCONC};
+    const float got[] = {
+        PLMPAR.FB, PLMPAR.FM, PLMPAR.HEFF, PLMPAR.XFR, CTRES.CT24, MAXREC.TABCON.RCONC};
     for (const float v : got) EXPECT_TRUE(std::isfinite(v)) << v;
   }
 }
@@ -142,8 +142,8 @@ TEST_F(HugeProcedureAnswer, RegulatoryCavityOfAVanishingSideStaysFinite) {
     float height, side;
   };
   const Case cases[] = {{"10 m high, 1E-45 m across", 10.0f, 1.0E-45f},
-                        {"1E30 m high, 1E-16 m across", 1.0E30f, 1.0E-16f},
-                        {"3E38 m high, 1 m across", 3.0E38f, 1.0f}};
+      {"1E30 m high, 1E-16 m across", 1.0E30f, 1.0E-16f},
+      {"3E38 m high, 1 m across", 3.0E38f, 1.0f}};
   for (const auto& [what, height, side] : cases) {
     SCOPED_TRACE(what);
     reset_state();
@@ -173,7 +173,7 @@ TEST_F(HugeProcedureAnswer, AlternativeCavityOfAHugeStackOrBuildingStaysFinite) 
     SCOPED_TRACE(c.what);
     float conc = -1, len = -1;
     CAVITY2(io::CONSOLE, io::REPORT, 5.0f, c.hs, c.vs, c.ds, 400.0f, 293.0f, 10.0f, c.hb, c.w, c.xl,
-            true, conc, len);
+        true, conc, len);
     EXPECT_TRUE(std::isfinite(conc)) << conc;
     EXPECT_TRUE(std::isfinite(len)) << len;
   }

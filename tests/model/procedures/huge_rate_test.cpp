@@ -43,7 +43,7 @@ TEST_F(HugeRate, RegulatoryCavityConcentrationsStayFinite) {
 TEST_F(HugeRate, AlternativeCavityConcentrationStaysFinite) {
   float conc = 0, len = 0;
   CAVITY2(io::CONSOLE, io::REPORT, 5.0f, 30.0f, 10.0f, 1.0f, 400.0f, 293.0f, kHuge, 25.0f, 40.0f,
-          20.0f, false, conc, len);
+      20.0f, false, conc, len);
   EXPECT_EQ(conc, FLT_MAX);
   EXPECT_FLOAT_EQ(len, 55.62492f) << "the geometry does not depend on the rate";
 }

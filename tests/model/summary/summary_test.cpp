@@ -230,7 +230,7 @@ TEST_F(HardCopy, PrintCommandTakesTheCopy) {
   EXPECT_FALSE(fs::exists(dir_ / "PRN"));
   EXPECT_EQ(echo_.str(), "Y\r\n");
   EXPECT_NE(console_.str().find("THE OUTPUT FILE, \"TOLVAN.OUT  \", HAS BEEN PRINTED."),
-            std::string::npos);
+      std::string::npos);
   EXPECT_EQ(console_.str().find("request id"), std::string::npos);
 }
 

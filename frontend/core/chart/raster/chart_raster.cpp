@@ -25,10 +25,10 @@ QFont CaptionFont() {
 }  // namespace
 
 void QtGlyphRenderer::DrawLine(RasterImage& image, const Rect& clip, int32_t x, int32_t top,
-                               const TextLine& line, Color color) const {
+    const TextLine& line, Color color) const {
   if (clip.Empty() || image.Pixels.empty()) return;
   QImage target(reinterpret_cast<uchar*>(image.Pixels.data()), image.Width, image.Height,
-                image.Width * 4, QImage::Format_RGB32);
+      image.Width * 4, QImage::Format_RGB32);
   QPainter painter(&target);
   painter.setRenderHint(QPainter::TextAntialiasing, false);
   painter.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
@@ -47,8 +47,8 @@ const GlyphRenderer& ChartGlyphs() {
   return renderer;
 }
 
-RasterImage RenderChart(const TShapeControler& shapes, int32_t width, int32_t height,
-                        Color background) {
+RasterImage RenderChart(
+    const TShapeControler& shapes, int32_t width, int32_t height, Color background) {
   RasterImage image(width, height, background);
   RasterCanvas canvas(image, &ChartGlyphs());
   PaintChart(shapes, canvas);
@@ -59,7 +59,7 @@ QImage ToQImage(const RasterImage& image) {
   QImage out(image.Width, image.Height, QImage::Format_RGB32);
   for (int32_t y = 0; y < image.Height; ++y)
     std::copy_n(image.Pixels.data() + size_t(y) * size_t(image.Width), image.Width,
-                reinterpret_cast<uint32_t*>(out.scanLine(y)));
+        reinterpret_cast<uint32_t*>(out.scanLine(y)));
   return out;
 }
 
@@ -87,8 +87,8 @@ std::string PngBytes(const RasterImage& image) {
   return std::string(bytes.constData(), size_t(bytes.size()));
 }
 
-std::string PictureBytes(PictureKind kind, const TShapeControler& shapes, int32_t width,
-                         int32_t height) {
+std::string PictureBytes(
+    PictureKind kind, const TShapeControler& shapes, int32_t width, int32_t height) {
   switch (kind) {
     case PictureKind::Metafile: return WmfPicture(shapes, width, height);
     case PictureKind::EnhancedMetafile: return EmfPicture(shapes, width, height);
@@ -97,10 +97,10 @@ std::string PictureBytes(PictureKind kind, const TShapeControler& shapes, int32_
   return Bmp4(RenderChart(shapes, width, height, kWhite));
 }
 
-std::vector<Clipboard::Format> ChartClipboardFormats(const TShapeControler& shapes, int32_t width,
-                                                     int32_t height) {
+std::vector<Clipboard::Format> ChartClipboardFormats(
+    const TShapeControler& shapes, int32_t width, int32_t height) {
   return {Clipboard::Format{"image/emf", EmfPicture(shapes, width, height)},
-          Clipboard::Format{"image/png", PngBytes(RenderChart(shapes, width, height, kWhite))}};
+      Clipboard::Format{"image/png", PngBytes(RenderChart(shapes, width, height, kWhite))}};
 }
 
 }  // namespace fe::chart

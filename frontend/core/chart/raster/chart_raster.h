@@ -19,14 +19,14 @@ namespace fe::chart {
 class QtGlyphRenderer : public GlyphRenderer {
  public:
   void DrawLine(RasterImage& image, const Rect& clip, int32_t x, int32_t top, const TextLine& line,
-                Color color) const override;
+      Color color) const override;
 };
 const GlyphRenderer& ChartGlyphs();
 
 // The chart (both painting passes) on a surface of the size filled with the
 // background colour: white for pictures, the panel colour on screen.
-RasterImage RenderChart(const TShapeControler& shapes, int32_t width, int32_t height,
-                        Color background);
+RasterImage RenderChart(
+    const TShapeControler& shapes, int32_t width, int32_t height, Color background);
 
 QImage ToQImage(const RasterImage& image);
 RasterImage FromQImage(const QImage& image);
@@ -38,12 +38,12 @@ std::string PngBytes(const RasterImage& image);
 
 // The bytes of the picture file of the kind: a 16-colour bitmap on white, a
 // placeable metafile or an enhanced metafile of the surface's size.
-std::string PictureBytes(PictureKind kind, const TShapeControler& shapes, int32_t width,
-                         int32_t height);
+std::string PictureBytes(
+    PictureKind kind, const TShapeControler& shapes, int32_t width, int32_t height);
 
 // What the chart puts on the clipboard: the enhanced metafile ("image/emf")
 // and a PNG of the same drawing on white ("image/png").
-std::vector<Clipboard::Format> ChartClipboardFormats(const TShapeControler& shapes, int32_t width,
-                                                     int32_t height);
+std::vector<Clipboard::Format> ChartClipboardFormats(
+    const TShapeControler& shapes, int32_t width, int32_t height);
 
 }  // namespace fe::chart

@@ -80,9 +80,8 @@ TEST(ChartScaling, DistanceAxisOf25000Metres) {
   TShapeControler shapes;
   ASSERT_TRUE(DrawChart(s, shapes, ChartInput{true, &r, Display::Percentage, kW, kH}));
   EXPECT_DOUBLE_EQ(s.ChartStepX, 2500);
-  EXPECT_EQ(Captions(shapes, "X"),
-            (std::vector<std::string>{"0", "2500", "5000", "7500", "10000", "12500", "15000",
-                                      "17500", "20000", "22500", "25000"}));
+  EXPECT_EQ(Captions(shapes, "X"), (std::vector<std::string>{"0", "2500", "5000", "7500", "10000",
+                                       "12500", "15000", "17500", "20000", "22500", "25000"}));
   // 2500 m are 48 pixels (480 pixels for 25000 m) from the origin at 60.
   std::vector<int32_t> bottomTicks;
   for (size_t i = 0; i < shapes.Count(); ++i)
@@ -114,10 +113,8 @@ TEST(ChartScaling, ZeroRangesUseStepsOfATenthAndScalesOfAHundredth) {
 
 TEST(ChartScaling, CurveStopsAtTheFirstPointBeyondTheAxisAndConvertsUnits) {
   PResult r = Record(0.5, 40, 300);
-  r.Points = {{kMethodSimple, 0, 100, 50},
-              {kMethodSimple, 0, 300, 200},
-              {kMethodComplex, 0, 400, 1},
-              {kMethodSimple, 0, 200, 100}};
+  r.Points = {{kMethodSimple, 0, 100, 50}, {kMethodSimple, 0, 300, 200},
+      {kMethodComplex, 0, 400, 1}, {kMethodSimple, 0, 200, 100}};
   for (Display mode : {Display::Concentration, Display::Percentage}) {
     ChartState s = StartupChart(kW, kH);
     TShapeControler shapes;
@@ -131,7 +128,7 @@ TEST(ChartScaling, CurveStopsAtTheFirstPointBeyondTheAxisAndConvertsUnits) {
     EXPECT_DOUBLE_EQ(curve.WorldPoints[0].Y, mode == Display::Concentration ? 0.05 : 10);
     EXPECT_DOUBLE_EQ(curve.WorldPoints[1].Y, mode == Display::Concentration ? 0.2 : 40);
     EXPECT_EQ(curve.PixelPoints[0],
-              (TPoint{s.WorldToPixelX(100), s.WorldToPixelY(curve.WorldPoints[0].Y)}));
+        (TPoint{s.WorldToPixelX(100), s.WorldToPixelY(curve.WorldPoints[0].Y)}));
   }
   // No point within the range: a curve without vertices.
   r.Points = {{kMethodSimple, 0, 500, 50}};
@@ -186,12 +183,12 @@ TEST(ChartDefaults, StartupAxesSpan85PercentOfTheSurface) {
   // Two per tick, 11 each way, two titles, the frame.
   EXPECT_EQ(shapes.Count(), 47u);
   EXPECT_EQ(Captions(shapes, "X"), (std::vector<std::string>{"0", "100", "200", "300", "400", "500",
-                                                             "600", "700", "800", "900", "1000"}));
-  EXPECT_EQ(Captions(shapes, "Y"), (std::vector<std::string>{"0", "2", "4", "6", "8", "10", "12",
-                                                             "14", "16", "18", "20"}));
+                                       "600", "700", "800", "900", "1000"}));
+  EXPECT_EQ(Captions(shapes, "Y"),
+      (std::vector<std::string>{"0", "2", "4", "6", "8", "10", "12", "14", "16", "18", "20"}));
   const TShapeObj& frame = shapes[shapes.Count() - 1];
   EXPECT_EQ(frame.PixelPoints,
-            (std::vector<TPoint>{{60, 368}, {570, 368}, {570, 28}, {60, 28}, {60, 368}}));
+      (std::vector<TPoint>{{60, 368}, {570, 368}, {570, 28}, {60, 28}, {60, 368}}));
   EXPECT_DOUBLE_EQ(frame.WorldPoints[2].X, 1000);
   EXPECT_DOUBLE_EQ(frame.WorldPoints[2].Y, 20);
   for (size_t i = 0; i < shapes.Count(); ++i) {
@@ -211,8 +208,8 @@ TEST(ChartTransforms, RoundHalvesToEvenBothWays) {
   const struct {
     double world;
     int32_t px, py;
-  } cases[] = {{2.5, 2, -2}, {3.5, 4, -4},    {-2.5, -2, 2},  {0.5, 0, 0},
-               {1.5, 2, -2}, {2.4999, 2, -2}, {2.5001, 3, -3}};
+  } cases[] = {{2.5, 2, -2}, {3.5, 4, -4}, {-2.5, -2, 2}, {0.5, 0, 0}, {1.5, 2, -2},
+      {2.4999, 2, -2}, {2.5001, 3, -3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.world);
     EXPECT_EQ(s.WorldToPixelX(c.world), c.px);
@@ -230,30 +227,17 @@ TEST(ChartTransforms, RoundToSignificant) {
     uint8_t n;
     double x;
     const char* text;
-  } cases[] = {{2, 49.83, "50"},
-               {2, 5.038, "5"},
-               {2, 0.24915, "0.25"},
-               {0, 49.83, "0"},
-               {2, 0, "0"},
-               // Exact binary halves go away from zero.
-               {2, 0.125, "0.13"},
-               {2, -0.125, "-0.13"},
-               {1, 2.5, "3"},
-               {1, 0.5, "0.5"},
-               {2, 12.5, "13"},
-               // 0.245 is a little below the half in binary.
-               {2, 0.245, "0.24"},
-               // A carry into a new digit.
-               {1, 95, "100"},
-               {2, 99.6, "100"},
-               {3, 1234.5, "1230"},
-               {2, 0.0496, "0.05"},
-               {2, 1e-9 * 1.25, "1.3E-9"},
-               {2, 3.14159e20, "3.1E20"},
-               // More digits than the extended value has: nothing left to round.
-               {18, 0.1, "0.1"},
-               {20, 49.83, "49.83"},
-               {255, -1.5, "-1.5"}};
+  } cases[] = {{2, 49.83, "50"}, {2, 5.038, "5"}, {2, 0.24915, "0.25"}, {0, 49.83, "0"},
+      {2, 0, "0"},
+      // Exact binary halves go away from zero.
+      {2, 0.125, "0.13"}, {2, -0.125, "-0.13"}, {1, 2.5, "3"}, {1, 0.5, "0.5"}, {2, 12.5, "13"},
+      // 0.245 is a little below the half in binary.
+      {2, 0.245, "0.24"},
+      // A carry into a new digit.
+      {1, 95, "100"}, {2, 99.6, "100"}, {3, 1234.5, "1230"}, {2, 0.0496, "0.05"},
+      {2, 1e-9 * 1.25, "1.3E-9"}, {2, 3.14159e20, "3.1E20"},
+      // More digits than the extended value has: nothing left to round.
+      {18, 0.1, "0.1"}, {20, 49.83, "49.83"}, {255, -1.5, "-1.5"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);
     EXPECT_EQ(RoundToSignificant(c.n, c.x), c.text);
@@ -270,11 +254,8 @@ TEST(ChartTransforms, RoundToSignificantWhateverTheLocale) {
     uint8_t n;
     double x;
     const char* text;
-  } cases[] = {{2, 49.83, "50"},
-               {2, 0.24915, "0.25"},
-               {2, -0.125, "-0.13"},
-               {3, 1234.5, "1230"},
-               {2, 1e-9 * 1.25, "1.3E-9"}};
+  } cases[] = {{2, 49.83, "50"}, {2, 0.24915, "0.25"}, {2, -0.125, "-0.13"}, {3, 1234.5, "1230"},
+      {2, 1e-9 * 1.25, "1.3E-9"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);
     EXPECT_EQ(RoundToSignificant(c.n, c.x), c.text);

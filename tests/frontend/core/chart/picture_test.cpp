@@ -8,7 +8,7 @@ namespace {
 
 TEST(PictureName, FilterAndProposedName) {
   EXPECT_STREQ(kSavePictureFilter,
-               "Bitmaps (*.bmp)|*.bmp|Metafiles (*.wmf)|*.wmf|Enhanced Metafiles (*.emf)|*.emf");
+      "Bitmaps (*.bmp)|*.bmp|Metafiles (*.wmf)|*.wmf|Enhanced Metafiles (*.emf)|*.emf");
   EXPECT_EQ(ProposedPictureName("项目", "烟囱1", "SO2"), "项目_烟囱1_SO2");
   EXPECT_EQ(KindOfFilter(1), PictureKind::Bitmap);
   EXPECT_EQ(KindOfFilter(2), PictureKind::Metafile);

@@ -117,7 +117,7 @@ TEST(Worksheet, ATextTooLongForItsRecordIsCutAfterTheLastWholeCharacterThatFits)
 TEST(TextTable, EveryCellIsFollowedByABlankAndEveryRowByCrLfInGbk) {
   EXPECT_EQ(GridToTextBytes(Grid(2, 1, {"a", "b"})), "a b \r\n");
   EXPECT_EQ(GridToTextBytes(Grid(2, 2, {"序号", "", "1", "0.5"})),
-            Hex("D0 F2 BA C5") + " " + " " + "\r\n" + "1 0.5 \r\n");
+      Hex("D0 F2 BA C5") + " " + " " + "\r\n" + "1 0.5 \r\n");
   EXPECT_EQ(GridToTextBytes(Table()), "");
 }
 
@@ -136,12 +136,10 @@ TEST(TableText, CellsOfARowAreJoinedByTabAndEveryLineEndsInCrLf) {
 TEST(TableText, TheWholeStatisticsGridGivesEveryLineColCountLessOneTabs) {
   // Two pollutants, three sources: 2 × 2 + 2 columns, 3 + 2 rows, with the
   // empty corner cells of its two fixed rows.
-  const Table grid =
-      Grid(6, 5, {"",      "SO2",     "SO2",      "NO2",     "NO2",    "建议评价等级",
-                  "",      "Pmax(%)", "D10(m)",   "Pmax(%)", "D10(m)", "",
-                  "烟囱1", "12.34",   "0-0",      "-",       "-",      "二",
-                  "烟囱2", "85.00",   "100-5500", "3.20",    "0-0",    "一",
-                  "车间",  "",        "",         "",        "",       "三"});
+  const Table grid = Grid(6, 5,
+      {"", "SO2", "SO2", "NO2", "NO2", "建议评价等级", "", "Pmax(%)", "D10(m)", "Pmax(%)", "D10(m)",
+          "", "烟囱1", "12.34", "0-0", "-", "-", "二", "烟囱2", "85.00", "100-5500", "3.20", "0-0",
+          "一", "车间", "", "", "", "", "三"});
   const std::string text = GridTableText(grid);
   size_t lines = 0, start = 0;
   for (size_t end; (end = text.find("\r\n", start)) != std::string::npos;

@@ -31,8 +31,8 @@ struct RecordingDialogs : Dialogs {
   std::deque<std::optional<std::string>> FileNames;
   std::deque<Answer> Answers;
 
-  Answer Message(const std::string& text, const std::string& caption, Buttons buttons,
-                 Icon icon) override {
+  Answer Message(
+      const std::string& text, const std::string& caption, Buttons buttons, Icon icon) override {
     Boxes.push_back({text, caption, buttons, icon});
     if (Answers.empty()) return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
     Answer a = Answers.front();
@@ -79,15 +79,15 @@ TEST(ExportNames, TheExtensionIsAppendedUnlessTheNameEndsInItInAnyCase) {
 
 TEST(ExportNames, DefaultNamesFiltersAndCaptions) {
   EXPECT_EQ(DefaultExportName("烟囱1_点源", kResultsNameSuffix, ExportKind::Worksheet),
-            "烟囱1_点源计算结果.xls");
+      "烟囱1_点源计算结果.xls");
   EXPECT_EQ(DefaultExportName("新建项目", kStatisticsNameSuffix, ExportKind::TextTable),
-            "新建项目统计结果.txt");
+      "新建项目统计结果.txt");
   EXPECT_EQ(DefaultExportName("车间_面源", kResultsNameSuffix, ExportKind::TextTable),
-            "车间_面源计算结果.txt");
+      "车间_面源计算结果.txt");
   EXPECT_EQ(DefaultExportName("车间_面源", kHealthNameSuffix, ExportKind::Worksheet),
-            "车间_面源_卫生防护距离.xls");
-  EXPECT_EQ(std::string(ExportFilter(ExportKind::Worksheet)),
-            "Excel文件 (*.xls)|*.xls|所有文件|*.*");
+      "车间_面源_卫生防护距离.xls");
+  EXPECT_EQ(
+      std::string(ExportFilter(ExportKind::Worksheet)), "Excel文件 (*.xls)|*.xls|所有文件|*.*");
   EXPECT_EQ(std::string(ExportFilter(ExportKind::TextTable)), "TXT文件 (*.txt)|*.txt|所有文件|*.*");
   EXPECT_EQ(QtDialogFilter(kWorksheetFilter), "Excel文件 (*.xls);;所有文件 (*.*)");
   EXPECT_EQ(QtDialogFilter(kTextTableFilter), "TXT文件 (*.txt);;所有文件 (*.*)");
@@ -157,8 +157,8 @@ TEST(SaveCommand, AFailedWriteShowsTheSystemsReasonAndTheWaitCursorGoesBack) {
   const std::string path = folder / "missing/t.txt";
   d.FileNames.push_back(path);
   std::vector<bool> waits;
-  EXPECT_FALSE(RunSaveCommand(d, TwoCells(), ExportKind::TextTable, "",
-                              [&](bool on) { waits.push_back(on); }));
+  EXPECT_FALSE(RunSaveCommand(
+      d, TwoCells(), ExportKind::TextTable, "", [&](bool on) { waits.push_back(on); }));
   EXPECT_EQ(waits, (std::vector<bool>{true, false}));
   ASSERT_EQ(d.Boxes.size(), 1u);
   EXPECT_EQ(d.Boxes[0].Text, SaveFailedMessage(path, std::strerror(ENOENT)));
@@ -169,8 +169,8 @@ TEST(SaveCommand, AFailedWriteShowsTheSystemsReasonAndTheWaitCursorGoesBack) {
   // A worksheet is written without the wait cursor.
   waits.clear();
   d.FileNames.push_back(folder / "w");
-  EXPECT_TRUE(RunSaveCommand(d, TwoCells(), ExportKind::Worksheet, "",
-                             [&](bool on) { waits.push_back(on); }));
+  EXPECT_TRUE(RunSaveCommand(
+      d, TwoCells(), ExportKind::Worksheet, "", [&](bool on) { waits.push_back(on); }));
   EXPECT_TRUE(waits.empty());
 }
 

@@ -54,12 +54,12 @@ TEST(WorksheetReadBack, AResultGridComesBackCellForCell) {
   // The result grid of one source with two pollutants: number, method,
   // relative height, distance, then one concentration column per pollutant.
   const Fixture f{{{"序号", "算法", "相对高度(m)", "距离(m)", "SO2", "NO2"},
-                   {"1", "简单地形", "0", "10", "0", "0"},
-                   {"2", "简单地形", "0", "100", "0.01234567", "0.006172835"},
-                   {"3", "简单地形", "0", "245", "0.04587", "0.022935"},
-                   {"4", "简单地形", "12.5", "1000", "0.0212", "0.0106"},
-                   {"5", "复杂地形", "30", "2500", "1.5E-3", "7.5E-4"}},
-                  {"tttttt", "ntnnnn", "ntnnnn", "ntnnnn", "ntnnnn", "ntnnnn"}};
+                      {"1", "简单地形", "0", "10", "0", "0"},
+                      {"2", "简单地形", "0", "100", "0.01234567", "0.006172835"},
+                      {"3", "简单地形", "0", "245", "0.04587", "0.022935"},
+                      {"4", "简单地形", "12.5", "1000", "0.0212", "0.0106"},
+                      {"5", "复杂地形", "30", "2500", "1.5E-3", "7.5E-4"}},
+      {"tttttt", "ntnnnn", "ntnnnn", "ntnnnn", "ntnnnn", "ntnnnn"}};
   testing::TestFolder folder;
   ExpectReadBack(f, folder / "烟囱1_点源计算结果.xls");
 }
@@ -68,11 +68,11 @@ TEST(WorksheetReadBack, AStatisticsGridComesBackCellForCell) {
   // Two fixed rows; Pmax with two decimals (numbers, zeros lost), D10 ranges,
   // "-" for a pollutant not run, the grades.
   const Fixture f{{{"", "SO2", "SO2", "NO2", "NO2", "建议评价等级"},
-                   {"", "Pmax(%)", "D10(m)", "Pmax(%)", "D10(m)", ""},
-                   {"烟囱1", "12.30", "0-245", "-", "-", "二"},
-                   {"烟囱2", "85.00", "100-5500", "3.20", "0-0", "一"},
-                   {"车间_面源", "0.00", "0-0", "9.99", "0-10", "三"}},
-                  {"tttttt", "tttttt", "tntttt", "tntntt", "tntntt"}};
+                      {"", "Pmax(%)", "D10(m)", "Pmax(%)", "D10(m)", ""},
+                      {"烟囱1", "12.30", "0-245", "-", "-", "二"},
+                      {"烟囱2", "85.00", "100-5500", "3.20", "0-0", "一"},
+                      {"车间_面源", "0.00", "0-0", "9.99", "0-10", "三"}},
+      {"tttttt", "tttttt", "tntttt", "tntntt", "tntntt"}};
   testing::TestFolder folder;
   ExpectReadBack(f, folder / "新建项目统计结果.xls");
 }

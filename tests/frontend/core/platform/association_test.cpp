@@ -35,7 +35,7 @@ TEST(RegisterFileType, AnotherClassKeepsTheExtensionAndGainsOurVerb) {
   RegisterFileType(reg, kExe);
   EXPECT_EQ(reg.values[".tvmd"], "OtherApp.Doc");
   EXPECT_EQ(reg.values["OtherApp.Doc\\shell\\Open with Tolvan3Model\\command"],
-            "\"/opt/tolvan/Tolvan3Model\" \"%1\"");
+      "\"/opt/tolvan/Tolvan3Model\" \"%1\"");
   EXPECT_EQ(reg.values[kOwnCommand], "\"/opt/tolvan/Tolvan3Model\" \"%1\"");
   EXPECT_EQ(reg.values["Tolvan3Model\\DefaultIcon"], "/opt/tolvan/Tolvan3Model,0");
 }
@@ -44,8 +44,8 @@ TEST(UnregisterFileType, RemovesOwnBindingOrOnlyTheAddedVerb) {
   MemoryRegistry own;
   RegisterFileType(own, kExe);
   UnregisterFileType(own);
-  EXPECT_EQ(own.values,
-            (std::map<std::string, std::string>{{".tvmd", ""}}));  // the empty key stays
+  EXPECT_EQ(
+      own.values, (std::map<std::string, std::string>{{".tvmd", ""}}));  // the empty key stays
 
   MemoryRegistry other;
   other.values[".tvmd"] = "OtherApp.Doc";
@@ -90,7 +90,7 @@ TEST(FreedesktopAssociation, WritesTheMimeTypeAndDesktopEntryAndRemovesThem) {
   const bool refreshed = std::filesystem::exists("/usr/bin/update-mime-database");
   if (refreshed) {
     EXPECT_NE(ReadFile(home / "mime/globs2").find("application/x-tolvan3model:*.tvmd"),
-              std::string::npos);
+        std::string::npos);
   }
 
   UnregisterFileType(assoc);
@@ -104,15 +104,15 @@ TEST(FreedesktopAssociation, WritesTheMimeTypeAndDesktopEntryAndRemovesThem) {
 
 TEST(FreedesktopAssociation, ATypeThatAlreadyClaimsTheExtensionGetsOurProgramAsHandler) {
   TestFolder home, system;
-  testing::WriteFile(system / "mime/globs2",
-                     "# comment\n50:text/x-other:*.tvmd\n50:text/plain:*.txt\n");
+  testing::WriteFile(
+      system / "mime/globs2", "# comment\n50:text/x-other:*.tvmd\n50:text/plain:*.txt\n");
   FreedesktopAssociation assoc(home.path(), {system.path()});
   EXPECT_EQ(assoc.ReadDefault(".tvmd"), "text/x-other");
   RegisterFileType(assoc, "/opt/t/Tolvan3Model");
   EXPECT_FALSE(std::filesystem::exists(assoc.MimePackagePath()));
   std::string desktop = ReadFile(assoc.DesktopEntryPath());
-  EXPECT_NE(desktop.find("\nMimeType=application/x-tolvan3model;text/x-other;\n"),
-            std::string::npos)
+  EXPECT_NE(
+      desktop.find("\nMimeType=application/x-tolvan3model;text/x-other;\n"), std::string::npos)
       << desktop;
 
   UnregisterFileType(assoc);
@@ -126,8 +126,8 @@ TEST(FreedesktopAssociation, AnEntryRewrittenKeepsItsEscapedValuesOnTheirLines) 
   TestFolder home;
   FreedesktopAssociation assoc(home.path(), {});
   testing::WriteFile(assoc.DesktopEntryPath(),
-                     "[Desktop Entry]\nExec=/opt/a\\nb\\tc\\rd\\\\e %f\nIcon=/opt/i\\nj\n"
-                     "MimeType=application/x-tolvan3model;text/x-other;\n");
+      "[Desktop Entry]\nExec=/opt/a\\nb\\tc\\rd\\\\e %f\nIcon=/opt/i\\nj\n"
+      "MimeType=application/x-tolvan3model;text/x-other;\n");
   assoc.DeleteKey(std::string("text/x-other") + kOpenVerbKey);
   const std::string desktop = ReadFile(assoc.DesktopEntryPath());
   EXPECT_NE(desktop.find("\nExec=/opt/a\\nb\\tc\\rd\\\\e %f\n"), std::string::npos) << desktop;

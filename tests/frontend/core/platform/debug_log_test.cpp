@@ -15,7 +15,7 @@ using testing::TestFolder;
 
 TEST(DebugLog, StampHasTwoDigitYearTwoBlanksAndMilliseconds) {
   EXPECT_EQ(FormatLogEntry(2011, 1, 24, 9, 5, 3, 7, "Initialize Over"),
-            "11-01-24  09:05:03:007 Initialize Over");
+      "11-01-24  09:05:03:007 Initialize Over");
   EXPECT_EQ(FormatLogEntry(2000, 12, 31, 23, 59, 59, 999, "x"), "00-12-31  23:59:59:999 x");
 }
 

@@ -10,10 +10,15 @@ TEST(FourDecimals, NoDigitBeforeThePointAndHalvesAwayFromZero) {
     double value;
     const char* text;
   } cases[] = {
-      {0.465116, ".4651"},          {0, ".0000"},       {10, "10.0000"},
-      {11.627906976744, "11.6279"}, {0.03125, ".0313"},  // an exact half goes up
-      {0.99996, "1.0000"},                               // the carry reaches the units
-      {9999.99996, "10000.0000"},   {0.00004, ".0000"}, {123456.78901, "123456.7890"},
+      {0.465116, ".4651"},
+      {0, ".0000"},
+      {10, "10.0000"},
+      {11.627906976744, "11.6279"},
+      {0.03125, ".0313"},   // an exact half goes up
+      {0.99996, "1.0000"},  // the carry reaches the units
+      {9999.99996, "10000.0000"},
+      {0.00004, ".0000"},
+      {123456.78901, "123456.7890"},
   };
   for (const auto& c : cases) EXPECT_EQ(FourDecimals(c.value), c.text) << c.value;
 }

@@ -168,8 +168,8 @@ class RandomFile {
       case 1:
       case 2: return Blanks() + Number(Pick(edges)) + Blanks();
       case 3:
-        return Number(std::ldexp(double(rng_()) / 4294967296.0, Below(2100) - 1050) *
-                      (Below(2) ? 1 : -1));
+        return Number(
+            std::ldexp(double(rng_()) / 4294967296.0, Below(2100) - 1050) * (Below(2) ? 1 : -1));
       case 4:
       case 5: return std::to_string(Below(3) ? Below(61) - 3 : int(rng_()));
       case 6:
@@ -203,13 +203,12 @@ TEST(ProjectFileRandom, NumbersAtTheEndsOfTheRangeAreKept) {
   const double max = std::numeric_limits<double>::max();
   struct Case {
     const char* text;
-    double value;  // after a load, a save and a load
-                   // clang-format off
+    double value;                       // after a load, a save and a load
+                                        // clang-format off
     } cases[] = {
         {"1.7976931348623153e308", max},  // saved as 1.79769313486232E308
-                   // clang-format on
-      {"-1.7976931348623157E308", -max},
-      {"1.79769313486232E308", max},
+                                        // clang-format on
+      {"-1.7976931348623157E308", -max}, {"1.79769313486232E308", max},
       {"4.94065645841247E-324", std::numeric_limits<double>::denorm_min()},
       {"2.2250738585072E-308", 2.2250738585072e-308},
       {"1E309", 40},  // no number a file can hold: the default

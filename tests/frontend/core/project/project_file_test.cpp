@@ -79,8 +79,8 @@ ProjectFileData RichProject() {
     s.BoundaryDistance = 55;
     d.Sources.push_back(s);
   }
-  d.Pollutants = {{"乕SO2", "0.5", {"5", "", "  ", "abc"}},
-                  {"NO2]", "0.24", {"1.5", "2", "3", "4"}}};
+  d.Pollutants = {
+      {"乕SO2", "0.5", {"5", "", "  ", "abc"}}, {"NO2]", "0.24", {"1.5", "2", "3", "4"}}};
   d.AutoRows = {{"0", "10", "1000"}, {"5", "1000", "25000"}};
   d.DiscreteRows = {{"0", "100"}, {"60", "800"}, {"", "x"}};
   return d;
@@ -296,7 +296,7 @@ TEST(ProjectFile, ReplaceFileKeepsTheOldFileWhenWritingFails) {
   fsys::permissions(path, fsys::perms::owner_read | fsys::perms::owner_write);
   ASSERT_TRUE(ReplaceFile(path, "new"));
   EXPECT_EQ(fsys::status(path).permissions() & fsys::perms::all,
-            fsys::perms::owner_read | fsys::perms::owner_write);
+      fsys::perms::owner_read | fsys::perms::owner_write);
 
   // The new file cannot be made beside the old one: the old one stays whole.
   fsys::create_directory(path + ".saving~" + std::to_string(::getpid()));

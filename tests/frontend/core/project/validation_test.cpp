@@ -27,71 +27,71 @@ TEST(CheckProject, AValidProjectPassesAndFillsTheDistanceTables) {
 TEST(CheckProject, PassesTheBoundaryValues) {
   std::vector<std::pair<const char*, std::function<void(Project&)>>> passing = {
       {"case-different names",
-       [](Project& p) {
-         p.Sources[1].Name = "a";
-         p.Sources[2].Name = "A";
-       }},
+          [](Project& p) {
+            p.Sources[1].Name = "a";
+            p.Sources[2].Name = "A";
+          }},
       {"other type's fields are not checked", [](Project& p) { p.Sources[1].AreaLength = -5; }},
       {"area ratio 0.1 and angle 360",
-       [](Project& p) {
-         p.Sources[1].SourceType = "面源";
-         p.Sources[1].AreaLength = 10;
-         p.Sources[1].AreaWidth = 100;
-         p.Sources[1].AreaAngle = 360;
-       }},
+          [](Project& p) {
+            p.Sources[1].SourceType = "面源";
+            p.Sources[1].AreaLength = 10;
+            p.Sources[1].AreaWidth = 100;
+            p.Sources[1].AreaAngle = 360;
+          }},
       {"area ratio 10",
-       [](Project& p) {
-         p.Sources[1].SourceType = "面源";
-         p.Sources[1].AreaLength = 1000;
-         p.Sources[1].AreaWidth = 100;
-       }},
+          [](Project& p) {
+            p.Sources[1].SourceType = "面源";
+            p.Sources[1].AreaLength = 1000;
+            p.Sources[1].AreaWidth = 100;
+          }},
       {"boundary 0 and 25000",
-       [](Project& p) {
-         p.Sources[1].BoundaryDistance = 0;
-         p.Sources[2].BoundaryDistance = 25000;
-       }},
+          [](Project& p) {
+            p.Sources[1].BoundaryDistance = 0;
+            p.Sources[2].BoundaryDistance = 25000;
+          }},
       {"rate 0 counts as given",
-       [](Project& p) {
-         p.In.Rates = {{"0", "1"}, {"2", "0"}};
-       }},
+          [](Project& p) {
+            p.In.Rates = {{"0", "1"}, {"2", "0"}};
+          }},
       {"temperature bounds", [](Project& p) { p.In.Env.AmbientTemp = "-60"; }},
       {"mean wind 20", [](Project& p) { p.In.Env.MeanWindSpeed5y = "20"; }},
       {"met mode 0 ignores the anemometer",
-       [](Project& p) {
-         p.In.Env.MetMode = 0;
-         p.In.Env.AnemometerHeight = "abc";
-       }},
+          [](Project& p) {
+            p.In.Env.MetMode = 0;
+            p.In.Env.AnemometerHeight = "abc";
+          }},
       {"met mode 1 ignores the 10 m wind",
-       [](Project& p) {
-         p.In.Env.MetMode = 1;
-         p.In.Env.WindSpeed10m = "";
-       }},
+          [](Project& p) {
+            p.In.Env.MetMode = 1;
+            p.In.Env.WindSpeed10m = "";
+          }},
       {"class E at 5",
-       [](Project& p) {
-         p.In.Env.MetMode = 2;
-         p.In.Env.Stability = 4;
-         p.In.Env.WindSpeed10m = "5";
-       }},
+          [](Project& p) {
+            p.In.Env.MetMode = 2;
+            p.In.Env.Stability = 4;
+            p.In.Env.WindSpeed10m = "5";
+          }},
       {"wind 1 in class A",
-       [](Project& p) {
-         p.In.Env.MetMode = 2;
-         p.In.Env.WindSpeed10m = "1";
-       }},
+          [](Project& p) {
+            p.In.Env.MetMode = 2;
+            p.In.Env.WindSpeed10m = "1";
+          }},
       {"building 1 with downwash off", [](Project& p) { p.In.Env.BuildingHeight = "1"; }},
       {"skipped automated table",
-       [](Project& p) {
-         p.In.Env.SkipAuto = true;
-         p.In.AutoRows = {{"", "", ""}};
-       }},
+          [](Project& p) {
+            p.In.Env.SkipAuto = true;
+            p.In.AutoRows = {{"", "", ""}};
+          }},
       {"skipped discrete table",
-       [](Project& p) {
-         p.In.Env.SkipDiscrete = true;
-         p.In.DiscreteRows = {{"", ""}};
-       }},
+          [](Project& p) {
+            p.In.Env.SkipDiscrete = true;
+            p.In.DiscreteRows = {{"", ""}};
+          }},
       {"equal heights",
-       [](Project& p) {
-         p.In.AutoRows = {{"5", "10", "1000"}, {"5", "2000", "5000"}};
-       }},
+          [](Project& p) {
+            p.In.AutoRows = {{"5", "10", "1000"}, {"5", "2000", "5000"}};
+          }},
   };
   for (auto& [what, change] : passing) {
     Project p;
@@ -114,21 +114,21 @@ TEST(CheckProject, TypedFieldsAreNumbersAsTheModelReadsThem) {
       {"standard", [](Project& p, const std::string& v) { p.In.Standards[1] = v; }, "污染物标准无效！"},
       // clang-format on
       {"rate", [](Project& p, const std::string& v) { p.In.Rates[1][1] = v; },
-       "污染物排放速率无效！"},
+          "污染物排放速率无效！"},
       {"receptor height", [](Project& p, const std::string& v) { p.In.Env.ReceptorHeight = v; },
-       "预测点离地高度无效！"},
+          "预测点离地高度无效！"},
       {"building height", [](Project& p, const std::string& v) { p.In.Env.BuildingHeight = v; },
-       "建筑物高度不可小于1m！"},
+          "建筑物高度不可小于1m！"},
       {"building minimum", [](Project& p, const std::string& v) { p.In.Env.BuildingMinDim = v; },
-       "建筑物最近距离不可小于1m！"},
+          "建筑物最近距离不可小于1m！"},
       {"building maximum", [](Project& p, const std::string& v) { p.In.Env.BuildingMaxDim = v; },
-       "建筑物最远距离不可小于1m！"},
+          "建筑物最远距离不可小于1m！"},
       {"anemometer height", [](Project& p, const std::string& v) { p.In.Env.AnemometerHeight = v; },
-       "测风高度无效！"},
+          "测风高度无效！"},
       {"relative height", [](Project& p, const std::string& v) { p.In.AutoRows[0][0] = v; },
-       "相对高度无效！"},
+          "相对高度无效！"},
       {"discrete height", [](Project& p, const std::string& v) { p.In.DiscreteRows[0][0] = v; },
-       "离散距离相对高度无效！"},
+          "离散距离相对高度无效！"},
   };
   for (const Field& f : fields) {
     for (const char* beyond : {"3.5e38", "1e39", "1D39", "1e300"}) {

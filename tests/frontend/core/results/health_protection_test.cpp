@@ -27,13 +27,13 @@ struct RefK {
 RefK RefCoefficients(int band, int cls, double u) {
   // A: [near or far][class][u below 2 / 2 to below 4 / from 4]
   const long double a[2][3][3] = {{{400, 700, 530}, {400, 470, 350}, {400, 350, 260}},
-                                  {{80, 380, 290}, {80, 250, 190}, {80, 190, 140}}};
+      {{80, 380, 290}, {80, 250, 190}, {80, 190, 140}}};
   const int farBand = band == 3 ? 1 : 0;
   const int w = u >= 4 ? 2 : (u >= 2 ? 1 : 0);
   // B, C, D: [band][u below 2 / from 2]
   const long double bcd[3][2][3] = {{{0.01L, 1.85L, 0.78L}, {0.021L, 1.85L, 0.84L}},
-                                    {{0.015L, 1.79L, 0.78L}, {0.036L, 1.77L, 0.84L}},
-                                    {{0.015L, 1.79L, 0.57L}, {0.036L, 1.77L, 0.76L}}};
+      {{0.015L, 1.79L, 0.78L}, {0.036L, 1.77L, 0.84L}},
+      {{0.015L, 1.79L, 0.57L}, {0.036L, 1.77L, 0.76L}}};
   const auto& k = bcd[band - 1][u >= 2 ? 1 : 0];
   return {a[farBand][cls][w], k[0], k[1], k[2]};
 }
@@ -95,8 +95,8 @@ HPDClass Class(int cls) { return static_cast<HPDClass>(cls); }
 // ---- Coefficients, units, ladder ----------------------------------------
 
 TEST(HealthProtection, CoefficientsByClassAndWind) {
-  const double winds[] = {0.5,  std::nextafter(2.0, 0.0), 1.99, 2, 3.1,
-                          3.99, std::nextafter(4.0, 0.0), 4,    8};
+  const double winds[] = {
+      0.5, std::nextafter(2.0, 0.0), 1.99, 2, 3.1, 3.99, std::nextafter(4.0, 0.0), 4, 8};
   const double probes[] = {100, 1500, 2500};
   for (int cls = 0; cls < 3; ++cls)
     for (double u : winds)
@@ -135,11 +135,20 @@ TEST(HealthProtection, Ladder) {
     double L, step;
     const char* text;
   } cases[] = {
-      {800, 800, "800"},       {800.001, 900, "900"},      {1000.5, 1200, "1200"},
-      {5000, 5000, "5000"},    {5000.5, 5001, "大于5000"}, {0, 50, "50"},
-      {50, 50, "50"},          {50.0001, 100, "100"},      {100, 100, "100"},
-      {999.99, 1000, "1000"},  {1000, 1000, "1000"},       {1199.9, 1200, "1200"},
-      {4800.01, 5000, "5000"}, {6000, 5001, "大于5000"},
+      {800, 800, "800"},
+      {800.001, 900, "900"},
+      {1000.5, 1200, "1200"},
+      {5000, 5000, "5000"},
+      {5000.5, 5001, "大于5000"},
+      {0, 50, "50"},
+      {50, 50, "50"},
+      {50.0001, 100, "100"},
+      {100, 100, "100"},
+      {999.99, 1000, "1000"},
+      {1000, 1000, "1000"},
+      {1199.9, 1200, "1200"},
+      {4800.01, 5000, "5000"},
+      {6000, 5001, "大于5000"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(HPDGradeStep(c.L), c.step) << c.L;
@@ -163,8 +172,8 @@ TEST(HealthProtection, SearchAgainstSeparateCalculation) {
   struct Target {
     int band;
     double L;  // the root of that band's formula; 0 for a ratio far above every band
-  } targets[] = {{1, 0.5},     {1, 45},      {1, 999.99}, {2, 1000.01}, {2, 1500},
-                 {2, 1999.99}, {3, 2000.01}, {3, 3333},   {3, 5999.99}, {0, 0}};
+  } targets[] = {{1, 0.5}, {1, 45}, {1, 999.99}, {2, 1000.01}, {2, 1500}, {2, 1999.99},
+      {3, 2000.01}, {3, 3333}, {3, 5999.99}, {0, 0}};
   const double Cm = 0.5, S = 60 * 25;
   int seenBands[4] = {0, 0, 0, 0};
   for (int cls = 0; cls < 3; ++cls)
@@ -180,7 +189,7 @@ TEST(HealthProtection, SearchAgainstSeparateCalculation) {
         EXPECT_EQ(got.Band, ref.band) << what;
         const RefK k = RefCoefficients(ref.band, cls, u);
         EXPECT_EQ(got.Coefficients,
-                  (HPDCoefficientSet{double(k.A), double(k.B), double(k.C), double(k.D)}))
+            (HPDCoefficientSet{double(k.A), double(k.B), double(k.C), double(k.D)}))
             << what;
         if (ref.L > 5000 && ref.L == 5001) {
           EXPECT_EQ(got.L, 5001) << what;
@@ -276,7 +285,7 @@ TEST(HealthProtection, FormulaAgainstSeparateCalculation) {
           const HPDCoefficientSet k{double(r.A), double(r.B), double(r.C), double(r.D)};
           const long double want = 7.2L / 0.3L - RefG(L, 2500, r);
           EXPECT_NEAR(HPDFormula(L, 7.2, 0.3, 2500, k), double(want),
-                      1e-12 * (1 + std::fabs(double(want))));
+              1e-12 * (1 + std::fabs(double(want))));
         }
 }
 
@@ -284,11 +293,9 @@ TEST(HealthProtection, FormulaAgainstSeparateCalculation) {
 
 TEST(HealthProtection, RowsForAreaAndVolumeSourcesWithARate) {
   const std::vector<HPDSource> sources = {{"面源A", kAreaSource, 40, 20},
-                                          {"点源P", kPointSource, 0, 0},
-                                          {"体源V", kVolumeSource, 12, 8}};
+      {"点源P", kPointSource, 0, 0}, {"体源V", kVolumeSource, 12, 8}};
   const std::vector<HPDPollutant> pollutants = {
-      {"SO2", 0.5, {1, 3, 0}},
-      {"NO2", 0.24, {0, 2, 0.5}},
+      {"SO2", 0.5, {1, 3, 0}}, {"NO2", 0.24, {0, 2, 0.5}},
       {"TSP", 0.9, {-999999.9, 1, 2.5}},  // a cell that holds no number
       {"H2S", 0.01, {0.2}},               // no entry for the later sources
   };
@@ -301,7 +308,7 @@ TEST(HealthProtection, RowsForAreaAndVolumeSourcesWithARate) {
       const double u = 2.7;
       std::vector<std::pair<int, int>> progress;
       const auto rows = HPDRows(sources, pollutants, unit, u, Class(cls),
-                                [&](int pair, int count) { progress.emplace_back(pair, count); });
+          [&](int pair, int count) { progress.emplace_back(pair, count); });
       const std::vector<Want> wants = {{0, 0}, {0, 3}, {2, 1}, {2, 2}};
       ASSERT_EQ(rows.size(), wants.size()) << unit << " class " << cls;
       ASSERT_EQ(progress.size(), 12u);

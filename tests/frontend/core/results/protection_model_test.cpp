@@ -149,9 +149,9 @@ TEST(ProtectionFromTheModel, AreaAndVolumeSources) {
   }
   // The area source's larger emission reaches further.
   EXPECT_GT(results.Sources[0].Pollutants[0].ProtectionDistance,
-            results.Sources[1].Pollutants[0].ProtectionDistance);
+      results.Sources[1].Pollutants[0].ProtectionDistance);
   EXPECT_EQ(results.MaxProtectionDistance, largest);
-  EXPECT_EQ(ProtectionMemoLines(results),
-            (std::vector<std::string>{"大气环境防护距离", "建议距离（距面源中心）",
-                                      GeneralNumber(largest) + "米"}));
+  EXPECT_EQ(
+      ProtectionMemoLines(results), (std::vector<std::string>{"大气环境防护距离",
+                                        "建议距离（距面源中心）", GeneralNumber(largest) + "米"}));
 }

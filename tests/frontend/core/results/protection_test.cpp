@@ -28,18 +28,14 @@ TEST(ProtectionDistance, Walk) {
     std::vector<MyRecord> points;  // in report order
     double want;
   } cases[] = {
-      {"exceedance up to 20 m: the next point",
-       {At(10, 150), At(20, 120), At(30, 90), At(40, 95)},
-       30},
+      {"exceedance up to 20 m: the next point", {At(10, 150), At(20, 120), At(30, 90), At(40, 95)},
+          30},
       {"a further exceedance at the last point",
-       {At(10, 150), At(20, 120), At(30, 90), At(40, 95), At(50, 101)},
-       50},
+          {At(10, 150), At(20, 120), At(30, 90), At(40, 95), At(50, 101)}, 50},
       {"a further exceedance followed by a point",
-       {At(10, 150), At(20, 120), At(30, 90), At(40, 95), At(50, 101), At(100, 60)},
-       100},
+          {At(10, 150), At(20, 120), At(30, 90), At(40, 95), At(50, 101), At(100, 60)}, 100},
       {"only the summary maximum exceeds",
-       {At(10, 80), At(20, 90), At(30, 95), At(40, 99), At(50, 70), Max(37, 130)},
-       40},
+          {At(10, 80), At(20, 90), At(30, 95), At(40, 99), At(50, 70), Max(37, 130)}, 40},
       {"summary maximum beyond the last point", {At(10, 80), At(20, 90), Max(25, 130)}, 25},
       {"nothing above the standard", {At(10, 80), At(20, 99.9), At(30, 50), Max(20, 99.9)}, 0},
       {"exactly the standard does not exceed", {At(10, 100), At(20, 100), Max(15, 100)}, 0},
@@ -74,7 +70,7 @@ TEST(ProtectionDistance, LargestOverSourcesAndPollutants) {
   EXPECT_EQ(results.Sources[1].Pollutants[0].ProtectionDistance, 40);
   EXPECT_EQ(results.MaxProtectionDistance, 40);
   EXPECT_EQ(ProtectionMemoLines(results),
-            (std::vector<std::string>{"大气环境防护距离", "建议距离（距面源中心）", "40米"}));
+      (std::vector<std::string>{"大气环境防护距离", "建议距离（距面源中心）", "40米"}));
 
   results.Sources.pop_back();
   results.Sources[0].Pollutants.erase(results.Sources[0].Pollutants.begin());

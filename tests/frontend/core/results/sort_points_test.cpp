@@ -30,24 +30,21 @@ TEST(SortPoints, Orders) {
     std::vector<double> want;
   } cases[] = {
       {"simple points by distance",
-       Points({{fe::kMethodSimple, 300}, {fe::kMethodSimple, 100}, {fe::kMethodSimple, 200}}),
-       {100, 200, 300}},
+          Points({{fe::kMethodSimple, 300}, {fe::kMethodSimple, 100}, {fe::kMethodSimple, 200}}),
+          {100, 200, 300}},
       // A valley point read before a nearer simple point stays ahead of it.
-      {"valley point stays ahead",
-       Points({{fe::kMethodComplex, 900}, {fe::kMethodSimple, 100}}),
-       {900, 100}},
+      {"valley point stays ahead", Points({{fe::kMethodComplex, 900}, {fe::kMethodSimple, 100}}),
+          {900, 100}},
       // A simple point gives way to a nearer valley point, which then holds
       // its place against the nearer simple point behind it.
       {"simple point gives way to a nearer valley point",
-       Points({{fe::kMethodSimple, 500}, {fe::kMethodComplex, 200}, {fe::kMethodSimple, 100}}),
-       {200, 100, 500}},
+          Points({{fe::kMethodSimple, 500}, {fe::kMethodComplex, 200}, {fe::kMethodSimple, 100}}),
+          {200, 100, 500}},
       // The summary maximum is sorted in among the receptor points.
       {"summary maximum sorted in",
-       Points({{fe::kMethodSimple, 10},
-               {fe::kMethodSimple, 20},
-               {fe::kMethodSimple, 40},
-               {fe::kMethodSimpleMax, 37}}),
-       {10, 20, 37, 40}},
+          Points({{fe::kMethodSimple, 10}, {fe::kMethodSimple, 20}, {fe::kMethodSimple, 40},
+              {fe::kMethodSimpleMax, 37}}),
+          {10, 20, 37, 40}},
       {"empty", {}, {}},
       {"one point", Points({{fe::kMethodSimple, 7}}), {7}},
   };
@@ -59,8 +56,8 @@ TEST(SortPoints, Orders) {
 }
 
 TEST(SortPoints, MovesWholeRecords) {
-  std::vector<MyRecord> points = {{fe::kMethodSimple, 50, 300, 1.5},
-                                  {fe::kMethodSimpleMax, 0, 100, 9.25}};
+  std::vector<MyRecord> points = {
+      {fe::kMethodSimple, 50, 300, 1.5}, {fe::kMethodSimpleMax, 0, 100, 9.25}};
   fe::SortPoints(points);
   ASSERT_EQ(points.size(), 2u);
   EXPECT_EQ(points[0], (MyRecord{fe::kMethodSimpleMax, 0, 100, 9.25}));

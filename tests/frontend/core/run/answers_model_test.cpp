@@ -247,8 +247,8 @@ size_t Count(const std::string& text, const std::string& what) {
 // Whether an echo record holds what an answer line gave. A terrain height
 // above the release height `hs` is echoed as `hs`, to which the model sets it.
 void ExpectEchoOf(const std::string& answer, const std::string& echo, size_t line, double hs) {
-  SCOPED_TRACE("answer line " + std::to_string(line + 1) + " \"" + answer + "\", echo \"" + echo +
-               "\"");
+  SCOPED_TRACE(
+      "answer line " + std::to_string(line + 1) + " \"" + answer + "\", echo \"" + echo + "\"");
   const char first = answer.empty() ? ' ' : answer[0];
   if (std::isalpha(static_cast<unsigned char>(first))) {
     EXPECT_EQ(echo, answer);
@@ -281,7 +281,7 @@ TEST_P(AnswersDriveTheModel, EveryAnswerIsTakenAtItsQuestion) {
   e2e::Run run = e2e::run_model(text, 30);
   ASSERT_EQ(run.status, 0) << run.console;
   for (const char* refusal : {"UNACCEPTABLE VALUE", "TRY AGAIN", "CAN NOT BE PROCESSED",
-                              "ASPECT RATIO EXCEEDS", "NOT ABOVE STACK HEIGHT", "NOT A VALID"})
+           "ASPECT RATIO EXCEEDS", "NOT ABOVE STACK HEIGHT", "NOT A VALID"})
     EXPECT_EQ(run.console.find(refusal), std::string::npos) << refusal;
   EXPECT_NE(run.console.find("Stop - Program terminated."), std::string::npos);
 
@@ -304,8 +304,6 @@ TEST_P(AnswersDriveTheModel, EveryAnswerIsTakenAtItsQuestion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, AnswersDriveTheModel, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                           return std::string(info.param.name);
-                         });
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

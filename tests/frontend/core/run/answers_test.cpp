@@ -53,8 +53,7 @@ Lines Slice(const Lines& l, size_t from, size_t n) {
 TEST(Answers, NewProjectPointSourceLineByLine) {
   Project p;
   EXPECT_EQ(p.Lines_(), (Lines{
-                            "TOLVAN3 Input File for 污染源1_SO2_点源",
-                            "P",
+                            "TOLVAN3 Input File for 污染源1_SO2_点源", "P",
                             "5",       // g/s
                             "40",      // stack height
                             "1",       // diameter
@@ -67,15 +66,7 @@ TEST(Answers, NewProjectPointSourceLineByLine) {
                             "N",  // no row above the stack: no complex terrain
                             "Y",  // simple terrain above the stack base
                             "1",  // full meteorology
-                            "Y",
-                            "0",
-                            "10   25000",
-                            "N",
-                            "Y",
-                            "0",
-                            "100",
-                            "0",
-                            "N",
+                            "Y", "0", "10   25000", "N", "Y", "0", "100", "0", "N",
                             "N",  // fumigation: rural and 40 m >= 10 m
                             "N",  // hard copy
                         }));
@@ -83,55 +74,19 @@ TEST(Answers, NewProjectPointSourceLineByLine) {
 
 TEST(Answers, EveryTypeFollowsItsDialogue) {
   Project flare = WithType(kFlareSource);
-  EXPECT_EQ(flare.Lines_(), (Lines{"TOLVAN3 Input File for 污染源1_SO2_火炬源",
-                                   "F",
-                                   "5",
-                                   "80",
-                                   "10000",
-                                   "0",
-                                   "R",
-                                   "N",
-                                   "N",
-                                   "Y",
-                                   "1",
-                                   "Y",
-                                   "0",
-                                   "10   25000",
-                                   "N",
-                                   "Y",
-                                   "0",
-                                   "100",
-                                   "0",
-                                   "N",
-                                   "N",
-                                   "N"}));
+  EXPECT_EQ(flare.Lines_(),
+      (Lines{"TOLVAN3 Input File for 污染源1_SO2_火炬源", "F", "5", "80", "10000", "0", "R", "N",
+          "N", "Y", "1", "Y", "0", "10   25000", "N", "Y", "0", "100", "0", "N", "N", "N"}));
 
   Project area = WithType(kAreaSource);
-  EXPECT_EQ(area.Lines_(),
-            (Lines{"TOLVAN3 Input File for 污染源1_SO2_面源", "A", "0.002", "10", "50", "50", "0",
-                   "R", "Y", "1", "Y", "10   25000", "Y", "100", "0", "N"}));
+  EXPECT_EQ(
+      area.Lines_(), (Lines{"TOLVAN3 Input File for 污染源1_SO2_面源", "A", "0.002", "10", "50",
+                         "50", "0", "R", "Y", "1", "Y", "10   25000", "Y", "100", "0", "N"}));
 
   Project volume = WithType(kVolumeSource);
-  EXPECT_EQ(volume.Lines_(), (Lines{"TOLVAN3 Input File for 污染源1_SO2_体源",
-                                    "V",
-                                    "5",
-                                    "10",
-                                    "11.6279",
-                                    "4.6512",
-                                    "0",
-                                    "R",
-                                    "Y",
-                                    "1",
-                                    "Y",
-                                    "0",
-                                    "10   25000",
-                                    "N",
-                                    "Y",
-                                    "0",
-                                    "100",
-                                    "0",
-                                    "N",
-                                    "N"}));
+  EXPECT_EQ(volume.Lines_(),
+      (Lines{"TOLVAN3 Input File for 污染源1_SO2_体源", "V", "5", "10", "11.6279", "4.6512", "0",
+          "R", "Y", "1", "Y", "0", "10   25000", "N", "Y", "0", "100", "0", "N", "N"}));
 
   Project bad = WithType("烟囱");
   EXPECT_FALSE(bad.Build().ok());
@@ -384,7 +339,7 @@ TEST(Answers, SeveralAutomatedPasses) {
   Project p = WithType(kVolumeSource);
   p.autos = {{0, 10, 1000}, {5, 1000, 5000}, {5, 5000, 0.00001}};
   EXPECT_EQ(Slice(p.Lines_(), 10, 10),
-            (Lines{"Y", "0", "10   1000", "Y", "5", "1000   5000", "Y", "5", "5000   1E-5", "N"}));
+      (Lines{"Y", "0", "10   1000", "Y", "5", "1000   5000", "Y", "5", "5000   1E-5", "N"}));
   Project a = WithType(kAreaSource);
   a.autos = p.autos;
   a.autos[2].MaxDistance = 20000;
@@ -394,23 +349,12 @@ TEST(Answers, SeveralAutomatedPasses) {
 TEST(Answers, ProtectionModeSendsFixedSettings) {
   Project v = WithType(kVolumeSource);
   Lines l = v.Lines_(RunMode::Protection);
-  Lines head{"TOLVAN3 Input File for 污染源1_SO2_体源",
-             "V",
-             "5",
-             "10",
-             "11.6279",
-             "4.6512",
-             "0",
-             "U",
-             "N",
-             "1",
-             "Y",
-             "10  5000",
-             "Y"};
+  Lines head{"TOLVAN3 Input File for 污染源1_SO2_体源", "V", "5", "10", "11.6279", "4.6512", "0",
+      "U", "N", "1", "Y", "10  5000", "Y"};
   EXPECT_EQ(Slice(l, 0, head.size()), head);
   ASSERT_EQ(l.size(), head.size() + 108 + 2);
   EXPECT_EQ(Slice(l, head.size(), 12),
-            (Lines{"10", "20", "30", "40", "50", "60", "70", "80", "90", "100", "150", "200"}));
+      (Lines{"10", "20", "30", "40", "50", "60", "70", "80", "90", "100", "150", "200"}));
   EXPECT_EQ(Slice(l, l.size() - 3, 3), (Lines{"5000", "0", "N"}));
 
   // The environment does not reach a protection run.
@@ -425,7 +369,7 @@ TEST(Answers, ProtectionModeSendsFixedSettings) {
   a.src.AreaWidth = 80;
   Lines la = a.Lines_(RunMode::Protection);
   EXPECT_EQ(Slice(la, 1, 12),
-            (Lines{"A", "0.003125", "10", "80", "20", "0", "U", "Y", "1", "Y", "10  5000", "Y"}));
+      (Lines{"A", "0.003125", "10", "80", "20", "0", "U", "Y", "1", "Y", "10  5000", "Y"}));
   EXPECT_EQ(la.size(), 13u + 108 + 2);
 
   EXPECT_FALSE(WithType(kPointSource).Build(RunMode::Protection).ok());

@@ -64,7 +64,7 @@ class MainRunTest : public ::testing::Test {
   void TearDown() override { ASSERT_EQ(::chdir(cwd_), 0); }
 
   RunOutcome Run(const ProjectFileData& p, RunMode mode = RunMode::Main,
-                 std::chrono::milliseconds limit = kModelWaitLimit) {
+      std::chrono::milliseconds limit = kModelWaitLimit) {
     progress_.clear();
     return RunProject(
         RunInputOf(p), mode, results_, ProjectAnswersWriter(p, paths_.AnswersFile), runner_, paths_,
@@ -143,8 +143,8 @@ TEST_F(MainRunTest, TheExampleProjectEndToEnd) {
 
   ASSERT_EQ(results_.SourceCount, 8);
   ASSERT_EQ(results_.PollutantCount, 4);
-  EXPECT_EQ(results_.PollutantNames,
-            (std::vector<std::string>{"SO2", "NO2", "PM10", "非甲烷总烃"}));
+  EXPECT_EQ(
+      results_.PollutantNames, (std::vector<std::string>{"SO2", "NO2", "PM10", "非甲烷总烃"}));
   std::vector<double> boundaries;
   std::vector<std::string> grades;
   int runs = 0;
@@ -160,8 +160,8 @@ TEST_F(MainRunTest, TheExampleProjectEndToEnd) {
       const std::string kept = KeptReportPath(paths_.ResultDir, p.Sources[i].Name, col.Name);
       const bool emitted = std::stod(col.Rates[i]) > 0;
       EXPECT_EQ(fs::exists(kept), emitted) << kept;
-      EXPECT_EQ(fs::exists(KeptAnswersPath(paths_.ResultDir, p.Sources[i].Name, col.Name)),
-                emitted);
+      EXPECT_EQ(
+          fs::exists(KeptAnswersPath(paths_.ResultDir, p.Sources[i].Name, col.Name)), emitted);
       if (!emitted) continue;
       ++runs;
       ASSERT_LT(q, s.Pollutants.size());
@@ -299,11 +299,11 @@ TEST_F(MainRunTest, TwoPairsSharingOneKeptReportReadTheirOwn) {
   p.Pollutants = {{"c", standard, {"10", "0"}}, {"b_c", standard, {"0", "20"}}};
   TResult results;
   auto out = RunProject(RunInputOf(p), RunMode::Main, results,
-                        ProjectAnswersWriter(p, paths_.AnswersFile), runner, paths_);
+      ProjectAnswersWriter(p, paths_.AnswersFile), runner, paths_);
   ASSERT_TRUE(out.ok()) << (out.Failure ? out.Failure->Message : "");
   ASSERT_EQ(runner.Reports.size(), 2u);
   ASSERT_NE(testing::PointsOf(testing::ScanReport(runner.Reports[0])),
-            testing::PointsOf(testing::ScanReport(runner.Reports[1])));
+      testing::PointsOf(testing::ScanReport(runner.Reports[1])));
   const std::string kept = paths_.ResultDir + "a_b_c.out";
   EXPECT_EQ(KeptReportPath(paths_.ResultDir, "a", "b_c"), kept);
   EXPECT_EQ(ReadFile(kept), runner.Reports[1]) << "the later run's copy remains";

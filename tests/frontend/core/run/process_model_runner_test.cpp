@@ -51,12 +51,12 @@ TEST(ProcessModelRunner, NoArgumentsInputFromTheFileFolderAsCurrentLotsOfOutputT
   WriteFile(dir / "answers", "line one\nline two\n");
   std::filesystem::create_directory(dir / "work");
   const std::string program = Script(dir, "prog",
-                                     "echo \"$#\" > args\n"
-                                     "pwd > where\n"
-                                     "cat > input\n"
-                                     "head -c 3000000 /dev/zero\n"
-                                     "head -c 3000000 /dev/zero >&2\n"
-                                     "exit 3\n");
+      "echo \"$#\" > args\n"
+      "pwd > where\n"
+      "cat > input\n"
+      "head -c 3000000 /dev/zero\n"
+      "head -c 3000000 /dev/zero >&2\n"
+      "exit 3\n");
   ProcessModelRunner runner;
   auto out = runner.Run({program, dir / "answers", dir / "work", 20s});
   EXPECT_EQ(out.Status, ModelRunStatus::Ended);
@@ -71,10 +71,10 @@ TEST(ProcessModelRunner, AProgramThatNeverEndsIsStoppedAtTheLimit) {
   TestFolder dir;
   WriteFile(dir / "answers", "");
   const std::string program = Script(dir, "forever",
-                                     "echo $$ > shell.pid\n"
-                                     "sleep 600 &\n"
-                                     "echo $! > sleep.pid\n"
-                                     "wait\n");
+      "echo $$ > shell.pid\n"
+      "sleep 600 &\n"
+      "echo $! > sleep.pid\n"
+      "wait\n");
   ProcessModelRunner runner;
   const auto start = std::chrono::steady_clock::now();
   auto out = runner.Run({program, dir / "answers", dir.path(), 400ms});
@@ -113,8 +113,10 @@ TEST(ProcessModelRunner, WhatCannotBeStartedIsNotStartedWithTheReason) {
   struct Case {
     std::string program, input;
   } cases[] = {
-      {dir / "missing", dir / "answers"}, {dir / "folder", dir / "answers"},
-      {dir / "plain", dir / "answers"},   {dir / "garbage", dir / "answers"},
+      {dir / "missing", dir / "answers"},
+      {dir / "folder", dir / "answers"},
+      {dir / "plain", dir / "answers"},
+      {dir / "garbage", dir / "answers"},
       {TOLVAN3_BIN, dir / "no-answers"},
   };
   ProcessModelRunner runner;

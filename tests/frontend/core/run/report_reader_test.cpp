@@ -43,8 +43,8 @@ PResult Read(const std::string& text, RunMode mode = RunMode::Main, double stand
   return r;
 }
 
-void ExpectSame(const std::vector<MyRecord>& got, const std::vector<MyRecord>& want,
-                const std::string& what) {
+void ExpectSame(
+    const std::vector<MyRecord>& got, const std::vector<MyRecord>& want, const std::string& what) {
   ASSERT_EQ(got.size(), want.size()) << what;
   for (size_t i = 0; i < got.size(); ++i) {
     EXPECT_EQ(got[i].Method, want[i].Method) << what << " point " << i;
@@ -92,8 +92,8 @@ TEST(ReadReport, EveryFixtureReportAsTheColumnScanFindsIt) {
     for (RunMode mode : {RunMode::Main, RunMode::Protection}) {
       auto scan = ScanReport(text, mode == RunMode::Protection);
       PResult r = Read(text, mode, 0.24);
-      ExpectSame(r.Points, PointsOf(scan),
-                 name + (mode == RunMode::Main ? " main" : " protection"));
+      ExpectSame(
+          r.Points, PointsOf(scan), name + (mode == RunMode::Main ? " main" : " protection"));
       EXPECT_DOUBLE_EQ(r.Pmax, scan.hasMax ? scan.maxConc / 0.24 / 10 : 0) << name;
     }
     withValley += text.find("*VALLEY 24-HR CALCS*") != std::string::npos;
@@ -178,7 +178,7 @@ TEST(ReadReport, WarningLineInsideATableEndsIt) {
 // cut inside a line: no crash, the earlier points are the same.
 TEST(ReadReport, ReportCutShortKeepsThePointsBeforeTheCut) {
   for (const char* name :
-       {"drv_point_urban_full_both_tables", "procedures_complex_terrain_continued"}) {
+      {"drv_point_urban_full_both_tables", "procedures_complex_terrain_continued"}) {
     const std::string text = Fixture(name);
     auto scan = ScanReport(text);
     size_t line = 0;
@@ -187,7 +187,7 @@ TEST(ReadReport, ReportCutShortKeepsThePointsBeforeTheCut) {
       ++line;
       PResult r = Read(text.substr(0, pos + 2));
       ExpectSame(r.Points, PointsOf(scan, line),
-                 std::string(name) + " cut at line " + std::to_string(line));
+          std::string(name) + " cut at line " + std::to_string(line));
       const bool maxIn = scan.hasMax && scan.points.back().line < line;
       EXPECT_DOUBLE_EQ(r.Pmax, maxIn ? scan.maxConc / 0.5 / 10 : 0);
     }
@@ -203,10 +203,9 @@ TEST(ReadReport, ReportCutShortKeepsThePointsBeforeTheCut) {
 }
 
 TEST(ReadReport, EmptyAndPointlessTextsGiveNoPoints) {
-  for (const char* text :
-       {"", "\r\n", "\n\n\n", " *** TOLVAN AUTOMATED DISTANCES ***",
-        " *** TOLVAN AUTOMATED DISTANCES ***\r\n *** TERRAIN HEIGHT OF    0. M ABOVE",
-        "      *** SUMMARY OF TOLVAN MODEL RESULTS ***\r\n", "VALLEY 24-HR CALCS\r\n\r\n"}) {
+  for (const char* text : {"", "\r\n", "\n\n\n", " *** TOLVAN AUTOMATED DISTANCES ***",
+           " *** TOLVAN AUTOMATED DISTANCES ***\r\n *** TERRAIN HEIGHT OF    0. M ABOVE",
+           "      *** SUMMARY OF TOLVAN MODEL RESULTS ***\r\n", "VALLEY 24-HR CALCS\r\n\r\n"}) {
     PResult r = Read(text);
     EXPECT_TRUE(r.Points.empty()) << text;
     EXPECT_EQ(r.Pmax, 0);
@@ -258,10 +257,9 @@ TEST(ReadReport, HeadingsInTheRunTitleOpenNoBlock) {
   const std::string answers =
       ReadFile(std::string(E2E_FIXTURES) + "/drv_point_urban_full_both_tables/answers.inp");
   const size_t eol = answers.find('\n');
-  for (const char* title :
-       {"TOLVAN3 Input File for TOLVAN DISCRETE DISTANCES_SO2_点源",
-        "TOLVAN3 Input File for SUMMARY OF TOLVAN MODEL RESULTS_VALLEY 24-HR CALCS",
-        "*** TOLVAN AUTOMATED DISTANCES ***", "VALLEY 24-HR CALCS"}) {
+  for (const char* title : {"TOLVAN3 Input File for TOLVAN DISCRETE DISTANCES_SO2_点源",
+           "TOLVAN3 Input File for SUMMARY OF TOLVAN MODEL RESULTS_VALLEY 24-HR CALCS",
+           "*** TOLVAN AUTOMATED DISTANCES ***", "VALLEY 24-HR CALCS"}) {
     std::string changed = std::string(title) + answers.substr(eol);
     auto run = e2e::run_model(changed);
     const std::string& report = run.file("TOLVAN.OUT");

@@ -109,7 +109,7 @@ TEST(ResultGrid, ASourceWithoutPollutantsHasTheTitlesOnly) {
 
 TEST(ResultGrid, CaptionAndChooserItem) {
   EXPECT_EQ(ResultGridCaption("锅炉_点源", ResultDisplay::Concentration),
-            "计算结果--锅炉_点源:浓度(mg/m^3)");
+      "计算结果--锅炉_点源:浓度(mg/m^3)");
   EXPECT_EQ(ResultGridCaption("锅炉_点源", ResultDisplay::Share), "计算结果--锅炉_点源:占标率(%)");
   EXPECT_EQ(SourceChooserItem("锅炉", "点源"), "锅炉_点源");
 }
@@ -130,8 +130,8 @@ TResult ThreeSources() {
     return p;
   };
   // 甲 emits all three; 乙 no NO2; 丙 nothing.
-  r.Sources[0].Pollutants = {graded("SO2", 15, 0, 20), graded("NO2", 85, 4000, 5000),
-                             graded("PM10", 0, 0, 0)};
+  r.Sources[0].Pollutants = {
+      graded("SO2", 15, 0, 20), graded("NO2", 85, 4000, 5000), graded("PM10", 0, 0, 0)};
   r.Sources[1].Pollutants = {graded("SO2", 79.996, 200, 300), graded("PM10", 12, 10, 19)};
   for (auto& s : r.Sources) s.Count = static_cast<int32_t>(s.Pollutants.size());
   return r;
@@ -151,10 +151,10 @@ TEST(StatisticsGrid, PmaxD10GradeAndDashesForPollutantsNotRun) {
   EXPECT_EQ(t.Cell(4, 1), "D10(m)");
   EXPECT_EQ(t.Cell(0, 0), "");
   EXPECT_EQ(t.Cell(0, 2), "甲");
-  const std::vector<std::string> row2 = {"甲",        "15.00", "0-20", "85.00",
-                                         "4000-5000", "0.00",  "0-0",  "一"};
-  const std::vector<std::string> row3 = {"乙", "80.00", "200-300", "-",
-                                         "-",  "12.00", "10-19",   "二"};
+  const std::vector<std::string> row2 = {
+      "甲", "15.00", "0-20", "85.00", "4000-5000", "0.00", "0-0", "一"};
+  const std::vector<std::string> row3 = {
+      "乙", "80.00", "200-300", "-", "-", "12.00", "10-19", "二"};
   const std::vector<std::string> row4 = {"丙", "-", "-", "-", "-", "-", "-", "三"};
   for (int c = 0; c < 8; ++c) {
     EXPECT_EQ(t.Cell(c, 2), row2[static_cast<size_t>(c)]) << c;
@@ -169,13 +169,13 @@ TEST(StatisticsGrid, PmaxD10GradeAndDashesForPollutantsNotRun) {
 }
 
 TEST(GradeMemoLines, TwoLines) {
-  EXPECT_EQ(GradeMemoLines("二"), (std::vector<std::string>{"建议本次大气环境影响评价等级为：二级",
-                                                            "详细情况见数据统计结果"}));
+  EXPECT_EQ(GradeMemoLines("二"),
+      (std::vector<std::string>{"建议本次大气环境影响评价等级为：二级", "详细情况见数据统计结果"}));
 }
 
 TEST(RunPollutantNames, InOrder) {
-  EXPECT_EQ(RunPollutantNames(ThreeSources().Sources[1]),
-            (std::vector<std::string>{"SO2", "PM10"}));
+  EXPECT_EQ(
+      RunPollutantNames(ThreeSources().Sources[1]), (std::vector<std::string>{"SO2", "PM10"}));
   EXPECT_TRUE(RunPollutantNames(ThreeSources().Sources[2]).empty());
 }
 
@@ -183,18 +183,12 @@ TEST(ResultCellColour, ByConcentrationAgainstTheStandard) {
   SResult s;
   // Standard 0.5 mg/m3; concentrations in ug/m3.
   s.Pollutants = {Pollutant("SO2", 0.5,
-                            {{kMethodSimple, 0, 1, 500},
-                             {kMethodSimple, 0, 2, 500.001},
-                             {kMethodSimple, 0, 3, 400},
-                             {kMethodSimple, 0, 4, 399.99},
-                             {kMethodSimple, 0, 5, 50},
-                             {kMethodSimple, 0, 6, 50.01},
-                             {kMethodSimple, 0, 7, 25},
-                             {kMethodSimple, 0, 8, -999999.9}})};
+      {{kMethodSimple, 0, 1, 500}, {kMethodSimple, 0, 2, 500.001}, {kMethodSimple, 0, 3, 400},
+          {kMethodSimple, 0, 4, 399.99}, {kMethodSimple, 0, 5, 50}, {kMethodSimple, 0, 6, 50.01},
+          {kMethodSimple, 0, 7, 25}, {kMethodSimple, 0, 8, -999999.9}})};
   const ResultCellColour want[] = {ResultCellColour::Yellow, ResultCellColour::Red,
-                                   ResultCellColour::Yellow, ResultCellColour::Green,
-                                   ResultCellColour::None,   ResultCellColour::Green,
-                                   ResultCellColour::None,   ResultCellColour::None};
+      ResultCellColour::Yellow, ResultCellColour::Green, ResultCellColour::None,
+      ResultCellColour::Green, ResultCellColour::None, ResultCellColour::None};
   for (int r = 1; r <= 8; ++r) EXPECT_EQ(ResultCellColourOf(s, 4, r), want[r - 1]) << r;
   EXPECT_EQ(ResultCellColourOf(s, 4, 9), ResultCellColour::None);  // no such point
   EXPECT_EQ(ResultCellColourOf(s, 5, 1), ResultCellColour::None);  // no such pollutant

@@ -23,14 +23,14 @@ TEST(Gbk, KeepsCharactersWhoseSecondByteIsABracketOrBackslash) {
 TEST(Gbk, ReplacesWhatCannotBeConverted) {
   EXPECT_EQ(Utf8ToGbk("a\xF0\x9F\x98\x80"
                       "b"),
-            "a?b");  // an emoji has no GBK form
+      "a?b");  // an emoji has no GBK form
   EXPECT_EQ(Utf8ToGbk("a\xFF"
                       "b"),
-            "a?b");  // a stray byte
+      "a?b");  // a stray byte
   EXPECT_EQ(GbkToUtf8("a\xFF"
                       "b"),
-            "a\xEF\xBF\xBD"
-            "b");
+      "a\xEF\xBF\xBD"
+      "b");
 }
 
 }  // namespace

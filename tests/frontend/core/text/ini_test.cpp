@@ -21,12 +21,9 @@ TEST(IniNames, LatinCaseIgnoredButGbkTrailBytesCompareExactly) {
     std::string a, b;
     bool equal;
   } cases[] = {
-      {"Source1", "SOURCE1", true},
-      {"width", "Width", true},
-      {"NSource", "nsourcex", false},
+      {"Source1", "SOURCE1", true}, {"width", "Width", true}, {"NSource", "nsourcex", false},
       {kTrailLower, kTrailUpper, false},  // two different characters
-      {kTrailLower + "a", kTrailLower + "A", true},
-      {"\xBD\xA8", "\xBD\xA8", true},  // 建
+      {kTrailLower + "a", kTrailLower + "A", true}, {"\xBD\xA8", "\xBD\xA8", true},  // 建
   };
   for (const Case& c : cases) EXPECT_EQ(IniNamesEqual(c.a, c.b), c.equal) << c.a << " / " << c.b;
 }
@@ -40,9 +37,9 @@ TEST(IniFile, WritesInFirstWrittenOrderWithCrLfAndReplacesInPlace) {
   ini.WriteString("GENERAL", "projectname", "q");  // same key, other case
   ini.WriteString("Source1", "width", "5");
   EXPECT_EQ(ini.Serialize(),
-            "[general]\r\nProjectName=q\r\nNSource=2\r\n"
-            "[Source1]\r\nSourceName=a\r\nwidth=5\r\n"
-            "[Source]\r\nflag=1\r\n");
+      "[general]\r\nProjectName=q\r\nNSource=2\r\n"
+      "[Source1]\r\nSourceName=a\r\nwidth=5\r\n"
+      "[Source]\r\nflag=1\r\n");
 }
 
 TEST(IniFile, GbkBytesSurviveInNamesAndValues) {

@@ -9,8 +9,12 @@ namespace {
 
 TEST(Trim, DropsBlanksAndControlCharactersAtTheEndsOnly) {
   const std::pair<std::string, std::string> cases[] = {
-      {"", ""},       {"   ", ""},        {" \t烟囱 \r\n", "烟囱"},
-      {"a b", "a b"}, {"\x01x\x1f", "x"}, {" 污染源 1 ", "污染源 1"},
+      {"", ""},
+      {"   ", ""},
+      {" \t烟囱 \r\n", "烟囱"},
+      {"a b", "a b"},
+      {"\x01x\x1f", "x"},
+      {" 污染源 1 ", "污染源 1"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(Trim(in), out) << in;
   // A GBK text keeps its bytes, all of them above the blank.

@@ -125,8 +125,8 @@ TEST(ModelNumber, IgnoresTheLocaleDecimalSeparator) {
 
 TEST(ModelNumber, EveryNumberWithinThe32BitRangeKeepsItsValue) {
   for (const char* text :
-       {"0", "12.5", "-3", "+4", ".5", "5.", "1E3", "2.5e-2", "-1.5E+2", " 7 ", "25000", "0.0001",
-        "0.1", "1.0000001", "123456789.123456789", "-999999.9", "3.4e38", "1e-30", "273.15"})
+      {"0", "12.5", "-3", "+4", ".5", "5.", "1E3", "2.5e-2", "-1.5E+2", " 7 ", "25000", "0.0001",
+          "0.1", "1.0000001", "123456789.123456789", "-999999.9", "3.4e38", "1e-30", "273.15"})
     EXPECT_EQ(TextToModelNumber(text), TextToNumber(text)) << text;
 }
 

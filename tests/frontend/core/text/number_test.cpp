@@ -15,16 +15,25 @@ TEST(TextToNumber, ReadsTheNumberFormsWithAPoint) {
     const char* text;
     double value;
   } cases[] = {
-      {"0", 0},          {"12.5", 12.5}, {"-3", -3},       {"+4", 4},
-      {".5", 0.5},       {"5.", 5},      {"1E3", 1000},    {"2.5e-2", 0.025},
-      {"-1.5E+2", -150}, {" 7 ", 7},     {"25000", 25000}, {"0.0001", 0.0001},
+      {"0", 0},
+      {"12.5", 12.5},
+      {"-3", -3},
+      {"+4", 4},
+      {".5", 0.5},
+      {"5.", 5},
+      {"1E3", 1000},
+      {"2.5e-2", 0.025},
+      {"-1.5E+2", -150},
+      {" 7 ", 7},
+      {"25000", 25000},
+      {"0.0001", 0.0001},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(TextToNumber(c.text), c.value) << c.text;
 }
 
 TEST(TextToNumber, TextThatIsNoNumberGivesTheDefault) {
   for (const char* text : {"", "  ", "abc", "1,5", "1.2.3", ".", "-", "1e", "1e+", "0x10", "inf",
-                           "nan", "12a", "1 2", "--1", "1e999"})
+           "nan", "12a", "1 2", "--1", "1e999"})
     EXPECT_EQ(TextToNumber(text), kNoNumber) << '"' << text << '"';
   EXPECT_EQ(StrToFloatDef("x", 3.5), 3.5);
 }
@@ -69,8 +78,8 @@ TEST(ParseWrittenNumber, TheLargestDoubleWrittenIn15DigitsReadsBackAsItself) {
   // near the smallest ones) gives the same text a second time.
   std::vector<double> values;
   for (double start :
-       {max, std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
-        1.797693134862315e308, 1e15, 9.999999999999999e14}) {
+      {max, std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
+          1.797693134862315e308, 1e15, 9.999999999999999e14}) {
     double v = start;
     for (int i = 0; i < 200; ++i, v = std::nextafter(v, 0.0)) values.push_back(v);
     v = start;

@@ -89,7 +89,7 @@ TEST_F(GridHeaders, BothWaysTheCornerStaysAndACellMovedToIsNotHiddenUnderTheHead
   EXPECT_GE(grid.rowViewportPosition(2), FixedHeight());
   EXPECT_GE(grid.columnViewportPosition(1), FixedWidth());
   EXPECT_EQ(Band(Shot(), QRect(0, 0, grid.viewport()->width(), grid.viewport()->height())),
-            Band(unscrolled, QRect(0, 0, grid.viewport()->width(), grid.viewport()->height())))
+      Band(unscrolled, QRect(0, 0, grid.viewport()->width(), grid.viewport()->height())))
       << "back at the start the grid looks as it did";
 }
 

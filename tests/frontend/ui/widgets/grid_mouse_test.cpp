@@ -63,9 +63,9 @@ TEST_F(GridMouse, OnlyTheLeftButtonOnABodyCellSelectsAndTheHandlerRunsAfterIt) {
   EXPECT_EQ(grid.Selection(), (StringGrid::Rect{2, 2, 3, 3}));
   QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(1, 2));
   EXPECT_EQ(grid.Selection(), (StringGrid::Rect{1, 2, 1, 2}));
-  const std::vector<Down> expected = {{Qt::RightButton, 1, 2, 3, 3},  {Qt::LeftButton, 2, 0, 3, 3},
-                                      {Qt::LeftButton, 0, 3, 3, 3},   {Qt::LeftButton, 1, 1, 3, 3},
-                                      {Qt::LeftButton, -1, -1, 3, 3}, {Qt::LeftButton, 1, 2, 1, 2}};
+  const std::vector<Down> expected = {{Qt::RightButton, 1, 2, 3, 3}, {Qt::LeftButton, 2, 0, 3, 3},
+      {Qt::LeftButton, 0, 3, 3, 3}, {Qt::LeftButton, 1, 1, 3, 3}, {Qt::LeftButton, -1, -1, 3, 3},
+      {Qt::LeftButton, 1, 2, 1, 2}};
   EXPECT_EQ(downs, expected) << "every press is handed on, after the grid's own handling";
 }
 
@@ -98,8 +98,8 @@ TEST_F(GridMouse, DraggingFromAFixedCellSelectsNothing) {
   SelectBlock();
   QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, CellCentre(0, 2));
   QMouseEvent drag(QEvent::MouseMove, QPointF(CellCentre(3, 3)),
-                   grid.viewport()->mapToGlobal(QPointF(CellCentre(3, 3))), Qt::NoButton,
-                   Qt::LeftButton, Qt::NoModifier);
+      grid.viewport()->mapToGlobal(QPointF(CellCentre(3, 3))), Qt::NoButton, Qt::LeftButton,
+      Qt::NoModifier);
   QApplication::sendEvent(grid.viewport(), &drag);
   QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, CellCentre(3, 3));
   EXPECT_EQ(grid.Selection(), (StringGrid::Rect{2, 2, 3, 3}));

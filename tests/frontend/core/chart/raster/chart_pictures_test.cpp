@@ -116,9 +116,8 @@ ModelRun RealRun() {
   project.Pollutants[0].Rates.resize(1);
   TResult results;
   ProcessModelRunner runner;
-  const RunOutcome out =
-      RunProject(RunInputOf(project), RunMode::Main, results,
-                 ProjectAnswersWriter(project, paths.AnswersFile), runner, paths);
+  const RunOutcome out = RunProject(RunInputOf(project), RunMode::Main, results,
+      ProjectAnswersWriter(project, paths.AnswersFile), runner, paths);
   EXPECT_TRUE(out.ok());
   EXPECT_EQ(::chdir(cwd), 0);
   ModelRun run;
@@ -186,7 +185,7 @@ Fit FitOfFrame(const Picture& p, const Expected& e) {
 }
 
 void CheckPicture(const Picture& p, bool exact, const Expected& e,
-                  const std::vector<std::pair<int, int>>& curve, int titleBytes, const Fit& fit);
+    const std::vector<std::pair<int, int>>& curve, int titleBytes, const Fit& fit);
 
 class RealRunChart : public ::testing::Test {
  protected:
@@ -243,7 +242,7 @@ bool RealRunChart::drawn_;
 // renderer, exactly for our raster), and each caption's rectangle holding
 // ink. `titleBytes`: the GBK length of the y title.
 void CheckPicture(const Picture& p, bool exact, const Expected& e,
-                  const std::vector<std::pair<int, int>>& curve, int titleBytes, const Fit& fit) {
+    const std::vector<std::pair<int, int>>& curve, int titleBytes, const Fit& fit) {
   if (fit.Identity()) {
     ASSERT_EQ(p.Width, kW);
     ASSERT_EQ(p.Height, kH);
@@ -253,7 +252,7 @@ void CheckPicture(const Picture& p, bool exact, const Expected& e,
     return Near(p, fit.X(x), fit.Y(y), Dark, fit.Radius());
   };
   for (auto [x, y] :
-       {std::pair{e.Left, e.Bottom}, {e.Right, e.Bottom}, {e.Right, e.Top}, {e.Left, e.Top}})
+      {std::pair{e.Left, e.Bottom}, {e.Right, e.Bottom}, {e.Right, e.Top}, {e.Left, e.Top}})
     EXPECT_TRUE(black(x, y)) << "frame corner " << x << "," << y;
   // A tick's pixels from the second on (the first touches the frame), and
   // none 3 pixels to either side of its middle.
@@ -310,9 +309,9 @@ void CheckPicture(const Picture& p, bool exact, const Expected& e,
     captions.push_back(Rect{e.Left - 6 - 6 * n - 2, e.Py(y) - 7, e.Left - 6 - 2, e.Py(y) + 8});
   }
   captions.push_back(Rect{e.Px(e.XTicks.back()) + 27 - 12, e.Bottom + 6,
-                          e.Px(e.XTicks.back()) + 27 + 12, e.Bottom + 20});
+      e.Px(e.XTicks.back()) + 27 + 12, e.Bottom + 20});
   captions.push_back(Rect{e.Left + 30 - 6 * titleBytes - 2, e.Py(e.YTicks.back()) - 22, e.Left + 28,
-                          e.Py(e.YTicks.back()) - 7});
+      e.Py(e.YTicks.back()) - 7});
   for (const Rect& r : captions) {
     int ink = 0;
     for (int y = fit.Y(r.Top); y < fit.Y(r.Bottom); ++y)
