@@ -55,8 +55,7 @@ TEST(RealDisplay, TheChartOfTheExampleRunOnTheScreenAndThroughTheClipboard) {
     ExampleProgram<ui::QtClipboard> example;
     ScriptedDialogs& dialogs = example.dialogs;
     ui::MainForm& form = example.form;
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, 10000)) << "the window did not appear";
+    ASSERT_TRUE(ShowOnScreen(form)) << "the window did not appear";
     form.MainPageControl1->SetActivePageIndex(3);
     form.suiButton9->click();
     ASSERT_TRUE(dialogs.MessageTexts().empty()) << dialogs.MessageTexts()[0];

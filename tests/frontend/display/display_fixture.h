@@ -126,6 +126,12 @@ class ModelFolder {
   char cwd_[4096];
 };
 
+// Shows the window and waits until the display has put it on screen.
+inline bool ShowOnScreen(QWidget& window) {
+  window.show();
+  return QTest::qWaitForWindowExposed(&window, 10000);
+}
+
 // The example project opened by a program of its own that runs the real
 // model, with scripted dialogs and the clipboard of type `Clipboard`.
 template <class Clipboard>

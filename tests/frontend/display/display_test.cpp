@@ -50,8 +50,7 @@ TEST(RealDisplay, TheMainFormAppearsAndEveryPageIsPhotographed) {
   SystemClock clock;
   ui::Program program({}, {dialogs, shell, clipboard, clock, nullptr, nullptr});
   ui::MainForm& form = program.Form1();
-  form.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, 10000)) << "the window did not appear";
+  ASSERT_TRUE(ShowOnScreen(form)) << "the window did not appear";
   const QString out = ShotDir();
   auto shoot = [&](const QString& name) {
     const QImage img = Shoot(form, name, 100);

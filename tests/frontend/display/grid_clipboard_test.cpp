@@ -25,8 +25,7 @@ TEST(RealDisplay, ACopiedGridIsReadByAnotherProgramAsTheTableText) {
   {
     ui::Program program({}, {dialogs, shell, clipboard, clock, nullptr, nullptr});
     ui::MainForm& form = program.Form1();
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, 10000));
+    ASSERT_TRUE(ShowOnScreen(form)) << "the window did not appear";
     ui::StringGrid* grid = form.StringGrid5;
     const char* cells[3][3] = {
         {"序号", "距离(m)", "浓度(mg/m^3)"}, {"1", "10", "0.0123"}, {"2", "", "占标率 5%"}};

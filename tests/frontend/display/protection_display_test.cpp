@@ -29,8 +29,7 @@ TEST(RealDisplay, TheExampleProtectionPagesArePhotographed) {
     ExampleProgram<RecordingClipboard> example;
     ScriptedDialogs& dialogs = example.dialogs;
     ui::MainForm& form = example.form;
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, 10000)) << "the window did not appear";
+    ASSERT_TRUE(ShowOnScreen(form)) << "the window did not appear";
     QTest::qWait(100);
 
     // Ten times the dust of the stockyard (source 5, PM10), typed into the

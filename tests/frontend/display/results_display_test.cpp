@@ -33,8 +33,7 @@ TEST(RealDisplay, TheExampleRunAndItsResultPagesArePhotographed) {
     ExampleProgram<RecordingClipboard> example;
     ScriptedDialogs& dialogs = example.dialogs;
     ui::MainForm& form = example.form;
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, 10000)) << "the window did not appear";
+    ASSERT_TRUE(ShowOnScreen(form)) << "the window did not appear";
     QTest::qWait(100);
     form.suiButton11->click();
     ASSERT_TRUE(dialogs.MessageTexts().empty()) << dialogs.MessageTexts()[0];
