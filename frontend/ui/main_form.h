@@ -37,6 +37,7 @@
 #include "run/result_records.h"
 #include "widgets/controls.h"
 #include "widgets/shape_panel.h"
+#include "widgets/string_grid.h"
 
 namespace fe::ui {
 

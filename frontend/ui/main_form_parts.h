@@ -11,6 +11,7 @@
 #include <string>
 
 #include "widgets/controls.h"
+#include "widgets/string_grid.h"
 
 namespace fe::ui::parts {
 

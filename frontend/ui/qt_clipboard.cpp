@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include "widgets/controls.h"
+#include "widgets/qt_text.h"
 
 namespace fe::ui {
 

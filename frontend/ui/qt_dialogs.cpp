@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
-#include "widgets/controls.h"
+#include "widgets/qt_text.h"
 
 namespace fe::ui {
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "widgets/controls.h"
+#include "widgets/string_grid.h"
 
 namespace fe::ui {
 namespace {

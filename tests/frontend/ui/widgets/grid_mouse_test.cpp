@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "widgets/controls.h"
+#include "widgets/string_grid.h"
 
 namespace fe::ui {
 namespace {
