@@ -4,8 +4,11 @@ set -euo pipefail
 # python3, libwmf-bin (with the gsfonts its renderer needs) and inkscape read
 # the chart's picture files back in the tests; xclip reads the clipboard from
 # another process; locales builds the decimal-comma locale below.
+# fp-utils-3.2.2 holds chmcmd, which compiles the user manual; libchm-bin's
+# extract_chmLib reads it back in the tests; xchm views it, xdg-utils' xdg-open
+# is how the menu 帮助 opens it, and xdotool finds the viewer's window.
 pkgs=(cmake g++ make libgtest-dev qt6-base-dev qt6-translations-l10n fonts-wqy-microhei xvfb xauth python3-xlrd
-      python3 libwmf-bin gsfonts inkscape xclip locales)
+      python3 libwmf-bin gsfonts inkscape xclip locales fp-utils-3.2.2 libchm-bin xchm xdg-utils xdotool)
 SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
 missing=()
 for p in "${pkgs[@]}"; do
@@ -26,4 +29,9 @@ if ! grep -qix 'de_DE\.utf-\?8' <<<"$locales_installed"; then
     echo 'de_DE.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
   fi
   $SUDO locale-gen --keep-existing >/dev/null
+fi
+# The manual opens in the desktop's viewer of CHM files; where the desktop
+# names none, xchm becomes the current user's.
+if [ -z "$(xdg-mime query default application/vnd.ms-htmlhelp 2>/dev/null)" ]; then
+  xdg-mime default xchm.desktop application/vnd.ms-htmlhelp || true
 fi

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the model and the front end, runs the model
-# on a shipped example answers file (prints where the report is), then the
-# front end's main run (刷新计算结果) on the shipped example project, headless,
+# Installs what is missing, builds the model, the front end and its manual,
+# runs the model on a shipped example answers file (prints where the report
+# is), then the front end's main run (刷新计算结果) on the shipped example project, headless,
 # and prints its statistics, its grade and where the kept reports are.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,7 +10,7 @@ bash tools/deps.sh
 mkdir -p build
 log=build/example-build.log
 if ! { cmake -S . -B build -DCMAKE_BUILD_TYPE=Release &&
-       cmake --build build -j "$(nproc)" --target TOLVAN3 Tolvan3Model example_run; } >"$log" 2>&1; then
+       cmake --build build -j "$(nproc)" --target TOLVAN3 Tolvan3Model example_run manual; } >"$log" 2>&1; then
   cat "$log" >&2
   echo "Build failed (log: $(pwd)/$log)" >&2
   exit 1
