@@ -20,6 +20,7 @@
 #include "platform/paths.h"
 #include "project/project_file.h"
 #include "run/process_model_runner.h"
+#include "testing/real_model.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -81,8 +82,10 @@ int main(int argc, char** argv) {
   std::string pattern = (fs::temp_directory_path() / "tolvan3-run-bench-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) return 1;
   const std::string dir = pattern + "/";
-  fs::create_directories(dir + "TOLVAN3/result");
-  fs::create_symlink(TOLVAN3_BIN, dir + "TOLVAN3/TOLVAN3");
+  if (const std::string failed = fe::LinkModelBeside(dir, TOLVAN3_BIN); !failed.empty()) {
+    std::fprintf(stderr, "%s\n", failed.c_str());
+    return 1;
+  }
   fe::SetExecutableDirForTesting(dir);
   const std::string project = dir + "big.tvmd";
   std::ofstream(project, std::ios::binary) << BigProject();

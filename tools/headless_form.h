@@ -8,11 +8,11 @@
 #include <string>
 
 #include "main_form.h"
-#include "platform/fixed_clock.h"
-#include "platform/recording_clipboard.h"
-#include "platform/recording_shell.h"
-#include "platform/scripted_dialogs.h"
 #include "run/model_runner.h"
+#include "testing/fixed_clock.h"
+#include "testing/recording_clipboard.h"
+#include "testing/recording_shell.h"
+#include "testing/scripted_dialogs.h"
 
 namespace tolvan_tools {
 

@@ -19,9 +19,6 @@ MainForm::MainForm(const FormServices& services, QStringList args, QWidget* pare
       args_(std::move(args)) {
   setObjectName("Form1");
   setWindowTitle("Tolvan3Model");
-  MakeAssociation = services.association ? services.association : [] {
-    return std::make_unique<FreedesktopAssociation>(FreedesktopAssociation::ForCurrentUser());
-  };
 
   MainPageControl1 = new PageControl("MainPageControl1", this);
   setCentralWidget(MainPageControl1);

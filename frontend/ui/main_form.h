@@ -228,10 +228,6 @@ class MainForm : public QMainWindow {
   // outside it and without a grid. The result grids' painters use it.
   bool IsCellSelected(const StringGrid* grid, int col, int row) const;
 
-  // Where the association is kept: the services' one, else the desktop's
-  // folders of the current user.
-  std::function<std::unique_ptr<ClassRegistry>()> MakeAssociation;
-
   Dialogs& dialogs() { return dialogs_; }
   const FormServices& services() const { return services_; }
   AboutBox* About() const { return aboutBox_; }
@@ -442,6 +438,9 @@ class MainForm : public QMainWindow {
   // --- shell: showing and sizing the form, the menu "帮助" (main_form_shell.cpp)
   void BuildHelpMenu();
   void ConnectShell();
+  // Where the association is kept: the services' one, else the desktop's
+  // folders of the current user.
+  std::unique_ptr<ClassRegistry> MakeAssociation() const;
 
   FormServices services_;
   Dialogs& dialogs_;

@@ -72,6 +72,11 @@ void MainForm::N5Click() {
   shell_.OpenDocument(manual);
 }
 
+std::unique_ptr<ClassRegistry> MainForm::MakeAssociation() const {
+  if (services_.association) return services_.association();
+  return std::make_unique<FreedesktopAssociation>(FreedesktopAssociation::ForCurrentUser());
+}
+
 void MainForm::tvmd1Click() {
   try {
     auto registry = MakeAssociation();

@@ -20,10 +20,11 @@
 
 #include "platform/clock.h"
 #include "platform/paths.h"
-#include "platform/scripted_dialogs.h"
 #include "platform/shell.h"
 #include "run/process_model_runner.h"
 #include "startup.h"
+#include "testing/real_model.h"
+#include "testing/scripted_dialogs.h"
 
 namespace fe::testing {
 
@@ -102,8 +103,9 @@ class ModelFolder {
   explicit ModelFolder(const std::string& name) : dir_(TempDir(name)) {
     if (::getcwd(cwd_, sizeof cwd_) == nullptr) cwd_[0] = '\0';
     if (dir_.empty()) return;
-    std::filesystem::create_directories(dir_ + "TOLVAN3/result");
-    std::filesystem::create_symlink(TOLVAN3_BIN, dir_ + "TOLVAN3/TOLVAN3");
+    const std::string failed = LinkModelBeside(dir_, TOLVAN3_BIN);
+    EXPECT_EQ(failed, "");
+    linked_ = failed.empty();
     SetExecutableDirForTesting(dir_);
   }
   ~ModelFolder() {
@@ -117,12 +119,14 @@ class ModelFolder {
   ModelFolder(const ModelFolder&) = delete;
   ModelFolder& operator=(const ModelFolder&) = delete;
 
-  // True where the folder was made and the working folder is known.
-  bool Ready() const { return !dir_.empty() && cwd_[0] != '\0'; }
+  // True where the folder was made with the model in it and the working
+  // folder is known.
+  bool Ready() const { return linked_ && cwd_[0] != '\0'; }
   const std::string& Dir() const { return dir_; }
 
  private:
   std::string dir_;
+  bool linked_ = false;
   char cwd_[4096];
 };
 

@@ -14,9 +14,9 @@
 #include "about_box.h"
 #include "display_fixture.h"
 #include "platform/paths.h"
-#include "platform/recording_clipboard.h"
-#include "platform/scripted_dialogs.h"
 #include "startup.h"
+#include "testing/recording_clipboard.h"
+#include "testing/scripted_dialogs.h"
 
 namespace fe::testing {
 namespace {

@@ -30,9 +30,9 @@
 #include "display_fixture.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
-#include "platform/recording_clipboard.h"
 #include "qt_dialogs.h"
 #include "startup.h"
+#include "testing/recording_clipboard.h"
 
 namespace fe::testing {
 namespace {

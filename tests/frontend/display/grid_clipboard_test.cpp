@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "display_fixture.h"
-#include "platform/fixed_clock.h"
-#include "platform/recording_shell.h"
 #include "qt_clipboard.h"
+#include "testing/fixed_clock.h"
+#include "testing/recording_shell.h"
 
 namespace fe::testing {
 namespace {

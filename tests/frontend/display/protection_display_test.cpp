@@ -9,7 +9,7 @@
 
 #include "display_fixture.h"
 #include "main_form.h"
-#include "platform/recording_clipboard.h"
+#include "testing/recording_clipboard.h"
 
 namespace fe::testing {
 namespace {

@@ -30,7 +30,6 @@
 #include "platform/command_output.h"
 #include "platform/file_size_limit.h"
 #include "platform/test_folder.h"
-#include "run/process_model_runner.h"
 
 namespace fe::testing {
 namespace {
@@ -442,36 +441,14 @@ Fit CheckRendered(const Pixels& p, const Expected& e, const char* what) {
   return f;
 }
 
-class RealRunner : public ModelRunner {
- public:
-  ModelRunOutcome Run(const ModelRunRequest& request) override { return real_.Run(request); }
-
- private:
-  ProcessModelRunner real_;
-};
-
 class ChartFormTest : public FormTest {
  protected:
   void SetUp() override {
     FormTest::SetUp();
-    ASSERT_NE(::getcwd(cwd_, sizeof cwd_), nullptr);
-    const std::string modelDir = ExeDir() + "TOLVAN3/";
-    fs::create_directories(modelDir + "result");
-    fs::create_symlink(TOLVAN3_BIN, modelDir + "TOLVAN3");
-  }
-  void TearDown() override {
-    form_.reset();
-    ASSERT_EQ(::chdir(cwd_), 0);
-    FormTest::TearDown();
+    UseRealModel();
   }
 
-  ui::MainForm& Open() {
-    form_ = std::make_unique<ui::MainForm>(
-        ui::FormServices{dialogs, shell, clipboard, clock, &real_, nullptr});
-    form_->show();
-    QApplication::processEvents();
-    return *form_;
-  }
+  ui::MainForm& Open() { return OpenForm(); }
 
   // The example project run from the result page's 刷新计算结果.
   ui::MainForm& RunExample() {
@@ -492,10 +469,6 @@ class ChartFormTest : public FormTest {
   }
 
   std::string Path(const std::string& name) { return ExeDir() + name; }
-
-  RealRunner real_;
-  std::unique_ptr<ui::MainForm> form_;
-  char cwd_[4096];
 };
 
 // ---- The chart of a run ------------------------------------------------------

@@ -26,7 +26,6 @@
 #include "main_form.h"
 #include "platform/comma_locale.h"
 #include "platform/test_folder.h"
-#include "run/process_model_runner.h"
 #include "table/table.h"
 
 namespace fe::testing {
@@ -51,15 +50,6 @@ struct Outcome {
 
 class CommaLocaleRunTest : public FormTest {
  protected:
-  void SetUp() override {
-    FormTest::SetUp();
-    ASSERT_NE(::getcwd(cwd_, sizeof cwd_), nullptr);
-  }
-  void TearDown() override {
-    ASSERT_EQ(::chdir(cwd_), 0);
-    FormTest::TearDown();
-  }
-
   // A fresh model folder, the example opened on a new form, the main run,
   // every source in both display modes, the chart of the last source's
   // pollutant, and the project saved under a new name.
@@ -68,14 +58,10 @@ class CommaLocaleRunTest : public FormTest {
     const std::string modelDir = ExeDir() + "TOLVAN3/";
     std::error_code ec;
     fs::remove_all(modelDir, ec);
-    fs::create_directories(modelDir + "result");
-    fs::create_symlink(TOLVAN3_BIN, modelDir + "TOLVAN3");
+    UseRealModel();
     dialogs.Clear();
     {
-      ProcessModelRunner runner;
-      ui::MainForm f(ui::FormServices{dialogs, shell, clipboard, clock, &runner, nullptr});
-      f.show();
-      QApplication::processEvents();
+      ui::MainForm& f = OpenForm();
       f.LoadProject(kExample);
       f.suiButton9->click();  // 刷新计算结果
       for (const std::string& m : dialogs.MessageTexts()) out.messages += m + "\n";
@@ -110,6 +96,7 @@ class CommaLocaleRunTest : public FormTest {
       if (!f.SaveProject(saved)) out.messages += "not saved\n";
       out.savedProject = ReadFile(saved);
     }
+    CloseForm();
     for (const auto& entry : fs::recursive_directory_iterator(modelDir)) {
       if (!entry.is_regular_file() || entry.path().filename() == "TOLVAN3") continue;
       const std::string name = fs::relative(entry.path(), modelDir).string();
@@ -120,9 +107,6 @@ class CommaLocaleRunTest : public FormTest {
     }
     return out;
   }
-
- private:
-  char cwd_[4096];
 };
 
 // The model's environment as the form's program would hand it on.

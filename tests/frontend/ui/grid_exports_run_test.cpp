@@ -15,7 +15,6 @@
 
 #include "export/xls_sheet.h"
 #include "form_fixture.h"
-#include "run/process_model_runner.h"
 
 namespace fe::testing {
 namespace {
@@ -52,30 +51,15 @@ class ExampleRunGrids : public FormTest {
  protected:
   void SetUp() override {
     FormTest::SetUp();
-    ASSERT_NE(::getcwd(cwd_, sizeof cwd_), nullptr);
-    fs::create_directories(ExeDir() + "TOLVAN3/result");
-    fs::create_symlink(TOLVAN3_BIN, ExeDir() + "TOLVAN3/TOLVAN3");
-  }
-  void TearDown() override {
-    form_.reset();
-    ASSERT_EQ(::chdir(cwd_), 0);
-    FormTest::TearDown();
+    UseRealModel();
   }
   ui::MainForm& Open() {
-    form_ = std::make_unique<ui::MainForm>(
-        ui::FormServices{dialogs, shell, clipboard, clock, &model_, nullptr});
-    form_->show();
-    QApplication::processEvents();
-    form_->LoadProject(std::string(EXAMPLES_DIR) + "/chemical_plant.tvmd");
+    ui::MainForm& form = OpenForm();
+    form.LoadProject(std::string(EXAMPLES_DIR) + "/chemical_plant.tvmd");
     EXPECT_TRUE(dialogs.MessageTexts().empty());
     dialogs.Clear();
-    return *form_;
+    return form;
   }
-
- private:
-  char cwd_[4096];
-  ProcessModelRunner model_;
-  std::unique_ptr<ui::MainForm> form_;
 };
 
 TEST_F(ExampleRunGrids, AfterARealRunTheMenusAnswerAndBothGridsAreSavedAsTheyAreShown) {

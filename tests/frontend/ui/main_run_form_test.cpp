@@ -29,7 +29,6 @@
 #include "platform/other_process_lock.h"
 #include "platform/test_folder.h"
 #include "project/project_file.h"
-#include "run/process_model_runner.h"
 #include "run/report_scan.h"
 
 namespace fe::testing {
@@ -38,22 +37,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kExample = std::string(EXAMPLES_DIR) + "/chemical_plant.tvmd";
-
-// The real model runner; After, when set, runs when the model has ended.
-class RealRunner : public ModelRunner {
- public:
-  ModelRunOutcome Run(const ModelRunRequest& request) override {
-    ModelRunOutcome outcome = real_.Run(request);
-    ++Runs;
-    if (After) After(request);
-    return outcome;
-  }
-  int Runs = 0;
-  std::function<void(const ModelRunRequest&)> After;
-
- private:
-  ProcessModelRunner real_;
-};
 
 // A number cell of a grid, as a number.
 double Number(const std::string& text) {
@@ -167,26 +150,16 @@ class MainRunFormTest : public FormTest {
  protected:
   void SetUp() override {
     FormTest::SetUp();
-    ASSERT_NE(::getcwd(cwd_, sizeof cwd_), nullptr);
     modelDir_ = ExeDir() + "TOLVAN3/";
-    fs::create_directories(modelDir_ + "result");
-    fs::create_symlink(TOLVAN3_BIN, modelDir_ + "TOLVAN3");
-  }
-  void TearDown() override {
-    form_.reset();
-    ASSERT_EQ(::chdir(cwd_), 0);
-    FormTest::TearDown();
+    UseRealModel();
   }
 
   ui::MainForm& Open(const std::string& project = kExample) {
-    form_ = std::make_unique<ui::MainForm>(
-        ui::FormServices{dialogs, shell, clipboard, clock, &real, nullptr});
-    form_->show();
-    QApplication::processEvents();
-    form_->LoadProject(project);
+    ui::MainForm& form = OpenForm();
+    form.LoadProject(project);
     EXPECT_TRUE(dialogs.MessageTexts().empty());
     dialogs.Clear();
-    return *form_;
+    return form;
   }
 
   // The example cut down to its first two sources and three pollutants; the
@@ -246,10 +219,7 @@ class MainRunFormTest : public FormTest {
     return program;
   }
 
-  RealRunner real;
   std::string modelDir_;
-  std::unique_ptr<ui::MainForm> form_;
-  char cwd_[4096];
 };
 
 TEST_F(MainRunFormTest, ExampleProjectThroughTheRealModel) {
@@ -263,7 +233,7 @@ TEST_F(MainRunFormTest, ExampleProjectThroughTheRealModel) {
   EXPECT_EQ(f.RzProgressBar1->value(), 100);
   EXPECT_EQ(f.MainPageControl1->ActivePageIndex(), 3);
   EXPECT_EQ(f.RzPageControl1->ActivePageIndex(), 0);
-  EXPECT_EQ(real.Runs, 22);
+  EXPECT_EQ(real.Runs(), 22);
 
   const int sources = f.StringGrid1->RowCount() - 1;
   const int pollutants = f.StringGrid2->ColCount() - 1;
@@ -507,7 +477,7 @@ TEST_F(MainRunFormTest, ProgressOfTwoSourcesAndThreePollutants) {
   f.suiButton9->click();
   ASSERT_TRUE(dialogs.MessageTexts().empty());
   EXPECT_EQ(values, (std::vector<int>{0, 14, 29, 43, 57, 71, 86, 100}));
-  EXPECT_EQ(real.Runs, 5);  // the second source's PM10 is not run
+  EXPECT_EQ(real.Runs(), 5);  // the second source's PM10 is not run
   for (size_t k = 0; k + 1 < values.size(); ++k) {
     EXPECT_TRUE(shown[k]) << values[k];
     EXPECT_TRUE(disabled[k]) << values[k];
@@ -530,13 +500,13 @@ TEST_F(MainRunFormTest, AProjectThatFailsTheCheckIsNotRun) {
   ui::MainForm& f = Open();
   f.suiButton9->click();
   ASSERT_TRUE(dialogs.MessageTexts().empty());
-  const int runs = real.Runs;
+  const int runs = real.Runs();
   const Table grid = f.StringGrid6->Cells();
   f.StringGrid2->SetCell(1, 2, "abc");  // the first standard is no number
   dialogs.Clear();
   f.suiButton9->click();
   EXPECT_EQ(dialogs.MessageTexts().size(), 1u);
-  EXPECT_EQ(real.Runs, runs);
+  EXPECT_EQ(real.Runs(), runs);
   EXPECT_EQ(f.ResultsReady, kTrue);
   EXPECT_EQ(f.StringGrid6->Cells(), grid);
   EXPECT_TRUE(f.MainPageControl1->isEnabled());
@@ -549,7 +519,7 @@ TEST_F(MainRunFormTest, ModelFolderMissing) {
   fs::remove_all(modelDir_);
   PressRun(f);
   ExpectFailedRun(f, modelDir_);
-  EXPECT_EQ(real.Runs, 0);
+  EXPECT_EQ(real.Runs(), 0);
 }
 
 TEST_F(MainRunFormTest, AnswersFileCannotBeWritten) {
@@ -557,7 +527,7 @@ TEST_F(MainRunFormTest, AnswersFileCannotBeWritten) {
   fs::create_directories(modelDir_ + "TOLVAN3.Inp/held");  // a folder where the file goes
   PressRun(f);
   ExpectFailedRun(f, modelDir_ + "TOLVAN3.Inp");
-  EXPECT_EQ(real.Runs, 0);
+  EXPECT_EQ(real.Runs(), 0);
 }
 
 TEST_F(MainRunFormTest, ModelProgramMissingOrNotAProgram) {
@@ -590,7 +560,7 @@ TEST_F(MainRunFormTest, ModelThatNeverEndsIsStopped) {
   PressRun(f);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   ExpectFailedRun(f, program);
-  EXPECT_EQ(real.Runs, 1);
+  EXPECT_EQ(real.Runs(), 1);
 }
 
 TEST_F(MainRunFormTest, ModelEndsWithoutAReport) {
@@ -633,7 +603,7 @@ TEST_F(MainRunFormTest, ReportHeldByAnotherProcessBeforeTheRun) {
   f.ResultsReady = kTrue;
   f.suiButton9->click();
   EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{report + " 正在被使用，请检查"});
-  EXPECT_EQ(real.Runs, 0);
+  EXPECT_EQ(real.Runs(), 0);
   EXPECT_EQ(f.ResultsReady, kTrue);
   EXPECT_TRUE(f.MainPageControl1->isEnabled());
   EXPECT_TRUE(f.RzStatusBar1->isHidden());
@@ -651,7 +621,7 @@ TEST_F(MainRunFormTest, ReportHeldByAnotherProcessDuringTheRun) {
   };
   PressRun(f);
   ASSERT_TRUE(lock && lock->Held());
-  EXPECT_EQ(real.Runs, 1);
+  EXPECT_EQ(real.Runs(), 1);
   ExpectFailedRun(f, report);
   EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{report + " 正在被使用，请检查"});
 }

@@ -18,7 +18,6 @@
 #include "form_fixture.h"
 #include "platform/test_folder.h"
 #include "project/project_file.h"
-#include "run/process_model_runner.h"
 #include "run/report_scan.h"
 #include "text/gbk.h"
 
@@ -121,13 +120,6 @@ Source Point(int n, const std::string& name) {
 
 class ProtectionForm : public FormTest {
  protected:
-  // The model folder beside the test's executable folder, and the real model
-  // process behind the scripted runner, which records every request.
-  void UseRealModel() {
-    fs::create_directories(ExeDir() + "TOLVAN3/result");
-    fs::create_symlink(TOLVAN3_BIN, ExeDir() + "TOLVAN3/TOLVAN3");
-    runner.OnRun = [this](const ModelRunRequest& r) { runner.Outcomes.push_back(real_.Run(r)); };
-  }
   // The project opened in the form as a file is.
   void Open(MainForm& f, const ProjectFileData& d) {
     const std::string path = ExeDir() + "project.tvmd";
@@ -136,9 +128,6 @@ class ProtectionForm : public FormTest {
     ASSERT_EQ(f.SourceCount, static_cast<int>(d.Sources.size()));
     ASSERT_EQ(f.PollutantCount, static_cast<int>(d.Pollutants.size()));
   }
-
- private:
-  ProcessModelRunner real_;
 };
 
 // The colour at the middle of the right half of a cell in a picture of the
@@ -170,7 +159,7 @@ TEST_F(ProtectionForm, RunOverAreaVolumeAndPointSources) {
   EXPECT_EQ(f.RzProgressBar1->value(), 100);
   EXPECT_TRUE(f.AEPDReady);
   // The point source is not run; the volume source only for its SO2.
-  ASSERT_EQ(runner.Requests.size(), 3u);
+  ASSERT_EQ(real.Requests.size(), 3u);
 
   // The kept reports, read again by the independent scan.
   struct Column {

@@ -299,11 +299,11 @@ TEST_F(HelpMenu, AboutEnablesThePagesAndShowsTheBoxUntilOk) {
 }
 
 TEST_F(HelpMenu, TheAssociationIsWrittenAndRemovedInTheDataFolder) {
-  MainForm& form = Start();
   const std::string data = ExeDir() + "data";
-  form.MakeAssociation = [data] {
+  association = [data] {
     return std::make_unique<FreedesktopAssociation>(data, std::vector<std::string>{});
   };
+  MainForm& form = Start();
   FreedesktopAssociation view(data, {});
   form.tvmd1->trigger();
   EXPECT_TRUE(std::filesystem::exists(view.MimePackagePath()));
@@ -319,13 +319,13 @@ TEST_F(HelpMenu, TheAssociationIsWrittenAndRemovedInTheDataFolder) {
 }
 
 TEST_F(HelpMenu, AnAssociationThatCannotBeWrittenIsReported) {
-  MainForm& form = Start();
   const std::string data = ExeDir() + "data";
   std::filesystem::create_directories(data);
   std::ofstream(data + "/applications") << "not a folder";
-  form.MakeAssociation = [data] {
+  association = [data] {
     return std::make_unique<FreedesktopAssociation>(data, std::vector<std::string>{});
   };
+  MainForm& form = Start();
   form.tvmd1->trigger();
   ASSERT_EQ(dialogs.History.size(), 1u);
   EXPECT_NE(dialogs.History[0].Text.find("applications"), std::string::npos)

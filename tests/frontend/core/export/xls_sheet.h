@@ -22,8 +22,7 @@ struct XlsSheet {
 };
 
 inline XlsSheet ReadXlsSheet(const std::string& file) {
-  const std::string script =
-      (std::filesystem::path(__FILE__).parent_path() / "read_xls.py").string();
+  const std::string script = READ_XLS;
   int status = 0;
   const std::string out =
       CommandOutput("/usr/bin/python3 '" + script + "' '" + file + "' 2>&1", &status);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <map>
 
-#include "platform/memory_registry.h"
 #include "platform/test_folder.h"
+#include "testing/memory_registry.h"
 
 namespace fe {
 namespace {
