@@ -11,6 +11,7 @@
 #include "project/project_file.h"
 #include "results/health_protection.h"
 #include "results/protection.h"
+#include "table/protection_tables.h"
 #include "text/number.h"
 
 namespace fe::ui {
@@ -50,12 +51,7 @@ void MainForm::BuildHealthPage(QWidget* health) {
 }
 
 // The header row of the health protection table and the number of its first row.
-void MainForm::ShowHealthHeader() {
-  const char* healthHeader[] = {"序号", "污染源", "污染源类型", "污染物", "参数A", "参数B", "参数C",
-      "参数D", "卫生防护距离计算值(m)", "卫生防护距离(m)"};
-  for (int c = 0; c < 10; ++c) StringGrid8->SetCell(c, 0, healthHeader[c]);
-  StringGrid8->SetCell(0, 1, "1");
-}
+void MainForm::ShowHealthHeader() { StringGrid8->SetCells(HealthGrid({})); }
 
 // Each line uses the sizes set by the lines before it.
 void MainForm::ResizeProtectionPages() {
@@ -148,12 +144,7 @@ void MainForm::suiButton18Click() {
       });
 
   // Rows of an earlier calculation stay when this one finds none.
-  if (!rows.empty()) {
-    StringGrid8->SetRowCount(static_cast<int>(rows.size()) + 1);
-    for (size_t n = 0; n < rows.size(); ++n)
-      for (int c = 0; c < static_cast<int>(rows[n].size()); ++c)
-        StringGrid8->SetCell(c, static_cast<int>(n) + 1, rows[n][static_cast<size_t>(c)]);
-  }
+  if (!rows.empty()) StringGrid8->SetCells(HealthGrid(rows));
   StringGrid8->viewport()->update();
   EndRun();
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "chart/shapes.h"
-#include "run/result_records.h"
+#include "results/records.h"
 
 namespace fe::chart {
 

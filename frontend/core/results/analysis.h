@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "run/result_records.h"
+#include "results/records.h"
 
 namespace fe {
 

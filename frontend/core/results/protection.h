@@ -2,12 +2,11 @@
 // The atmospheric environmental protection distance: the distance from an
 // area or volume source beyond which no computed concentration exceeds the
 // standard, found from the points of the protection run, and the texts of its
-// grid and description.
+// description (its grid: table/protection_tables.h).
 #include <string>
 #include <vector>
 
-#include "run/result_records.h"
-#include "table/table.h"
+#include "results/records.h"
 
 namespace fe {
 
@@ -22,14 +21,6 @@ double ProtectionDistanceOf(const std::vector<MyRecord>& sortedPoints, double st
 // Sorts every pollutant's points, sets every ProtectionDistance and the
 // largest of them as MaxProtectionDistance (0 when all are 0).
 void AnalyseProtectionDistance(TResult& results);
-
-// The protection grid: 111 rows; columns 0 and 1 number the rows and show the
-// distances, then one column per pollutant of every area or volume source
-// that has pollutants, in source and pollutant order. Row 0 holds the titles,
-// row 1 the protection distances, row 2 the summary maximum, rows 3 to 110
-// the receptor points.
-inline constexpr int kProtectionGridRows = 111;
-Table ProtectionGrid(const TResult& results);
 
 // The lines of the result description below the grid.
 std::vector<std::string> ProtectionMemoLines(const TResult& results);

@@ -3,7 +3,7 @@
 // pollutant's points.
 #include <vector>
 
-#include "run/result_records.h"
+#include "results/records.h"
 
 namespace fe {
 

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "project/project_file.h"
+#include "results/records.h"
 #include "run/answers.h"
 #include "run/model_runner.h"
-#include "run/result_records.h"
 
 namespace fe {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "results/records.h"
 #include "run/answers.h"  // RunMode
-#include "run/result_records.h"
 
 namespace fe {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "run/result_records.h"
+#include "results/records.h"
 #include "table/table.h"
 
 namespace fe {

@@ -14,6 +14,7 @@
 #include "results/protection.h"
 #include "run/answers.h"
 #include "run/report_reader.h"
+#include "table/protection_tables.h"
 #include "text/gbk.h"
 #include "text/number.h"
 #include "text/number_form.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "project/project.h"
+#include "table/protection_tables.h"
 
 using namespace fe;
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "run/result_records.h"
+#include "results/records.h"
 
 namespace fe::testing {
 
