@@ -83,6 +83,17 @@ bool CopyFile(const std::string& from, const std::string& to, int& error) {
   return ok;
 }
 
+// The pair of a model run as a message names it.
+std::string PairText(const std::string& sourceName, const std::string& pollutantName) {
+  return "污染源“" + sourceName + "”的污染物“" + pollutantName + "”";
+}
+
+std::string SignalText(const ModelRunOutcome& run) {
+  std::string text = "信号 " + std::to_string(run.Signal);
+  if (!run.Reason.empty()) text += "：" + run.Reason;
+  return text;
+}
+
 std::optional<RunFailure> KeepCopy(const std::string& from, const std::string& to) {
   // The message says why, as well as which copy: a name too long for a file
   // or a missing folder are not told apart by the folder's look.
@@ -152,8 +163,18 @@ std::optional<RunFailure> RunModel(int source, int pollutant, const std::string&
           "模型程序 " + paths.Program + " 运行超过 " +
               std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limit).count()) +
               " 秒仍未结束，已被终止！");
+    case ModelRunStatus::Killed:
+      ::unlink(paths.ReportFile.c_str());
+      return Fail(RunStep::ModelStopped, paths.Program,
+          "模型程序 " + paths.Program + " 计算" + PairText(sourceName, pollutantName) +
+              "时被终止（" + SignalText(run) + "），结果不完整，计算已停止！");
     case ModelRunStatus::Ended:
-    case ModelRunStatus::Killed: break;  // a partial report is read like any other
+      if (run.ExitCode == 0) break;
+      ::unlink(paths.ReportFile.c_str());
+      return Fail(RunStep::ModelFailed, paths.Program,
+          "模型程序 " + paths.Program + " 计算" + PairText(sourceName, pollutantName) +
+              "时出错退出（退出状态 " + std::to_string(run.ExitCode) +
+              "），结果不完整，计算已停止！");
   }
   if (::stat(paths.ReportFile.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
     return Fail(RunStep::NoReport, paths.ReportFile,
@@ -169,9 +190,14 @@ std::optional<RunFailure> RunModel(int source, int pollutant, const std::string&
 }
 
 int RunProgress(int source, int pollutant, int sourceCount, int pollutantCount) {
-  const double share = static_cast<double>((source - 1) * pollutantCount + pollutant) /
-                       static_cast<double>(sourceCount * pollutantCount + 1);
-  return static_cast<int>(std::nearbyint(share * 100));
+  // In integers: a share such as 23 / 40 has no exact binary fraction, and
+  // its 57.5 % would come out as 57.49999... in floating point.
+  const long long pairs = static_cast<long long>(sourceCount) * pollutantCount + 1;
+  const long long hundredths =
+      100 * (static_cast<long long>(source - 1) * pollutantCount + pollutant);
+  const long long whole = hundredths / pairs, twiceRest = 2 * (hundredths % pairs);
+  const bool up = twiceRest > pairs || (twiceRest == pairs && whole % 2 != 0);
+  return static_cast<int>(whole + (up ? 1 : 0));
 }
 
 RunOutcome RunProject(const RunInput& input, RunMode mode, TResult& results,

@@ -46,6 +46,8 @@ enum class RunStep {
   Answers,        // the answers file cannot be written
   ModelStart,     // the model program is missing or cannot be started
   ModelTimedOut,  // the model ran past the wait limit and was stopped
+  ModelStopped,   // the model was ended by a signal (killed, a file-size limit)
+  ModelFailed,    // the model ended with a non-zero exit status
   NoReport,       // the model ended without leaving a report file
   KeptCopy,       // a kept copy cannot be made
   KeptReport,     // the kept report cannot be opened
@@ -72,7 +74,11 @@ using AnswersWriter =
 // One model run (source i, pollutant column j, from 1): the model folder
 // becomes the current folder, the old report is deleted, the answers file is
 // written, the model runs and is awaited (at most `limit`), and the report
-// and the answers are copied to the kept report and the kept answers.
+// and the answers are copied to the kept report and the kept answers. A
+// model that was stopped by a signal or ended with a non-zero exit status
+// (it reports its own failure so, as at the end of its input) left a cut
+// report: the run fails there, the report is removed and nothing of it is
+// kept. The model's own fatal stops end with status 0 and are read as usual.
 std::optional<RunFailure> RunModel(int source, int pollutant, const std::string& sourceName,
     const std::string& pollutantName, RunMode mode, const RunPaths& paths,
     const AnswersWriter& writeAnswers, ModelRunner& runner,

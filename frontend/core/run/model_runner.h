@@ -25,7 +25,8 @@ enum class ModelRunStatus {
 struct ModelRunOutcome {
   ModelRunStatus Status = ModelRunStatus::NotStarted;
   int ExitCode = -1;
-  std::string Reason;  // for NotStarted: the system's reason
+  std::string Reason;  // for NotStarted: the system's reason; for Killed: the signal's name
+  int Signal = 0;      // for Killed: the signal that ended it
 };
 
 class ModelRunner {

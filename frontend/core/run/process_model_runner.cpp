@@ -86,6 +86,9 @@ ModelRunOutcome ProcessModelRunner::Run(const ModelRunRequest& request) {
   sigaddset(&defaults, SIGPIPE);
   sigaddset(&defaults, SIGINT);
   sigaddset(&defaults, SIGTERM);
+  // A model that writes past a file-size limit is stopped by it, and so
+  // seen as stopped, even where the front end itself ignores the signal.
+  sigaddset(&defaults, SIGXFSZ);
   ::posix_spawnattr_setsigdefault(&attr, &defaults);
   ::posix_spawnattr_setflags(
       &attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
@@ -144,7 +147,11 @@ ModelRunOutcome ProcessModelRunner::Run(const ModelRunRequest& request) {
     out.ExitCode = WEXITSTATUS(status);
   } else {
     out.Status = ModelRunStatus::Killed;
-    if (WIFSIGNALED(status)) out.Reason = "signal " + std::to_string(WTERMSIG(status));
+    if (WIFSIGNALED(status)) {
+      out.Signal = WTERMSIG(status);
+      const char* name = ::strsignal(out.Signal);
+      out.Reason = name ? name : "signal " + std::to_string(out.Signal);
+    }
   }
   return out;
 }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -230,6 +231,12 @@ TEST(RunProgress, RoundedHalvesToEven) {
   EXPECT_EQ(RunProgress(1, 5, 1, 7), 62);
   EXPECT_EQ(RunProgress(1, 7, 1, 7), 88);
   EXPECT_EQ(RunProgress(50, 20, 50, 20), 100);  // 1000 / 1001
+  // 23 / 40 of 100 is 57.5, a half whose share has no exact binary
+  // fraction: 1 source of 39 pollutants, and pair 23 of 3 sources of 13.
+  EXPECT_EQ(RunProgress(1, 23, 1, 39), 58);
+  EXPECT_EQ(RunProgress(2, 10, 3, 13), 58);
+  EXPECT_EQ(RunProgress(1, 17, 1, 39), 42);  // 42.5
+  EXPECT_EQ(RunProgress(1, 1, 1, 39), 2);    // 2.5
 }
 
 TEST_F(MainRunTest, NoSourceOrNoPollutantRunsNothing) {
@@ -355,6 +362,78 @@ TEST_F(MainRunTest, ModelThatNeverEndsIsStopped) {
 TEST_F(MainRunTest, ModelEndsWithoutAReport) {
   Script("cat > /dev/null\n");
   ExpectFailure(Run(TwoByThree()), RunStep::NoReport, paths_.ReportFile);
+}
+
+// A model that was stopped by a signal, or that ended with a non-zero status
+// (as it does when its input ends early), left a cut report: the run stops at
+// that pair with a message naming it and the reason, nothing of the report is
+// read or kept, and the kept copies of an earlier run stay as they were. The
+// report is a real one in every case: the real model cut by a file-size limit
+// or by the end of its input, or a real report cut and the program killed.
+TEST_F(MainRunTest, AModelStoppedOrFailingStopsTheRunAtItsPair) {
+  const std::string cutReport =
+      std::string(E2E_FIXTURES) + "/drv_point_urban_full_both_tables/TOLVAN.OUT";
+  struct Case {
+    const char* what;
+    std::string script;
+    RunStep step;
+    std::string reason;
+  } cases[] = {
+      {"file-size limit", "ulimit -f 8\nexec '" TOLVAN3_BIN "'\n", RunStep::ModelStopped,
+          std::string("信号 ") + std::to_string(SIGXFSZ) + "：" + ::strsignal(SIGXFSZ)},
+      {"killed", "cat > /dev/null\nhead -c 3000 '" + cutReport + "' > TOLVAN.OUT\nkill -9 $$\n",
+          RunStep::ModelStopped, std::string("信号 9：") + ::strsignal(SIGKILL)},
+      {"input ends early", "head -n 4 | '" TOLVAN3_BIN "'\n", RunStep::ModelFailed, "退出状态 "},
+      {"exit status 3", "cat > /dev/null\ncp '" + cutReport + "' TOLVAN.OUT\nexit 3\n",
+          RunStep::ModelFailed, "退出状态 3"},
+  };
+  const ProjectFileData p = TwoByThree();
+  const std::string keptReport =
+      KeptReportPath(paths_.ResultDir, p.Sources[0].Name, p.Pollutants[0].Name);
+  const std::string keptAnswers =
+      KeptAnswersPath(paths_.ResultDir, p.Sources[0].Name, p.Pollutants[0].Name);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(keptReport, "the report of an earlier run\n");
+    WriteFile(keptAnswers, "the answers of an earlier run\n");
+    Script(c.script);
+    const RunOutcome out = Run(p);
+    ExpectFailure(out, c.step, paths_.Program);
+    const std::string& message = out.Failure->Message;
+    EXPECT_NE(message.find("“" + p.Sources[0].Name + "”"), std::string::npos) << message;
+    EXPECT_NE(message.find("“" + p.Pollutants[0].Name + "”"), std::string::npos) << message;
+    EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+    EXPECT_EQ(ReadFile(keptReport), "the report of an earlier run\n");
+    EXPECT_EQ(ReadFile(keptAnswers), "the answers of an earlier run\n");
+    EXPECT_FALSE(fs::exists(paths_.ReportFile)) << "the cut report is left behind";
+    ASSERT_EQ(results_.Sources[0].Pollutants.size(), 1u);
+    EXPECT_TRUE(results_.Sources[0].Pollutants[0].Points.empty());
+    EXPECT_EQ(results_.Sources[0].Pollutants[0].Pmax, 0);
+  }
+}
+
+// The model's own fatal stops (here the stack top placed inside the
+// building) end with status 0: the report is kept and read as written.
+TEST_F(MainRunTest, TheModelsFatalStopIsAnOrdinaryEnd) {
+  const std::string fixture = std::string(E2E_FIXTURES) + "/procedures_cavity_alternative_fatal/";
+  const AnswersWriter fixtureAnswers = [&](int, int, RunMode, std::string&) {
+    WriteFile(paths_.AnswersFile, ReadFile(fixture + "answers.inp"));
+    return true;
+  };
+  const ProjectFileData p = TwoByThree();
+  TResult results;
+  const RunOutcome out =
+      RunProject(RunInputOf(p), RunMode::Main, results, fixtureAnswers, runner_, paths_);
+  ASSERT_TRUE(out.ok()) << out.Failure->Message;
+  // The same report as the fixture's but for the date and time lines.
+  auto fromLine3 = [](const std::string& text) { return text.substr(text.find("  ***")); };
+  EXPECT_EQ(fromLine3(ReadFile(
+                KeptReportPath(paths_.ResultDir, p.Sources[0].Name, p.Pollutants[0].Name))),
+      fromLine3(ReadFile(fixture + "TOLVAN.OUT")));
+  // Its one discrete row: 152.1 ug/m3 at 1000 m.
+  ASSERT_EQ(results.Sources[0].Pollutants[0].Points.size(), 1u);
+  EXPECT_EQ(results.Sources[0].Pollutants[0].Points[0].Distance, 1000);
+  EXPECT_EQ(results.Sources[0].Pollutants[0].Points[0].Conc, 152.1);
 }
 
 TEST_F(MainRunTest, ResultFolderMissingOrAFile) {

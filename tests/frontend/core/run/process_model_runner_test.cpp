@@ -7,10 +7,12 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
 #include <thread>
 
+#include "platform/file_size_limit.h"
 #include "platform/test_folder.h"
 
 namespace fe {
@@ -97,6 +99,25 @@ TEST(ProcessModelRunner, AProgramEndedBySignalIsReportedAsKilled) {
   ProcessModelRunner runner;
   auto out = runner.Run({program, dir / "answers", dir.path(), 20s});
   EXPECT_EQ(out.Status, ModelRunStatus::Killed);
+  EXPECT_EQ(out.Signal, SIGKILL);
+  EXPECT_EQ(out.Reason, ::strsignal(SIGKILL));
+}
+
+// Where the front end ignores SIGXFSZ (so that its own writes fail with a
+// reason), a model writing past a file-size limit still ends on the signal
+// and is seen as stopped, not as a model that ended with a cut report.
+TEST(ProcessModelRunner, AModelPastAFileSizeLimitIsStoppedByItEvenWhereTheSignalIsIgnored) {
+  TestFolder dir;
+  const std::string answers =
+      std::string(E2E_FIXTURES) + "/drv_point_urban_full_both_tables/answers.inp";
+  ProcessModelRunner runner;
+  ModelRunOutcome out;
+  ASSERT_TRUE(testing::WithFileSizeLimit(4096, [&] {
+    out = runner.Run({TOLVAN3_BIN, answers, dir.path(), 60s});
+  }));
+  EXPECT_EQ(out.Status, ModelRunStatus::Killed);
+  EXPECT_EQ(out.Signal, SIGXFSZ);
+  EXPECT_EQ(std::filesystem::file_size(dir / "TOLVAN.OUT"), 4096u);
 }
 
 // What cannot be started, for root as well: a missing file, a folder, a file
