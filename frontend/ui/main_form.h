@@ -42,6 +42,7 @@
 namespace fe::ui {
 
 class AboutBox;
+struct ResultGridExport;  // a result grid with its menu and commands (main_form_exports.cpp)
 
 class MainForm : public QMainWindow {
   Q_OBJECT
@@ -179,23 +180,9 @@ class MainForm : public QMainWindow {
   void StringGrid4SetEditText(int col, int row, const std::string& text);
   void ComboBox9Change();
   void ComboBox9Exit();
-  // the right-click menus of the result grids (main_form_exports.cpp)
-  void N_ExcelClick();    // StringGrid5: 保存表格到Excel文件
-  void N_TXTClick();      //   保存表格到文本文件
-  void N12Click();        //   复制整个表格到剪贴板
-  void N13Click();        //   复制选定部分到剪贴板
-  void MenuItem1Click();  // StringGrid6, likewise
-  void MenuItem2Click();
-  void N14Click();
-  void N15Click();
-  void MenuItem4Click();  // StringGrid7
-  void MenuItem6Click();
-  void MenuItem7Click();
-  void MenuItem8Click();
-  void MenuItem9Click();  // StringGrid8
-  void MenuItem10Click();
-  void MenuItem11Click();
-  void MenuItem12Click();
+  // The result grids' right-click menus, mouse and keys (StringGrid5 to
+  // StringGrid8, N_ExcelClick to MenuItem12Click): one table of records in
+  // main_form_exports.cpp.
   // the chart page (main_form_chart.cpp)
   // Rescales the chart for the source and pollutant ComboBox7 and ComboBox8
   // select, in the mode of RzRadioGroup2, rebuilds it and repaints pb;
@@ -211,18 +198,6 @@ class MainForm : public QMainWindow {
   void MenuItem3Click();  // PopupMenu_pic: 保存图片文件
   void MenuItem5Click();  //   复制图片到剪贴板
   void CopyChartToClipboard();
-  void StringGrid5MouseMove(Qt::KeyboardModifiers shift, int x, int y);
-  void StringGrid5MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-  void StringGrid5KeyDown(int& key, Qt::KeyboardModifiers shift);
-  void StringGrid6MouseMove(Qt::KeyboardModifiers shift, int x, int y);
-  void StringGrid6MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-  void StringGrid6KeyDown(int& key, Qt::KeyboardModifiers shift);
-  void StringGrid7MouseMove(Qt::KeyboardModifiers shift, int x, int y);
-  void StringGrid7MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-  void StringGrid7KeyDown(int& key, Qt::KeyboardModifiers shift);
-  void StringGrid8MouseMove(Qt::KeyboardModifiers shift, int x, int y);
-  void StringGrid8MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-  void StringGrid8KeyDown(int& key, Qt::KeyboardModifiers shift);
 
   // True when the cell lies in the grid's current selection rectangle; false
   // outside it and without a grid. The result grids' painters use it.
@@ -425,15 +400,14 @@ class MainForm : public QMainWindow {
   // --- exports: the result grids' menus, mouse and keys (main_form_exports.cpp)
   void BuildExportMenus();
   void ConnectExports();
-  // The save command of a result grid (0 for StringGrid5 to 3 for StringGrid8).
-  void SaveGrid(int grid, ExportKind kind);
+  // The commands of a result grid's menu, and its mouse and keys; the grids,
+  // their menus and the menus' items are one table (main_form_exports.cpp).
+  void SaveGrid(const ResultGridExport& grid, ExportKind kind);
   void CopyWholeGrid(const StringGrid* grid);
   void CopyGridSelection(const StringGrid* grid);
   void GridMouseMove(StringGrid* grid, int x, int y);
-  void GridMouseDown(
-      StringGrid* grid, QMenu* menu, bool guard, Qt::MouseButton button, int x, int y);
-  void GridKeyDown(
-      StringGrid* grid, void (MainForm::*copySelection)(), int& key, Qt::KeyboardModifiers shift);
+  void GridMouseDown(const ResultGridExport& grid, Qt::MouseButton button, int x, int y);
+  void GridKeyDown(const ResultGridExport& grid, int& key, Qt::KeyboardModifiers shift);
 
   // --- shell: showing and sizing the form, the menu "帮助" (main_form_shell.cpp)
   void BuildHelpMenu();

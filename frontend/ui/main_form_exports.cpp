@@ -15,35 +15,53 @@ namespace fe::ui {
 
 using namespace parts;
 
-namespace {
-
-// Each grid's right-click menu with its four items, in menu order, and the
-// suffix of its save commands' default names.
-struct GridExportSetup {
-  const char* Menu;
-  const char* SaveXlsItem;
-  const char* SaveTxtItem;
-  const char* CopyWholeItem;
-  const char* CopySelectionItem;  // also what Ctrl+C runs
+// One record per result grid: the grid, its right-click menu and the menu's
+// four items (save as worksheet, save as text, copy whole, copy selection,
+// which Ctrl+C runs too), the flag that guards the menu and the header clicks
+// (none: always), where a saved file's proposed name starts and its suffix.
+// Each item's OnClick handler is the record's command of that item, and the
+// grid's OnMouseMove, OnMouseDown and OnKeyDown are GridMouseMove,
+// GridMouseDown and GridKeyDown on the record; the comment on a row names
+// them as a reader looks for them.
+struct ResultGridExport {
+  StringGrid* MainForm::*Grid;
+  QMenu* MainForm::*Menu;
+  const char* MenuName;
+  QAction* MainForm::*Items[4];
+  const char* ItemNames[4];
+  const int32_t MainForm::*Guard;
+  bool NameFromProject;  // the project name, else the chosen source's item
   const char* NameSuffix;
 };
-constexpr GridExportSetup kGridExports[] = {
-    {"PopupMenu_right", "N_Excel", "N_TXT", "N12", "N13", kResultsNameSuffix},
-    {"PopupMenu_Stat", "MenuItem1", "MenuItem2", "N14", "N15", kStatisticsNameSuffix},
-    {"PopupMenu_AEPD", "MenuItem4", "MenuItem6", "MenuItem7", "MenuItem8", kResultsNameSuffix},
-    {"PopupMenu_HPD", "MenuItem9", "MenuItem10", "MenuItem11", "MenuItem12", kHealthNameSuffix},
-};
 
-QMenu* ExportMenu(QWidget* owner, const GridExportSetup& setup, QAction*& saveXls,
-    QAction*& saveTxt, QAction*& copyWhole, QAction*& copySelection) {
-  auto* menu = new QMenu(owner);
-  menu->setObjectName(setup.Menu);
-  saveXls = MenuAction(menu, setup.SaveXlsItem, kSaveToExcelCaption);
-  saveTxt = MenuAction(menu, setup.SaveTxtItem, kSaveToTextCaption);
-  copyWhole = MenuAction(menu, setup.CopyWholeItem, kCopyWholeGridCaption);
-  copySelection = MenuAction(menu, setup.CopySelectionItem, kCopySelectionCaption);
-  return menu;
-}
+namespace {
+
+enum Item { SaveXls, SaveTxt, CopyWhole, CopySelection };
+
+const ResultGridExport kResultGridExports[] = {
+    // StringGrid5MouseMove, StringGrid5MouseDown, StringGrid5KeyDown;
+    // N_ExcelClick, N_TXTClick, N12Click, N13Click
+    {&MainForm::StringGrid5, &MainForm::PopupMenu_right, "PopupMenu_right",
+        {&MainForm::N_Excel, &MainForm::N_TXT, &MainForm::N12, &MainForm::N13},
+        {"N_Excel", "N_TXT", "N12", "N13"}, &MainForm::ResultsReady, false, kResultsNameSuffix},
+    // StringGrid6MouseMove, StringGrid6MouseDown, StringGrid6KeyDown;
+    // MenuItem1Click, MenuItem2Click, N14Click, N15Click
+    {&MainForm::StringGrid6, &MainForm::PopupMenu_Stat, "PopupMenu_Stat",
+        {&MainForm::MenuItem1, &MainForm::MenuItem2, &MainForm::N14, &MainForm::N15},
+        {"MenuItem1", "MenuItem2", "N14", "N15"}, &MainForm::ResultsReady, true,
+        kStatisticsNameSuffix},
+    // StringGrid7MouseMove, StringGrid7MouseDown, StringGrid7KeyDown;
+    // MenuItem4Click, MenuItem6Click, MenuItem7Click, MenuItem8Click
+    {&MainForm::StringGrid7, &MainForm::PopupMenu_AEPD, "PopupMenu_AEPD",
+        {&MainForm::MenuItem4, &MainForm::MenuItem6, &MainForm::MenuItem7, &MainForm::MenuItem8},
+        {"MenuItem4", "MenuItem6", "MenuItem7", "MenuItem8"}, &MainForm::AEPDReady, false,
+        kResultsNameSuffix},
+    // StringGrid8MouseMove, StringGrid8MouseDown, StringGrid8KeyDown;
+    // MenuItem9Click, MenuItem10Click, MenuItem11Click, MenuItem12Click
+    {&MainForm::StringGrid8, &MainForm::PopupMenu_HPD, "PopupMenu_HPD",
+        {&MainForm::MenuItem9, &MainForm::MenuItem10, &MainForm::MenuItem11, &MainForm::MenuItem12},
+        {"MenuItem9", "MenuItem10", "MenuItem11", "MenuItem12"}, nullptr, false, kHealthNameSuffix},
+};
 
 // The wait cursor over the whole program while a text table is written.
 void ShowWaitCursor(bool on) {
@@ -54,60 +72,36 @@ void ShowWaitCursor(bool on) {
 }  // namespace
 
 void MainForm::BuildExportMenus() {
-  PopupMenu_right = ExportMenu(this, kGridExports[0], N_Excel, N_TXT, N12, N13);
-  PopupMenu_Stat = ExportMenu(this, kGridExports[1], MenuItem1, MenuItem2, N14, N15);
-  PopupMenu_AEPD = ExportMenu(this, kGridExports[2], MenuItem4, MenuItem6, MenuItem7, MenuItem8);
-  PopupMenu_HPD = ExportMenu(this, kGridExports[3], MenuItem9, MenuItem10, MenuItem11, MenuItem12);
+  const QString captions[4] = {
+      kSaveToExcelCaption, kSaveToTextCaption, kCopyWholeGridCaption, kCopySelectionCaption};
+  for (const ResultGridExport& e : kResultGridExports) {
+    QMenu* menu = new QMenu(this);
+    menu->setObjectName(e.MenuName);
+    this->*e.Menu = menu;
+    for (int i = 0; i < 4; ++i) this->*e.Items[i] = MenuAction(menu, e.ItemNames[i], captions[i]);
+  }
 }
 
 void MainForm::ConnectExports() {
-  const std::pair<QAction*, void (MainForm::*)()> commands[] = {
-      {N_Excel, &MainForm::N_ExcelClick},
-      {N_TXT, &MainForm::N_TXTClick},
-      {N12, &MainForm::N12Click},
-      {N13, &MainForm::N13Click},
-      {MenuItem1, &MainForm::MenuItem1Click},
-      {MenuItem2, &MainForm::MenuItem2Click},
-      {N14, &MainForm::N14Click},
-      {N15, &MainForm::N15Click},
-      {MenuItem4, &MainForm::MenuItem4Click},
-      {MenuItem6, &MainForm::MenuItem6Click},
-      {MenuItem7, &MainForm::MenuItem7Click},
-      {MenuItem8, &MainForm::MenuItem8Click},
-      {MenuItem9, &MainForm::MenuItem9Click},
-      {MenuItem10, &MainForm::MenuItem10Click},
-      {MenuItem11, &MainForm::MenuItem11Click},
-      {MenuItem12, &MainForm::MenuItem12Click},
-  };
-  for (const auto& [action, handler] : commands)
-    connect(action, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
-
-  struct GridHandlers {
-    StringGrid* grid;
-    void (MainForm::*move)(Qt::KeyboardModifiers, int, int);
-    void (MainForm::*down)(Qt::MouseButton, Qt::KeyboardModifiers, int, int);
-    void (MainForm::*key)(int&, Qt::KeyboardModifiers);
-  };
-  const GridHandlers grids[] = {
-      {StringGrid5, &MainForm::StringGrid5MouseMove, &MainForm::StringGrid5MouseDown,
-          &MainForm::StringGrid5KeyDown},
-      {StringGrid6, &MainForm::StringGrid6MouseMove, &MainForm::StringGrid6MouseDown,
-          &MainForm::StringGrid6KeyDown},
-      {StringGrid7, &MainForm::StringGrid7MouseMove, &MainForm::StringGrid7MouseDown,
-          &MainForm::StringGrid7KeyDown},
-      {StringGrid8, &MainForm::StringGrid8MouseMove, &MainForm::StringGrid8MouseDown,
-          &MainForm::StringGrid8KeyDown},
-  };
-  for (const GridHandlers& g : grids) {
-    // What a run computed is shown, saved and copied as it is: never edited.
-    g.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g.grid->OnMouseMove = [this, h = g.move](Qt::KeyboardModifiers shift, int x, int y) {
-      (this->*h)(shift, x, y);
+  for (const ResultGridExport& e : kResultGridExports) {
+    const auto command = [this](QAction* item, auto&& run) {
+      connect(item, &QAction::triggered, this, std::forward<decltype(run)>(run));
     };
-    g.grid->OnMouseDown = [this, h = g.down](Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                              int x, int y) { (this->*h)(button, shift, x, y); };
-    g.grid->OnKeyDown = [this, h = g.key](
-                            int& key, Qt::KeyboardModifiers shift) { (this->*h)(key, shift); };
+    command(this->*e.Items[SaveXls], [this, &e] { SaveGrid(e, ExportKind::Worksheet); });
+    command(this->*e.Items[SaveTxt], [this, &e] { SaveGrid(e, ExportKind::TextTable); });
+    command(this->*e.Items[CopyWhole], [this, &e] { CopyWholeGrid(this->*e.Grid); });
+    command(this->*e.Items[CopySelection], [this, &e] { CopyGridSelection(this->*e.Grid); });
+
+    StringGrid* grid = this->*e.Grid;
+    // What a run computed is shown, saved and copied as it is: never edited.
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->OnMouseMove = [this, grid](
+                            Qt::KeyboardModifiers, int x, int y) { GridMouseMove(grid, x, y); };
+    grid->OnMouseDown = [this, &e](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+      GridMouseDown(e, button, x, y);
+    };
+    grid->OnKeyDown = [this, &e](
+                          int& key, Qt::KeyboardModifiers shift) { GridKeyDown(e, key, shift); };
   }
 }
 
@@ -118,13 +112,11 @@ bool MainForm::IsCellSelected(const StringGrid* grid, int col, int row) const {
 
 // --- the commands -------------------------------------------------------------
 
-void MainForm::SaveGrid(int grid, ExportKind kind) {
-  const StringGrid* grids[] = {StringGrid5, StringGrid6, StringGrid7, StringGrid8};
-  // The statistics grid's name starts with the project name, the others' with the chosen source.
-  const std::string nameStart = grids[grid] == StringGrid6 ? RzEdit1->Text() : ComboBox3->Text();
+void MainForm::SaveGrid(const ResultGridExport& grid, ExportKind kind) {
+  const std::string nameStart = grid.NameFromProject ? RzEdit1->Text() : ComboBox3->Text();
   const std::function<void(bool)> wait = ShowWaitCursor;
-  RunSaveCommand(dialogs_, grids[grid]->Cells(), kind,
-      DefaultExportName(nameStart, kGridExports[grid].NameSuffix, kind), wait);
+  RunSaveCommand(dialogs_, (this->*grid.Grid)->Cells(), kind,
+      DefaultExportName(nameStart, grid.NameSuffix, kind), wait);
 }
 
 // A copied block always ends in CR LF; a grid without cells puts nothing on
@@ -139,23 +131,6 @@ void MainForm::CopyGridSelection(const StringGrid* grid) {
   if (!text.empty()) services_.clipboard.SetText(text);
 }
 
-void MainForm::N_ExcelClick() { SaveGrid(0, ExportKind::Worksheet); }
-void MainForm::N_TXTClick() { SaveGrid(0, ExportKind::TextTable); }
-void MainForm::N12Click() { CopyWholeGrid(StringGrid5); }
-void MainForm::N13Click() { CopyGridSelection(StringGrid5); }
-void MainForm::MenuItem1Click() { SaveGrid(1, ExportKind::Worksheet); }
-void MainForm::MenuItem2Click() { SaveGrid(1, ExportKind::TextTable); }
-void MainForm::N14Click() { CopyWholeGrid(StringGrid6); }
-void MainForm::N15Click() { CopyGridSelection(StringGrid6); }
-void MainForm::MenuItem4Click() { SaveGrid(2, ExportKind::Worksheet); }
-void MainForm::MenuItem6Click() { SaveGrid(2, ExportKind::TextTable); }
-void MainForm::MenuItem7Click() { CopyWholeGrid(StringGrid7); }
-void MainForm::MenuItem8Click() { CopyGridSelection(StringGrid7); }
-void MainForm::MenuItem9Click() { SaveGrid(3, ExportKind::Worksheet); }
-void MainForm::MenuItem10Click() { SaveGrid(3, ExportKind::TextTable); }
-void MainForm::MenuItem11Click() { CopyWholeGrid(StringGrid8); }
-void MainForm::MenuItem12Click() { CopyGridSelection(StringGrid8); }
-
 // --- mouse and keys -------------------------------------------------------------
 
 // The hand over the header row and the header column.
@@ -168,11 +143,11 @@ void MainForm::GridMouseMove(StringGrid* grid, int x, int y) {
 // Nothing at all while the grid's guard is down. The right button pops the
 // menu up at the mouse; the left button on a header selects what it heads,
 // elsewhere the grid has selected as it always does.
-void MainForm::GridMouseDown(
-    StringGrid* grid, QMenu* menu, bool guard, Qt::MouseButton button, int x, int y) {
-  if (!guard) return;
+void MainForm::GridMouseDown(const ResultGridExport& e, Qt::MouseButton button, int x, int y) {
+  if (e.Guard && this->*e.Guard == kFalse) return;
+  StringGrid* grid = this->*e.Grid;
   if (button == Qt::RightButton) {
-    menu->popup(grid->viewport()->mapToGlobal(QPoint(x, y)));
+    (this->*e.Menu)->popup(grid->viewport()->mapToGlobal(QPoint(x, y)));
     return;
   }
   if (button != Qt::LeftButton) return;
@@ -185,55 +160,16 @@ void MainForm::GridMouseDown(
 // Ctrl+A selects every body cell, Ctrl+C copies the selection; other
 // modifiers held with Ctrl do not matter. The grid's own Ctrl+A and Ctrl+C
 // are kept from acting on top.
-void MainForm::GridKeyDown(
-    StringGrid* grid, void (MainForm::*copySelection)(), int& key, Qt::KeyboardModifiers shift) {
+void MainForm::GridKeyDown(const ResultGridExport& e, int& key, Qt::KeyboardModifiers shift) {
   if (!(shift & Qt::ControlModifier)) return;
+  StringGrid* grid = this->*e.Grid;
   if (key == Qt::Key_A) {
     grid->SetSelection(AllBodyCells(grid->ColCount(), grid->RowCount()));
     key = 0;
   } else if (key == Qt::Key_C) {
-    (this->*copySelection)();
+    CopyGridSelection(grid);
     key = 0;
   }
-}
-
-void MainForm::StringGrid5MouseMove(Qt::KeyboardModifiers, int x, int y) {
-  GridMouseMove(StringGrid5, x, y);
-}
-void MainForm::StringGrid6MouseMove(Qt::KeyboardModifiers, int x, int y) {
-  GridMouseMove(StringGrid6, x, y);
-}
-void MainForm::StringGrid7MouseMove(Qt::KeyboardModifiers, int x, int y) {
-  GridMouseMove(StringGrid7, x, y);
-}
-void MainForm::StringGrid8MouseMove(Qt::KeyboardModifiers, int x, int y) {
-  GridMouseMove(StringGrid8, x, y);
-}
-
-void MainForm::StringGrid5MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
-  GridMouseDown(StringGrid5, PopupMenu_right, ResultsReady != kFalse, button, x, y);
-}
-void MainForm::StringGrid6MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
-  GridMouseDown(StringGrid6, PopupMenu_Stat, ResultsReady != kFalse, button, x, y);
-}
-void MainForm::StringGrid7MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
-  GridMouseDown(StringGrid7, PopupMenu_AEPD, AEPDReady != kFalse, button, x, y);
-}
-void MainForm::StringGrid8MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
-  GridMouseDown(StringGrid8, PopupMenu_HPD, true, button, x, y);
-}
-
-void MainForm::StringGrid5KeyDown(int& key, Qt::KeyboardModifiers shift) {
-  GridKeyDown(StringGrid5, &MainForm::N13Click, key, shift);
-}
-void MainForm::StringGrid6KeyDown(int& key, Qt::KeyboardModifiers shift) {
-  GridKeyDown(StringGrid6, &MainForm::N15Click, key, shift);
-}
-void MainForm::StringGrid7KeyDown(int& key, Qt::KeyboardModifiers shift) {
-  GridKeyDown(StringGrid7, &MainForm::MenuItem8Click, key, shift);
-}
-void MainForm::StringGrid8KeyDown(int& key, Qt::KeyboardModifiers shift) {
-  GridKeyDown(StringGrid8, &MainForm::MenuItem12Click, key, shift);
 }
 
 }  // namespace fe::ui
