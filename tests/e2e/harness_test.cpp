@@ -65,4 +65,25 @@ TEST(Harness, HardCopyOfARunNeverReachesAPrintCommandOfTheMachine) {
   EXPECT_FALSE(fs::exists(took));
 }
 
+// The program as built and linked starts a print command: with an `lp` on the
+// PATH the printed copy goes to it (the same bytes the file PRN holds without
+// one) and no PRN is written.
+TEST(Harness, HardCopyReachesAPrintCommandOnThePath) {
+  e2e::TempDir bin;
+  const fs::path lp = bin.path() / "lp";
+  const fs::path took = bin.path() / "printed";
+  e2e::write_file(lp, "#!/bin/sh\n/bin/cat > '" + took.string() + "'\n");
+  ::chmod(lp.c_str(), 0755);
+  const fs::path fixture = fs::path(E2E_FIXTURES) / "drv_point_urban_full_both_tables";
+  const std::string answers = e2e::read_file(fixture / "answers.inp");
+  ASSERT_FALSE(answers.empty());
+  const e2e::Run r = e2e::run_model(answers, nullptr, 5.0, bin.path());
+  EXPECT_EQ(r.status, 0);
+  EXPECT_FALSE(r.has("PRN"));
+  ASSERT_TRUE(fs::exists(took));
+  EXPECT_EQ(e2e::mask_date_time(e2e::read_file(took)),
+      e2e::mask_date_time(e2e::read_file(fixture / "PRN")));
+  EXPECT_NE(r.console.find("HAS BEEN PRINTED."), std::string::npos);
+}
+
 }  // namespace

@@ -83,9 +83,11 @@ class TempDir {
 
 // Runs TOLVAN3 with `answers` as standard input in a fresh folder, which
 // `prepare` (when given) may fill first. A run that takes longer than `seconds`
-// is killed and counts as a test failure.
+// is killed and counts as a test failure. The PATH of the run is `commands`
+// alone (an empty folder when none is given).
 inline Run run_model(std::string_view answers,
-    const std::function<void(const fs::path& folder)>& prepare, double seconds = 5.0) {
+    const std::function<void(const fs::path& folder)>& prepare, double seconds = 5.0,
+    const fs::path& commands = {}) {
   TempDir tmp;
   const fs::path run_dir = tmp.path() / "run";
   fs::create_directory(run_dir);
@@ -96,8 +98,9 @@ inline Run run_model(std::string_view answers,
 
   // The program's environment, with a PATH that holds no print command: a
   // hard copy then always goes to the file PRN, whatever the machine has.
-  const fs::path no_commands = tmp.path() / "bin";
+  fs::path no_commands = tmp.path() / "bin";
   fs::create_directory(no_commands);
+  if (!commands.empty()) no_commands = commands;
   std::vector<std::string> env_text;
   for (char** e = environ; *e; ++e)
     if (std::string_view(*e).substr(0, 5) != "PATH=") env_text.emplace_back(*e);
