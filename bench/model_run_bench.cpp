@@ -2,9 +2,13 @@
 // beside the time of a trivial process that reads the same answers and writes
 // a report of the same size, so that the ratio to that floor is visible.
 //   model_run_bench [repetitions]
-// With --against, runs this build's model and another model binary in turn,
-// run for run on the same answers, and prints the two times and their ratio:
+// The model and the floor run in pairs, one of each in turn. With --against,
+// this build's model and another model binary run in pairs in the same way,
+// and the two times and their ratio are printed:
 //   model_run_bench --against <other TOLVAN3> [repetitions]
+// Each ratio comes as the ratio of the medians, the median of the pairs'
+// ratios and the quartiles of the pairs' ratios (the spread). Pin the program
+// to one processor (taskset -c N) for figures that can be compared.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -61,51 +65,101 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+// The lower and upper quartile of the pair ratios: the spread of a figure.
+std::pair<double, double> quartiles(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return {v[v.size() / 4], v[(3 * v.size()) / 4]};
+}
+
+// One program to run in a pair: its path, its arguments and its folder.
+struct Runner {
+  std::string program;
+  std::vector<std::string> args;
+  fs::path dir;
+};
+
+// The times of `reps` pairs of runs of `a` and `b` on the same answers, one of
+// each in turn (which of them goes first alternates too), so that a change in
+// the load of the machine falls on both. False when a run failed.
+struct Pairs {
+  std::vector<double> a, b, ratios, a_cpu, b_cpu, cpu_ratios;
+};
+bool run_pairs(const Runner& ra, const Runner& rb, const fs::path& answers, int reps, Pairs& p) {
+  for (int i = 0; i < reps; ++i) {
+    double a, b, ca = 0, cb = 0;
+    if (i % 2 == 0) {
+      a = run_once(ra.program, ra.args, answers, ra.dir, &ca);
+      b = run_once(rb.program, rb.args, answers, rb.dir, &cb);
+    } else {
+      b = run_once(rb.program, rb.args, answers, rb.dir, &cb);
+      a = run_once(ra.program, ra.args, answers, ra.dir, &ca);
+    }
+    if (a < 0 || b < 0 || ca <= 0 || cb <= 0) return false;
+    p.a.push_back(a);
+    p.b.push_back(b);
+    p.ratios.push_back(a / b);
+    p.a_cpu.push_back(ca);
+    p.b_cpu.push_back(cb);
+    p.cpu_ratios.push_back(ca / cb);
+  }
+  return true;
+}
+
 }  // namespace
 
-// The two models alternate, one run of each in turn (which of them goes first
-// alternates too), so that a change in the load of the machine falls on both.
-// Each ratio is this build's time over the other's: the ratio of the medians,
-// and the median of the ratios of the pairs; for the wall time and for the
-// processor time (user and system), which a busy machine disturbs less.
+// This build's model against another: each ratio is this build's time over
+// the other's, for the wall time and for the processor time (user and
+// system), which a busy machine disturbs less.
 int compare(const std::string& other, int reps, const fs::path& dir,
     const std::vector<const char*>& cases) {
-  std::printf("%-28s %10s %10s %7s %7s %10s %10s %7s %7s\n", "answers", "this (ms)", "other (ms)",
-      "ratio", "pairs", "this cpu", "other cpu", "ratio", "pairs");
+  std::printf("%-28s %10s %10s %7s %7s %13s %10s %10s %7s %7s\n", "answers", "this (ms)",
+      "other (ms)", "ratio", "pairs", "(quartiles)", "this cpu", "other cpu", "ratio", "pairs");
   int failures = 0;
-  const fs::path dir_this = dir / "this", dir_other = dir / "other";
-  fs::create_directories(dir_this);
-  fs::create_directories(dir_other);
+  const Runner mine{TOLVAN3_BIN, {}, dir / "this"}, theirs{other, {}, dir / "other"};
+  fs::create_directories(mine.dir);
+  fs::create_directories(theirs.dir);
   for (const char* name : cases) {
-    const fs::path answers = fs::path(BENCH_ANSWERS) / name;
-    std::vector<double> mine, theirs, ratios, mine_cpu, theirs_cpu, cpu_ratios;
-    bool failed = false;
-    for (int i = 0; i < reps && !failed; ++i) {
-      double a, b, ca = 0, cb = 0;
-      if (i % 2 == 0) {
-        a = run_once(TOLVAN3_BIN, {}, answers, dir_this, &ca);
-        b = run_once(other, {}, answers, dir_other, &cb);
-      } else {
-        b = run_once(other, {}, answers, dir_other, &cb);
-        a = run_once(TOLVAN3_BIN, {}, answers, dir_this, &ca);
-      }
-      if (a < 0 || b < 0 || ca <= 0 || cb <= 0) failed = true;
-      mine.push_back(a);
-      theirs.push_back(b);
-      ratios.push_back(a / b);
-      mine_cpu.push_back(ca);
-      theirs_cpu.push_back(cb);
-      cpu_ratios.push_back(ca / cb);
-    }
-    if (failed) {
+    Pairs p;
+    if (!run_pairs(mine, theirs, fs::path(BENCH_ANSWERS) / name, reps, p)) {
       std::printf("%-28s the run failed\n", name);
       ++failures;
       continue;
     }
-    const double m = median(mine), o = median(theirs);
-    const double mc = median(mine_cpu), oc = median(theirs_cpu);
-    std::printf("%-28s %10.2f %10.2f %7.3f %7.3f %10.2f %10.2f %7.3f %7.3f\n", name, m, o, m / o,
-        median(ratios), mc, oc, mc / oc, median(cpu_ratios));
+    const double m = median(p.a), o = median(p.b);
+    const double mc = median(p.a_cpu), oc = median(p.b_cpu);
+    const auto [q1, q3] = quartiles(p.ratios);
+    std::printf("%-28s %10.2f %10.2f %7.3f %7.3f  %5.3f-%5.3f %10.2f %10.2f %7.3f %7.3f\n", name, m,
+        o, m / o, median(p.ratios), q1, q3, mc, oc, mc / oc, median(p.cpu_ratios));
+  }
+  return failures;
+}
+
+// The model beside the floor, pair by pair in the same way as --against.
+int against_floor(int reps, const fs::path& dir, const std::vector<const char*>& cases) {
+  std::printf("%-28s %10s %10s %10s %7s %7s %13s\n", "answers", "report (B)", "model (ms)",
+      "floor (ms)", "ratio", "pairs", "(quartiles)");
+  int failures = 0;
+  const fs::path model_dir = dir / "model", floor_dir = dir / "floor";
+  fs::create_directories(model_dir);
+  fs::create_directories(floor_dir);
+  for (const char* name : cases) {
+    const fs::path answers = fs::path(BENCH_ANSWERS) / name;
+    // One run first, for the size of the report the floor writes.
+    const bool ran = run_once(TOLVAN3_BIN, {}, answers, model_dir) >= 0;
+    const auto size =
+        ran && fs::exists(model_dir / "TOLVAN.OUT") ? fs::file_size(model_dir / "TOLVAN.OUT") : 0;
+    Pairs p;
+    const Runner model{TOLVAN3_BIN, {}, model_dir},
+        floor{FLOOR_BIN, {std::to_string(size)}, floor_dir};
+    if (!ran || !run_pairs(model, floor, answers, reps, p)) {
+      std::printf("%-28s the run failed\n", name);
+      ++failures;
+      continue;
+    }
+    const double m = median(p.a), f = median(p.b);
+    const auto [q1, q3] = quartiles(p.ratios);
+    std::printf("%-28s %10ju %10.2f %10.2f %7.2f %7.2f  %5.2f-%5.2f\n", name,
+        static_cast<uintmax_t>(size), m, f, m / f, median(p.ratios), q1, q3);
   }
   return failures;
 }
@@ -117,7 +171,7 @@ int main(int argc, char** argv) {
     other = argv[2];
     first = 3;
   }
-  const int reps = argc > first ? std::max(1, std::atoi(argv[first])) : other.empty() ? 5 : 21;
+  const int reps = argc > first ? std::max(1, std::atoi(argv[first])) : 21;
   const fs::path dir = fs::temp_directory_path() / ("tolvan_bench_" + std::to_string(getpid()));
   fs::create_directories(dir);
   const std::vector<const char*> cases = {
@@ -127,26 +181,7 @@ int main(int argc, char** argv) {
     fs::remove_all(dir);
     return failures == 0 ? 0 : 1;
   }
-  std::printf(
-      "%-28s %12s %12s %12s %10s\n", "answers", "report (B)", "model (ms)", "floor (ms)", "ratio");
-  int failures = 0;
-  for (const char* name : cases) {
-    const fs::path answers = fs::path(BENCH_ANSWERS) / name;
-    std::vector<double> model, floor;
-    for (int i = 0; i < reps; ++i) model.push_back(run_once(TOLVAN3_BIN, {}, answers, dir));
-    const auto size = fs::exists(dir / "TOLVAN.OUT") ? fs::file_size(dir / "TOLVAN.OUT") : 0;
-    for (int i = 0; i < reps; ++i)
-      floor.push_back(run_once(FLOOR_BIN, {std::to_string(size)}, answers, dir));
-    if (*std::min_element(model.begin(), model.end()) < 0 ||
-        *std::min_element(floor.begin(), floor.end()) < 0) {
-      std::printf("%-28s the run failed\n", name);
-      ++failures;
-      continue;
-    }
-    const double m = median(model), f = median(floor);
-    std::printf(
-        "%-28s %12ju %12.2f %12.2f %10.1f\n", name, static_cast<uintmax_t>(size), m, f, m / f);
-  }
+  const int failures = against_floor(reps, dir, cases);
   fs::remove_all(dir);
   return failures == 0 ? 0 : 1;
 }
