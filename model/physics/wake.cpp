@@ -1,7 +1,9 @@
 #include "physics/wake.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "physics/plume_rise.h"
 #include "physics/sigmas.h"
@@ -31,7 +33,7 @@ void solve_wake_cubic(float A, float B, float& constant, float& root) {
 
 }  // namespace
 
-void WAKTST() {
+bool WAKTST() {
   auto& w = PHYSW;
   const auto& s = STKPAR;
   bool tested = false;  // the stack is within the wake's reach of the building
@@ -63,12 +65,13 @@ void WAKTST() {
   if (!tested) PLMPAR.H2HB = 0.0f;
   if (!w.WAKE) {
     DSPSTA.LB = 0.0f;
-    return;
+    return tested;
   }
   DSPSTA.LB = std::min(s.HBC, s.HWC);
   w.TALL = s.HWC < s.HBC;
   w.SQUAT = !w.TALL && s.HWC <= 5.0 * s.HBC;
   w.SSQUAT = !w.TALL && !w.SQUAT;
+  return tested;
 }
 
 void WAKRIS(float XD) {
@@ -209,12 +212,42 @@ void PLMHGT() {
   p.HEFF = std::max(0.0f, p.HEFF);
 }
 
+namespace {
+
+// Sigma-y and sigma-z without wake depend on the distance, the class and the
+// rural or urban setting alone: every wind speed of a class at one distance
+// takes those of the first.
+struct PlainSigmas {
+  bool valid = false;
+  uint32_t x = 0;
+  int32_t k = 0;
+  bool rural = false;
+  float SY = 0, SZ = 0;
+};
+PlainSigmas plain_sigmas;
+
+void plain_spreads(float x) {
+  PlainSigmas& m = plain_sigmas;
+  const bool one_setting = OPTSW.RURAL != OPTSW.URBAN;
+  if (one_setting && m.valid && m.x == std::bit_cast<uint32_t>(x) && m.k == METPAR.KSTAB &&
+      m.rural == OPTSW.RURAL) {
+    DSPSTA.SY = m.SY;
+    DSPSTA.SZ = m.SZ;
+    return;
+  }
+  HSIGMA(x);
+  VSIGMA(x);
+  if (!one_setting) return;
+  m = {true, std::bit_cast<uint32_t>(x), METPAR.KSTAB, OPTSW.RURAL, DSPSTA.SY, DSPSTA.SZ};
+}
+
+}  // namespace
+
 void PTSIGM() {
   auto& p = PLMPAR;
   const float x = RECEPT.X;
   if (!PHYSW.WAKE) {
-    HSIGMA(x);
-    VSIGMA(x);
+    plain_spreads(x);
     BIDSIG();
     p.XVOFY = p.XVOFZ = 0.0f;
   } else {

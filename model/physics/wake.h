@@ -6,8 +6,9 @@
 namespace tv {
 
 // Decides whether the building wake applies, and in which regime; sets H2HB,
-// LB and the building's shape class.
-void WAKTST();
+// LB and the building's shape class. True when the stack stands within the
+// building's reach, so that the momentum rise DHMOM at 2 HBC was stored too.
+bool WAKTST();
 // Wake-affected (Schulman-Scire) plume rise DHX at the distance XD (m): the
 // larger root of the buoyant and the momentum cubic.
 void WAKRIS(float XD);
