@@ -104,7 +104,9 @@ void ARROTV() {
   }
 }
 
-float table_cdf(float z) {
+namespace {
+
+inline float cdf_from_table(float z) {
   const float w = sat32(10.0 * z + 40.0);
   // The range is tested before the conversion: z can be far outside the table
   // (and a NaN, which no comparison holds for, must not reach it either).
@@ -114,14 +116,20 @@ float table_cdf(float z) {
   return r32(double(CDFTAB[i]) + (double(CDFTAB[i + 1]) - CDFTAB[i]) * (double(w) - i));
 }
 
-void LATCDF(float u, float v, float& z, float& p) {
+inline void lateral_cdf(float u, float v, float& z, float& p) {
   const float xm = sat32(1000.0 * u);
   area_spreads(xm);
   if (DSPSTA.SY < 1.0E-4f) DSPSTA.SY = 1.0E-4f;
   if (DSPSTA.SZ < 1.0E-4f) DSPSTA.SZ = 1.0E-4f;
   z = sat32(1000.0 * v / DSPSTA.SY);
-  p = table_cdf(z);
+  p = cdf_from_table(z);
 }
+
+}  // namespace
+
+float table_cdf(float z) { return cdf_from_table(z); }
+
+void LATCDF(float u, float v, float& z, float& p) { lateral_cdf(u, v, z, p); }
 
 void SIDEVI(float u, float& v) {
   const int32_t a = AREAWK.ISIDE, b = a + 1;
@@ -135,7 +143,7 @@ namespace {
 float edge_distance(int32_t sign, float u) {
   float v, z, p;
   SIDEVI(u, v);
-  LATCDF(u, v, z, p);
+  lateral_cdf(u, v, z, p);
   return r32(double(z) - double(kZEdge) * sign);
 }
 
@@ -210,12 +218,15 @@ void SIDZRO(int32_t sign, float u1, float u2, float tol, float& root) {
   root = b;
 }
 
-void ARFUNC(float u, float& f) {
+namespace {
+
+// ARFUNC's body, for the trapezoid rule to take in its loop.
+inline void area_integrand(float u, float& f) {
   float lat = 1.0f;
   if (!AREASW.SEGMOD) {
     float v, z;
     SIDEVI(u, v);
-    LATCDF(u, v, z, lat);
+    lateral_cdf(u, v, z, lat);
   } else {
     const float xm = sat32(1000.0 * u);
     area_spreads(xm);
@@ -225,8 +236,8 @@ void ARFUNC(float u, float& f) {
   f = r32(double(lat) * g * 1000.0);
 }
 
-void TRAPRF(float a, float b, float& s, int32_t n, AreaIntegrand f) {
-  if (!f) f = ARFUNC;
+template <class Integrand>
+inline void trapezoid(float a, float b, float& s, int32_t n, Integrand f) {
   if (n == 1) {
     float fa, fb;
     f(a, fa);
@@ -247,6 +258,15 @@ void TRAPRF(float a, float b, float& s, int32_t n, AreaIntegrand f) {
     trap_points *= 2;
   }
   s = trap_prev;
+}
+
+}  // namespace
+
+void ARFUNC(float u, float& f) { area_integrand(u, f); }
+
+void TRAPRF(float a, float b, float& s, int32_t n, AreaIntegrand f) {
+  if (!f || f == ARFUNC) trapezoid(a, b, s, n, area_integrand);
+  else trapezoid(a, b, s, n, f);
 }
 
 void XTRAP0(const float* h, const float* s, int32_t k, float& y, float& dy) {
@@ -289,15 +309,38 @@ void RMBINT(float a, float b, float& s, AreaIntegrand f) {
   constexpr int32_t kLevels = 10, kOrder = 5;
   // Level j sets h[j - 1] and est[j - 1] before anything reads them.
   std::array<float, kLevels> h, est;
+  // The extrapolation to step factor 0 over the last k = min(j, kOrder)
+  // estimates (XTRAP0's tableau) is built one diagonal per level: each entry
+  // of the tableau depends on the estimates of its own range alone, and the
+  // path to the result always runs down the diagonal of the newest estimate
+  // (the step factors fall, so the newest is the one nearest 0). The
+  // corrections up (c) and down (d) of the ranges that end at the newest
+  // estimate, by length m, are worked out from the c of the shorter ranges
+  // ending there and the d of the ranges ending at the estimate before;
+  // every value is rounded as the tableau rounds it, in the same order.
+  std::array<float, kOrder> c_new, d_new, d_prev;
   h[0] = 1.0f;
   TRAPRF(a, b, est[0], 1, f);
   float result = est[0];
+  d_prev[0] = est[0];
   for (int32_t j = 2; j <= kLevels; ++j) {
-    h[j - 1] = r32(0.25 * h[j - 2]);
-    TRAPRF(a, b, est[j - 1], j, f);
+    const int32_t n = j - 1;
+    h[n] = r32(0.25 * h[n - 1]);
+    TRAPRF(a, b, est[n], j, f);
     const int32_t k = std::min(j, kOrder);
-    float dy;
-    XTRAP0(&h[j - k], &est[j - k], k, result, dy);
+    c_new[0] = d_new[0] = est[n];
+    result = est[n];
+    float dy = 0;
+    for (int32_t m = 1; m < k; ++m) {
+      const float ho = h[n - m], hp = h[n];
+      const float w = r32(double(c_new[m - 1]) - d_prev[m - 1]);
+      const float den = r32(double(w) / (double(ho) - hp));
+      d_new[m] = r32(double(hp) * den);
+      c_new[m] = r32(double(ho) * den);
+      dy = d_new[m];
+      result = r32(double(result) + dy);
+    }
+    d_prev = d_new;
     if (j >= 4 &&
         (std::fabs(dy) <= double(1.0E-4f) * std::fabs(result) || std::fabs(result) <= 1.0E-10f))
       break;

@@ -62,6 +62,16 @@ constexpr SzTable kSzRural[] = {{kSzA, 8}, {kSzB, 3}, {kSzC, 1}, {kSzD, 6}, {kSz
 
 int cls() { return METPAR.KSTAB - 1; }
 
+// The rural sigma-z row of the class for a distance (km). A distance on a
+// bound belongs to the row below it; the last row also serves everything
+// beyond 100 km.
+inline const SzRow& sz_row(float XKM) {
+  const SzTable& t = kSzRural[cls()];
+  int i = 0;
+  while (i < t.count - 1 && t.rows[i].upper < XKM) ++i;
+  return t.rows[i];
+}
+
 // Positive root of a^2 x^2 - b s x - s = 0: the distance (m) at which the law
 // a x / sqrt(1 + b x) reaches the spread whose square is s.
 float urban_inverse(double a, double b, double s) {
@@ -84,9 +94,8 @@ void HSIGMA(float XARG) {
 void VSIGMA(float XARG) {
   const double x = r32(0.001f * double(XARG));  // km
   if (OPTSW.RURAL) {
-    float a, b, lower, upper;
-    VSGCOF(float(x), a, b, lower, upper);
-    DSPSTA.SZ = sat32(a * std::pow(x, double(b)));
+    const SzRow& r = sz_row(float(x));
+    DSPSTA.SZ = sat32(r.a * std::pow(x, double(r.b)));
   } else if (OPTSW.URBAN) {
     switch (METPAR.KSTAB) {
       case 1:
@@ -99,15 +108,11 @@ void VSIGMA(float XARG) {
 }
 
 void VSGCOF(float XKM, float& A, float& B, float& XMIN, float& XMAX) {
-  const SzTable& t = kSzRural[cls()];
-  // A distance on a bound belongs to the row below it; the last row also
-  // serves everything beyond 100 km.
-  int i = 0;
-  while (i < t.count - 1 && t.rows[i].upper < XKM) ++i;
-  A = t.rows[i].a;
-  B = t.rows[i].b;
-  XMIN = t.rows[i].lower;
-  XMAX = t.rows[i].upper;
+  const SzRow& r = sz_row(XKM);
+  A = r.a;
+  B = r.b;
+  XMIN = r.lower;
+  XMAX = r.upper;
 }
 
 void VIRTDY() {
