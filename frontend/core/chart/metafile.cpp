@@ -1,6 +1,9 @@
 #include "chart/metafile.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 #include "chart/bytes.h"
 #include "text/gbk.h"
@@ -17,6 +20,33 @@ constexpr uint8_t kFixedPitchModern = 0x31;
 constexpr int kFontWeight = 400;
 
 int16_t Clamp16(int32_t v) { return int16_t(std::clamp(v, -32768, 32767)); }
+bool Fits16(int32_t v) { return v >= -32768 && v <= 32767; }
+
+// The part of the segment within the 16-bit coordinates (Liang and Barsky's
+// clipping), its ends rounded to whole pixels; none when it passes outside.
+std::optional<std::pair<TPoint, TPoint>> ClipTo16Bits(TPoint from, TPoint to) {
+  const long double x0 = from.X, y0 = from.Y;
+  const long double dx = static_cast<long double>(to.X) - x0;
+  const long double dy = static_cast<long double>(to.Y) - y0;
+  long double enter = 0, leave = 1;
+  const auto edge = [&](long double p, long double q) {
+    if (p == 0) return q >= 0;
+    const long double t = q / p;
+    if (p < 0) enter = std::max(enter, t);
+    else leave = std::min(leave, t);
+    return enter <= leave;
+  };
+  if (!edge(-dx, x0 + 32768) || !edge(dx, 32767 - x0) || !edge(-dy, y0 + 32768) ||
+      !edge(dy, 32767 - y0))
+    return std::nullopt;
+  const auto at = [&](long double t) {
+    const auto round = [](long double v) {
+      return int32_t(std::clamp<long double>(std::nearbyintl(v), -32768, 32767));
+    };
+    return TPoint{round(x0 + t * dx), round(y0 + t * dy)};
+  };
+  return std::pair{enter == 0 ? from : at(enter), leave == 1 ? to : at(leave)};
+}
 
 // UTF-8 to UTF-16 code units (the characters the chart writes lie in the
 // basic plane; others become two units).
@@ -102,18 +132,39 @@ void WmfCanvas::UsePen() {
   PenSlot = slot, SelectedPen = Pen, SelectedWidth = Width;
 }
 
-void WmfCanvas::MoveTo(int32_t x, int32_t y) {
-  UsePen();  // before the move: players start a new path with a new pen
+void WmfCanvas::RecordPoint(uint16_t function, int32_t x, int32_t y) {
   std::string p;
-  Put16(p, uint16_t(Clamp16(y))), Put16(p, uint16_t(Clamp16(x)));
-  Record(0x0214, p);
+  Put16(p, uint16_t(int16_t(y))), Put16(p, uint16_t(int16_t(x)));
+  Record(function, p);
 }
 
+void WmfCanvas::MoveTo(int32_t x, int32_t y) {
+  UsePen();  // before the move: players start a new path with a new pen
+  CurX = x, CurY = y;
+  // A point beyond the 16-bit coordinates waits for the line from it.
+  PlayerAtCurrent = Fits16(x) && Fits16(y);
+  if (PlayerAtCurrent) RecordPoint(0x0214, x, y);
+}
+
+// A line with an end beyond the 16-bit coordinates is recorded as its part
+// within them, so that it keeps its direction; the player's position is
+// moved to where that part starts.
 void WmfCanvas::LineTo(int32_t x, int32_t y) {
   UsePen();
-  std::string p;
-  Put16(p, uint16_t(Clamp16(y))), Put16(p, uint16_t(Clamp16(x)));
-  Record(0x0213, p);
+  const TPoint from{CurX, CurY}, to{x, y};
+  CurX = x, CurY = y;
+  if (PlayerAtCurrent && Fits16(x) && Fits16(y)) {
+    RecordPoint(0x0213, x, y);
+    return;
+  }
+  const std::optional<std::pair<TPoint, TPoint>> part = ClipTo16Bits(from, to);
+  if (!part) {
+    PlayerAtCurrent = false;
+    return;
+  }
+  if (!PlayerAtCurrent || part->first != from) RecordPoint(0x0214, part->first.X, part->first.Y);
+  RecordPoint(0x0213, part->second.X, part->second.Y);
+  PlayerAtCurrent = part->second == to;
 }
 
 void WmfCanvas::UseBkColor(Color c) {

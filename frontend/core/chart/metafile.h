@@ -59,11 +59,16 @@ class WmfCanvas : public MetafileCanvas {
 
  private:
   void Record(uint16_t function, const std::string& params);
+  void RecordPoint(uint16_t function, int32_t x, int32_t y);
   void UsePen();
   void UseBkColor(Color c);
   void UseFont();
   std::string Records;
   uint32_t MaxRecordWords = 3;
+  // The position drawing goes on from, and whether the player's position
+  // is there too (not when it lay beyond the 16-bit coordinates).
+  int32_t CurX = 0, CurY = 0;
+  bool PlayerAtCurrent = true;
 };
 
 class EmfCanvas : public MetafileCanvas {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 
 #include "chart/raster_canvas.h"
 #include "platform/comma_locale.h"
@@ -366,6 +369,99 @@ TEST(LineDraw, WordBreakAndClipping) {
       const bool inside = xx >= 10 && xx < 22 && yy >= 10 && yy < 24;
       EXPECT_EQ(img.ColorAt(xx, yy), inside ? kWhite : kPanel) << xx << "," << yy;
     }
+}
+
+// The line as a walk of every step from its start, each pixel set only where
+// it falls on the image: what a segment must look like, however far off the
+// surface its ends lie.
+RasterImage WalkEveryStep(int w, int h, TPoint from, TPoint to, int pen) {
+  RasterImage img(w, h, kPanel);
+  int64_t x = from.X, y = from.Y;
+  const int64_t dx = std::llabs(int64_t(to.X) - x), dy = std::llabs(int64_t(to.Y) - y);
+  const int sx = x < to.X ? 1 : -1, sy = y < to.Y ? 1 : -1;
+  int64_t err = (dx > dy ? dx : -dy) / 2;
+  for (int64_t i = 0; i < std::max(dx, dy); ++i) {
+    for (int a = 0; a < pen; ++a)
+      for (int b = 0; b < pen; ++b) {
+        const int64_t px = x - (pen - 1) / 2 + a, py = y - (pen - 1) / 2 + b;
+        if (px >= 0 && py >= 0 && px < w && py < h)
+          img.Pixels[size_t(py) * size_t(w) + size_t(px)] = ToArgb(kBlack);
+      }
+    const int64_t e = err;
+    if (e > -dx) err -= dy, x += sx;
+    if (e < dy) err += dx, y += sy;
+  }
+  return img;
+}
+
+RasterImage Drawn(int w, int h, TPoint from, TPoint to, int pen) {
+  RasterImage img(w, h, kPanel);
+  RasterCanvas canvas(img);
+  canvas.SetPen(kBlack, pen);
+  canvas.MoveTo(from.X, from.Y);
+  canvas.LineTo(to.X, to.Y);
+  return img;
+}
+
+// Segments that leave the surface, enter it from far away, cross it or pass
+// beside it, in every direction and with wider pens: the same pixels as the
+// walk of every step.
+TEST(LineDraw, SegmentsOffTheSurfaceSetTheSamePixelsAsTheFullWalk) {
+  constexpr int W = 40, H = 30;
+  struct Case {
+    TPoint from, to;
+  };
+  const Case cases[] = {
+      {{10, 10}, {5000, 1234}},    // leaves to the right, shallow
+      {{5000, 1234}, {10, 10}},    // the same from outside in
+      {{20, 15}, {-3000, 9000}},   // leaves downwards, steep
+      {{-700, -650}, {900, 880}},  // crosses from corner to corner
+      {{-100, 29}, {100, 31}},     // grazes the bottom row
+      {{39, -500}, {41, 500}},     // grazes the right column
+      {{-50, -60}, {-10, 200}},    // passes beside it
+      {{0, 0}, {39, 29}},          // inside
+      {{45, 3}, {-20000, 3}},      // along a row, from just beyond the edge
+      {{7, 31}, {7, -40000}},      // along a column, from just below
+      {{-20000000, 5}, {20, 12}},  // a vertex twenty million pixels off
+  };
+  for (const Case& c : cases)
+    for (int pen : {1, 2, 3, 5}) {
+      EXPECT_EQ(Drawn(W, H, c.from, c.to, pen), WalkEveryStep(W, H, c.from, c.to, pen))
+          << c.from.X << "," << c.from.Y << " to " << c.to.X << "," << c.to.Y << " pen " << pen;
+    }
+  // And segments drawn at random around the surface.
+  uint64_t seed = 12345;
+  auto next = [&seed](int range) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return int(int64_t(seed >> 33) % (2 * range + 1)) - range;
+  };
+  for (int i = 0; i < 2000; ++i) {
+    const int range = i % 2 ? 80 : 3000;
+    const TPoint from{next(range) + W / 2, next(range) + H / 2}, to{next(range), next(range)};
+    const int pen = 1 + i % 3;
+    ASSERT_EQ(Drawn(W, H, from, to, pen), WalkEveryStep(W, H, from, to, pen))
+        << from.X << "," << from.Y << " to " << to.X << "," << to.Y << " pen " << pen;
+  }
+}
+
+// A report row cut mid-line reads as -999999.9 and puts a vertex two
+// thousand million pixels away: drawing its segments takes no longer than
+// drawing the surface's own.
+TEST(LineDraw, AVertexFarOffTheSurfaceDrawsAtOnce) {
+  RasterImage img(600, 400, kPanel);
+  RasterCanvas canvas(img);
+  const auto began = std::chrono::steady_clock::now();
+  for (TPoint far : {TPoint{INT32_MAX, INT32_MAX / 3}, TPoint{300, INT32_MIN},
+           TPoint{INT32_MIN, INT32_MIN}, TPoint{-1000000000, 200}}) {
+    canvas.MoveTo(300, 200);
+    canvas.LineTo(far.X, far.Y);
+    canvas.LineTo(310, 210);
+  }
+  const auto took = std::chrono::steady_clock::now() - began;
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 200);
+  EXPECT_EQ(img.ColorAt(300, 200), kBlack);
+  EXPECT_EQ(img.ColorAt(300, 0), kBlack) << "the segment straight up reaches the top row";
+  EXPECT_EQ(img.ColorAt(0, 200), kBlack) << "the segment straight left reaches the first column";
 }
 
 TEST(ShapeList, PaintsCurvesAndAxesFirstInListOrderAndOwnsItsObjects) {

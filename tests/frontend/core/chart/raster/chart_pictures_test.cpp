@@ -430,6 +430,62 @@ TEST_F(RealRunChart, PanelShowsTheChartOverItsOwnPainting) {
   EXPECT_EQ(differ, 0u);
 }
 
+// A curve towards a vertex a million pixels off the surface (a report row
+// cut mid-line) leaves each picture in its own direction: the placeable
+// metafile's 16-bit coordinates cannot hold the vertex, and a vertex cut to
+// their range would turn the segment. The metafiles are rendered by
+// Inkscape at twice the size (libwmf fits the drawing, not the picture's
+// frame, to its output).
+TEST(FarVertex, EveryPictureDrawsTheSegmentInItsDirection) {
+  constexpr int W = 200, H = 100;
+  TShapeControler shapes;
+  auto curve = std::make_unique<TLine>();
+  curve->PenColor = kBlue;
+  curve->ShapeState = 1;
+  curve->PixelPoints = {{10, 20}, {10 + 3000000, 20 + 1000000}, {150, 90}};
+  curve->WorldPoints.resize(3);
+  shapes.Add(std::move(curve));
+  TestFolder dir;
+  struct Shown {
+    const char* name;
+    PictureKind kind;
+  };
+  for (const Shown& shown :
+      {Shown{"far.bmp", PictureKind::Bitmap}, Shown{"far.wmf", PictureKind::Metafile},
+          Shown{"far.emf", PictureKind::EnhancedMetafile}}) {
+    ASSERT_TRUE(WriteFileAtomically(dir / shown.name, PictureBytes(shown.kind, shapes, W, H)).Ok);
+    std::string file = dir / shown.name;
+    if (shown.kind != PictureKind::Bitmap) {
+      CommandOutput("cd '" + dir.path() + "' && HOME='" + dir.path() +
+                    "' inkscape --export-type=png --export-dpi=192 "
+                    "--export-background=white --export-background-opacity=1 "
+                    "--export-filename=shown.png '" +
+                    shown.name + "' 2>&1");
+      file = dir / "shown.png";
+    }
+    const Picture p = Read(file);
+    ASSERT_GE(p.Width, W) << shown.name;
+    const double scale = double(p.Width) / W;
+    // The first segment falls one in three: in each column, ink within two
+    // pixels of the line and none below it (the second segment lies right
+    // of these columns).
+    for (int x = 20; x <= 140; x += 10) {
+      const double want = 20 + (x - 10) / 3.0;
+      const int column = int((x + 0.5) * scale);
+      int inkNear = 0, inkBelow = 0;
+      for (int row = 0; row < p.Height; ++row) {
+        if (p.At(column, row) == kWhite) continue;
+        const double y = row / scale;
+        if (std::abs(y - want) <= 2) ++inkNear;
+        else if (y > want) ++inkBelow;
+      }
+      EXPECT_GT(inkNear, 0) << shown.name << " column " << x;
+      EXPECT_EQ(inkBelow, 0) << shown.name << " column " << x;
+    }
+    std::filesystem::remove(dir / "shown.png");
+  }
+}
+
 TEST(DefaultAxes, SavedAndCopiedBeforeAnyRun) {
   ChartState s = StartupChart(kW, kH);
   TShapeControler shapes;
