@@ -117,7 +117,7 @@ Source& MainForm::CurrentSource() {
 
 void MainForm::SourceEditChanged(Edit* edit, double Source::*field) {
   ProjectModified = kTrue;
-  CurrentSource().*field = TextToModelNumber(edit->Text());
+  CurrentSource().*field = TextToNumber(edit->Text());
 }
 
 void MainForm::RzEdit1Change() { setWindowTitle(Q(ProjectCaption(RzEdit1->Text()))); }

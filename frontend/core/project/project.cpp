@@ -1,5 +1,7 @@
 #include "project/project.h"
 
+#include "text/number.h"
+
 namespace fe {
 
 Source NewSource(int n) {
@@ -33,6 +35,18 @@ Source NewSource(int n) {
 
 std::string ProjectCaption(const std::string& projectName) {
   return std::string("Tolvan3Model ") + kVersion + "- " + projectName;
+}
+
+double RateInGramsPerSecond(const std::string& rateText, const std::string& emissionUnit) {
+  double rate = TextToNumber(rateText);
+  if (emissionUnit == "kg/h") return rate / 3.6;
+  if (emissionUnit == "t/a") return rate * 1000000 / 31536000;
+  return rate;
+}
+
+double AreaEmissionRate(
+    const Source& source, const std::string& rateText, const std::string& emissionUnit) {
+  return RateInGramsPerSecond(rateText, emissionUnit) / (source.AreaLength * source.AreaWidth);
 }
 
 }  // namespace fe

@@ -118,4 +118,13 @@ inline constexpr int32_t kFalse = 0;
 std::string ProjectCaption(const std::string& projectName);
 inline constexpr const char* kVersion = "2.3.110124";
 
+// The rate of a rate cell in g/s: kg/h divided by 3.6, t/a as a year of 365
+// days, any other unit as g/s; text that is no number reads as -999999.9.
+double RateInGramsPerSecond(const std::string& rateText, const std::string& emissionUnit);
+
+// The rate an area source is given to the model, in g/(s m2): the rate in g/s
+// over the area's length times width.
+double AreaEmissionRate(
+    const Source& source, const std::string& rateText, const std::string& emissionUnit);
+
 }  // namespace fe

@@ -1,8 +1,11 @@
 #include "project/validation.h"
 
-#include "text/number.h"
-
+#include <algorithm>
+#include <cmath>
 #include <vector>
+
+#include "text/number.h"
+#include "text/number_form.h"
 
 namespace fe {
 
@@ -23,6 +26,41 @@ CheckFailure FailAt(CheckField field, int source, int pollutant, int row, std::s
   return f;
 }
 
+// Every number the project holds is one the model's 32-bit values can hold.
+// A bound that protects an answer of the model is compared on the value the
+// model will hold, the 32-bit value of the text it is sent; NaN, which fails
+// every comparison, when the model would refuse that text (beyond the 32-bit
+// range), since it would ask again and shift every later answer.
+// A value the answers give in the general number form:
+double Held(double value) {
+  const std::optional<float> v = ModelValue(value);
+  return v ? double(*v) : NAN;
+}
+// An edit's text that the answers give as typed:
+double HeldTyped(const std::string& text) {
+  const std::optional<float> v = ModelStoredNumber(text);
+  return v ? double(*v) : NAN;
+}
+
+// Whether the model takes the two sides of an area: it measures the larger
+// over the smaller, as it holds them, against 10.
+bool AreaSidesOk(const Source& s) {
+  const double l = Held(s.AreaLength), w = Held(s.AreaWidth);
+  if (!(l > 0 && w > 0)) return false;
+  return std::max(l, w) / std::min(l, w) <= 10.0;
+}
+
+// A rate cell that is not empty: at least 0, and when above 0 (the pair is
+// run) a rate the model holds above 0, in the unit it is sent in.
+bool RateOk(const Source& source, const std::string& text, const std::string& unit) {
+  const double rate = TextToNumber(text);
+  if (!(rate >= 0)) return false;
+  if (rate == 0) return true;
+  const double sent = source.SourceType == kAreaSource ? AreaEmissionRate(source, text, unit)
+                                                       : RateInGramsPerSecond(text, unit);
+  return Held(sent) > 0;
+}
+
 struct FieldCheck {
   bool ok;
   CheckField field;
@@ -39,35 +77,35 @@ std::optional<CheckFailure> CheckSource(const Source& s, int i) {
   if (s.SourceType == kPointSource) {
     checks = {
         {boundaryOk(), CheckField::PointBoundary, "与厂界的距离无效！"},
-        {s.StackHeight >= 0, CheckField::StackHeight, "点源高度无效！"},
-        {s.StackDiameter > 0, CheckField::StackDiameter, "排气筒出口内径无效！"},
-        {s.ExitVelocity > 0, CheckField::ExitVelocity, "烟气排放速率无效！"},
-        {s.GasTemp >= -100, CheckField::GasTemp, "烟气温度无效！"},
+        {Held(s.StackHeight) >= 0, CheckField::StackHeight, "点源高度无效！"},
+        {Held(s.StackDiameter) > 0, CheckField::StackDiameter, "排气筒出口内径无效！"},
+        {Held(s.ExitVelocity) > 0, CheckField::ExitVelocity, "烟气排放速率无效！"},
+        // Sent in kelvin.
+        {s.GasTemp >= -100 && !std::isnan(Held(s.GasTemp + 273.15)), CheckField::GasTemp,
+            "烟气温度无效！"},
     };
   } else if (s.SourceType == kAreaSource) {
-    // The ratio is only looked at once both sides are known to be positive.
-    bool sidesOk = s.AreaLength > 0 && s.AreaWidth > 0;
-    double ratio = sidesOk ? s.AreaLength / s.AreaWidth : 0;
     checks = {
         {boundaryOk(), CheckField::AreaBoundary, "与厂界的距离无效！"},
-        {s.AreaHeight >= 0, CheckField::AreaHeight, "面源高度无效！"},
-        {s.AreaLength > 0, CheckField::AreaLength, "面源长度无效！"},
-        {s.AreaWidth > 0, CheckField::AreaWidth, "面源宽度无效！"},
-        {ratio >= 0.1 && ratio <= 10, CheckField::AreaLength, "面源长度与宽度比不得大于10！"},
+        {Held(s.AreaHeight) >= 0, CheckField::AreaHeight, "面源高度无效！"},
+        {Held(s.AreaLength) > 0, CheckField::AreaLength, "面源长度无效！"},
+        {Held(s.AreaWidth) > 0, CheckField::AreaWidth, "面源宽度无效！"},
+        // Also for a ratio below 0.1: the model takes the larger side first.
+        {AreaSidesOk(s), CheckField::AreaLength, "面源长度与宽度比不得大于10！"},
         {s.AreaAngle >= 0 && s.AreaAngle <= 360, CheckField::AreaAngle, "面源角度无效！"},
     };
   } else if (s.SourceType == kVolumeSource) {
     checks = {
         {boundaryOk(), CheckField::VolumeBoundary, "与厂界的距离无效！"},
-        {s.VolumeHeight >= 0, CheckField::VolumeHeight, "体源高度无效！"},
-        {s.SigmaY0 >= 0, CheckField::SigmaY0, "初始横向扩散参数σy0无效！"},
-        {s.SigmaZ0 >= 0, CheckField::SigmaZ0, " 初始垂直扩散参数σz0无效！"},
+        {Held(s.VolumeHeight) >= 0, CheckField::VolumeHeight, "体源高度无效！"},
+        {Held(s.SigmaY0) >= 0, CheckField::SigmaY0, "初始横向扩散参数σy0无效！"},
+        {Held(s.SigmaZ0) >= 0, CheckField::SigmaZ0, " 初始垂直扩散参数σz0无效！"},
     };
   } else if (s.SourceType == kFlareSource) {
     checks = {
         {boundaryOk(), CheckField::FlareBoundary, "与厂界的距离无效！"},
-        {s.FlareHeight >= 0, CheckField::FlareHeight, "火炬源高度无效！"},
-        {s.HeatRelease >= 0, CheckField::HeatRelease, "热释放率度无效！"},
+        {Held(s.FlareHeight) >= 0, CheckField::FlareHeight, "火炬源高度无效！"},
+        {Held(s.HeatRelease) >= 0, CheckField::HeatRelease, "热释放率度无效！"},
     };
   } else {
     return FailAt(CheckField::SourceType, i, 0, 0, "污染源类型无效！");
@@ -134,10 +172,10 @@ std::optional<CheckFailure> CheckProject(CheckInput& in, CheckTargets t) {
   // Standards and rates, source by source: the standard of a column before its rate.
   for (int s = 1; s <= t.SourceCount; ++s) {
     for (int c = 1; c <= np; ++c) {
-      if (!(TextToModelNumber(standard(c)) > 0))
+      if (!(TextToNumber(standard(c)) > 0) || !ModelStoredNumber(standard(c)))
         return FailAt(CheckField::Standard, 0, c, 0, "污染物标准无效！");
       std::string r = rate(s, c);
-      if (!r.empty() && !(TextToModelNumber(r) >= 0))
+      if (!r.empty() && !RateOk(t.Sources[s], r, in.Env.EmissionUnit))
         return FailAt(CheckField::Rate, s, c, 0, "污染物排放速率无效！");
     }
   }
@@ -155,18 +193,18 @@ std::optional<CheckFailure> CheckProject(CheckInput& in, CheckTargets t) {
 
   // Environment and meteorology.
   const Environment& env = in.Env;
-  double temp = TextToModelNumber(env.AmbientTemp);
+  double temp = TextToNumber(env.AmbientTemp);  // sent in kelvin, always in range
   if (!(temp >= -60 && temp <= 70)) return Fail(CheckField::AmbientTemp, "环境气温无效！");
-  if (!(TextToModelNumber(env.ReceptorHeight) >= 0))
+  if (!(HeldTyped(env.ReceptorHeight) >= 0))
     return Fail(CheckField::ReceptorHeight, "预测点离地高度无效！");
   if (env.Downwash < -1 || env.Downwash > 1) return Fail(CheckField::Downwash, "下洗算法无效！");
-  if (!(TextToModelNumber(env.BuildingHeight) >= 1))
+  if (!(HeldTyped(env.BuildingHeight) >= 1))
     return Fail(CheckField::BuildingHeight, "建筑物高度不可小于1m！");
-  if (!(TextToModelNumber(env.BuildingMinDim) >= 1))
+  if (!(HeldTyped(env.BuildingMinDim) >= 1))
     return Fail(CheckField::BuildingMinDim, "建筑物最近距离不可小于1m！");
-  if (!(TextToModelNumber(env.BuildingMaxDim) >= 1))
+  if (!(HeldTyped(env.BuildingMaxDim) >= 1))
     return Fail(CheckField::BuildingMaxDim, "建筑物最远距离不可小于1m！");
-  double mean = TextToModelNumber(env.MeanWindSpeed5y);
+  double mean = TextToNumber(env.MeanWindSpeed5y);
   if (!(mean > 0 && mean <= 20))
     return Fail(CheckField::MeanWindSpeed5y, "平均风速不可小于0，大于20m/s！");
   if (env.MixingHeightMethod < -1 || env.MixingHeightMethod > 1)
@@ -174,10 +212,10 @@ std::optional<CheckFailure> CheckProject(CheckInput& in, CheckTargets t) {
   if (env.MetMode < -1 || env.MetMode > 2) return Fail(CheckField::MetMode, "气象筛分法无效！");
   if (env.Stability < -1 || env.Stability > 5)
     return Fail(CheckField::Stability, "指定稳定度法无效！");
-  if (env.MetMode != 0 && !(TextToModelNumber(env.AnemometerHeight) >= 0))
+  if (env.MetMode != 0 && !(HeldTyped(env.AnemometerHeight) >= 0))
     return Fail(CheckField::AnemometerHeight, "测风高度无效！");
   if (env.MetMode == 2) {
-    double wind = TextToModelNumber(env.WindSpeed10m);
+    double wind = HeldTyped(env.WindSpeed10m);
     if (!(wind >= 1)) return Fail(CheckField::WindSpeed10m, "10m高处风速不应小于1m/s！！");
     WindClassLimit limit = WindLimitOfClass(env.Stability);
     if (wind > limit.MaxSpeed) return Fail(CheckField::WindSpeed10m, limit.Message);
@@ -191,22 +229,21 @@ std::optional<CheckFailure> CheckProject(CheckInput& in, CheckTargets t) {
         return FailAt(field, 0, 0, r, message);
       };
       AutoDistance& d = t.AutoDistances[r];
-      d.RelHeight = TextToModelNumber(in.AutoRows[r - 1][0]);
-      d.MinDistance = TextToModelNumber(in.AutoRows[r - 1][1]);
-      d.MaxDistance = TextToModelNumber(in.AutoRows[r - 1][2]);
-      if (!(d.RelHeight >= 0)) return at(CheckField::AutoHeight, "相对高度无效！");
-      if (!(d.MinDistance >= 0 && d.MinDistance <= 100000))
-        return at(CheckField::AutoMin, "最小距离无效！");
-      if (!(d.MaxDistance >= 10 && d.MaxDistance <= 100000))
-        return at(CheckField::AutoMax, "最大距离无效！");
-      if (d.MinDistance > d.MaxDistance) return at(CheckField::AutoMin, "最小距离大于最大距离！");
+      d.RelHeight = TextToNumber(in.AutoRows[r - 1][0]);
+      d.MinDistance = TextToNumber(in.AutoRows[r - 1][1]);
+      d.MaxDistance = TextToNumber(in.AutoRows[r - 1][2]);
+      const double height = Held(d.RelHeight), min = Held(d.MinDistance), max = Held(d.MaxDistance);
+      if (!(height >= 0)) return at(CheckField::AutoHeight, "相对高度无效！");
+      if (!(min >= 0 && min <= 100000)) return at(CheckField::AutoMin, "最小距离无效！");
+      if (!(max >= 10 && max <= 100000)) return at(CheckField::AutoMax, "最大距离无效！");
+      if (min > max) return at(CheckField::AutoMin, "最小距离大于最大距离！");
     }
     for (int r = 1; r < rows; ++r) {
       const AutoDistance& a = t.AutoDistances[r];
       const AutoDistance& b = t.AutoDistances[r + 1];
-      if (a.RelHeight > b.RelHeight)
+      if (Held(a.RelHeight) > Held(b.RelHeight))
         return FailAt(CheckField::AutoHeight, 0, 0, r + 1, "相对高度只能逐渐增大！");
-      if (a.MaxDistance > b.MinDistance)
+      if (Held(a.MaxDistance) > Held(b.MinDistance))
         return FailAt(CheckField::AutoMin, 0, 0, r + 1, "距离范围不可重复！");
     }
   }
@@ -215,11 +252,12 @@ std::optional<CheckFailure> CheckProject(CheckInput& in, CheckTargets t) {
     const int rows = static_cast<int>(in.DiscreteRows.size());
     for (int r = 1; r <= rows; ++r) {
       DiscreteDistance& d = t.DiscreteDistances[r];
-      d.RelHeight = TextToModelNumber(in.DiscreteRows[r - 1][0]);
-      d.Distance = TextToModelNumber(in.DiscreteRows[r - 1][1]);
-      if (!(d.RelHeight >= 0))
+      d.RelHeight = TextToNumber(in.DiscreteRows[r - 1][0]);
+      d.Distance = TextToNumber(in.DiscreteRows[r - 1][1]);
+      if (!(Held(d.RelHeight) >= 0))
         return FailAt(CheckField::DiscreteHeight, 0, 0, r, "离散距离相对高度无效！");
-      if (!(d.Distance >= 0 && d.Distance <= 100000))
+      const double distance = Held(d.Distance);
+      if (!(distance >= 0 && distance <= 100000))
         return FailAt(CheckField::DiscreteDistance, 0, 0, r, "离散距离距离无效！");
     }
   }

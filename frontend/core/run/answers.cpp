@@ -168,8 +168,8 @@ void AreaSides(Writer& w, const Source& src) {
 
 float Rate(
     Writer& w, const Source& src, const std::string& rateText, const Environment& s, bool area) {
-  double q = RateInGramsPerSecond(rateText, s.EmissionUnit);
-  if (area) q = q / (src.AreaLength * src.AreaWidth);
+  const double q = area ? AreaEmissionRate(src, rateText, s.EmissionUnit)
+                        : RateInGramsPerSecond(rateText, s.EmissionUnit);
   float stored = w.Number(q, "排放速率");
   if (!(stored > 0)) w.Refuse("排放速率必须大于0，且不能小到模型读作0！");
   return stored;
@@ -213,19 +213,10 @@ const std::vector<double>& AEPDDistances() {
   return distances;
 }
 
-double RateInGramsPerSecond(const std::string& rateText, const std::string& emissionUnit) {
-  double rate = TextToModelNumber(rateText);
-  if (emissionUnit == "kg/h") return rate / 3.6;
-  if (emissionUnit == "t/a") return rate * 1000000 / 31536000;
-  return rate;
-}
-
 float FlareReleaseHeight(double flareHeight, double heatRelease) {
   float hstk = Stored(flareHeight), hr = Stored(heatRelease);
   return static_cast<float>(double(hstk) + double(4.56E-3f) * std::pow(double(hr), double(0.478f)));
 }
-
-std::optional<float> ModelValue(double value) { return ModelStoredNumber(GeneralNumber(value)); }
 
 Answers BuildAnswers(const Source& src, const std::string& pollutantName,
     const std::string& rateText, const Environment& s, std::span<const AutoDistance> autos,
@@ -264,7 +255,7 @@ Answers BuildAnswers(const Source& src, const std::string& pollutantName,
       w.Number(src.StackDiameter, "排气筒出口内径");
       w.Number(src.ExitVelocity, "烟气排放速率");
       w.Number(src.GasTemp + 273.15, "烟气温度");
-      w.Number(ModelNumberDef(s.AmbientTemp, 20) + 273.15, "环境气温");
+      w.Number(TextToNumberOr(s.AmbientTemp, 20) + 273.15, "环境气温");
       w.Typed(s.ReceptorHeight, "预测点离地高度");
     } else {
       w.Number(src.FlareHeight, "火炬高度");
@@ -279,9 +270,11 @@ Answers BuildAnswers(const Source& src, const std::string& pollutantName,
     Meteorology(w, s);
     AutoPasses(w, s, autos);
     DiscretePasses(w, s, discretes, true, split);
-    // The model offers fumigation only to rural stacks of 10 m or more;
-    // otherwise the next question is the hard copy.
-    if (s.Rural && split >= 10.0f) w.Line("N");
+    // The first answers the fumigation question, which the model asks only
+    // rural stacks of 10 m or more, and otherwise the hard-copy question; the
+    // second answers the hard-copy question after a fumigation question and
+    // is otherwise never read.
+    w.Line("N");
     w.Line("N");
   } else if (type == kAreaSource) {
     AreaHead(w, src, rateText, s);

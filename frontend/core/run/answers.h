@@ -25,18 +25,9 @@ enum class RunMode { Main, Protection };
 // 5000 m by 50 (108 distances).
 const std::vector<double>& AEPDDistances();
 
-// The rate of a rate cell in g/s: kg/h divided by 3.6, t/a as a year of 365
-// days; text that is no number reads as -999999.9.
-double RateInGramsPerSecond(const std::string& rateText, const std::string& emissionUnit);
-
 // The release height the model uses for a flare, as it computes it: the flare
 // height plus 0.00456 times the heat release to the power 0.478, in 32 bits.
 float FlareReleaseHeight(double flareHeight, double heatRelease);
-
-// What the model stores for a number written in the general number form, or
-// false when it cannot read it (beyond the 32-bit range). Tiny magnitudes
-// become 0, as the model reads them.
-std::optional<float> ModelValue(double value);
 
 struct Answers {
   std::vector<std::string> Lines;  // UTF-8; only the title can hold Chinese text

@@ -275,11 +275,10 @@ RunInput RunInputOf(const ProjectFileData& project) {
 AnswersWriter ProjectAnswersWriter(const ProjectFileData& project, const std::string& answersFile) {
   std::vector<AutoDistance> autos;
   for (const auto& r : project.AutoRows)
-    autos.push_back(
-        {TextToModelNumber(r.Height), TextToModelNumber(r.Min), TextToModelNumber(r.Max)});
+    autos.push_back({TextToNumber(r.Height), TextToNumber(r.Min), TextToNumber(r.Max)});
   std::vector<DiscreteDistance> discretes;
   for (const auto& r : project.DiscreteRows)
-    discretes.push_back({TextToModelNumber(r.Height), TextToModelNumber(r.Distance)});
+    discretes.push_back({TextToNumber(r.Height), TextToNumber(r.Distance)});
   return [project, answersFile, autos, discretes](int i, int j, RunMode mode, std::string& error) {
     const PollutantColumn& col = project.Pollutants.at(static_cast<size_t>(j - 1));
     const std::string rate =

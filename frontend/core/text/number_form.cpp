@@ -1,5 +1,7 @@
 #include "text/number_form.h"
 
+#include "text/number.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -52,5 +54,7 @@ std::string GeneralNumber(double value) {
   }
   return out;
 }
+
+std::optional<float> ModelValue(double value) { return ModelStoredNumber(GeneralNumber(value)); }
 
 }  // namespace fe

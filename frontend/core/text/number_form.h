@@ -5,10 +5,16 @@
 // 1E15, -3.25E20).
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace fe {
 
 std::string GeneralNumber(double value);
+
+// What the model stores for a number the front end writes in the general
+// form: the 32-bit value of that text (tiny magnitudes become 0, as the model
+// reads them); nothing when the model refuses it (beyond the 32-bit range).
+std::optional<float> ModelValue(double value);
 
 }  // namespace fe

@@ -66,7 +66,7 @@ TEST_F(FormAnswers, NewProjectAndChangedSettings) {
   EXPECT_EQ(AnswerLines(MainForm::AnswersFilePath()),
       (Lines{"TOLVAN3 Input File for 污染源1_NO2_点源", "P", "10", "60", "1", "1.5", "373.15",
           "303.15", "1.5", "U", "Y", "22", "10", "15", "N", "Y", "3", "5", "3", "Y", "5",
-          "10   25000", "N", "N", "N"}));
+          "10   25000", "N", "N", "N", "N"}));
 
   std::string error;
   f.Sources[1].SourceType = kPointSource;

@@ -285,8 +285,18 @@ TEST_P(AnswersDriveTheModel, EveryAnswerIsTakenAtItsQuestion) {
     EXPECT_EQ(run.console.find(refusal), std::string::npos) << refusal;
   EXPECT_NE(run.console.find("Stop - Program terminated."), std::string::npos);
 
+  // A point or flare source asked no fumigation question leaves its last
+  // line, the second "N", unread.
+  const bool stack = a.Lines[1] == "P" || a.Lines[1] == "F";
+  if (stack) {
+    EXPECT_EQ(a.Lines[a.Lines.size() - 2], "N");
+    EXPECT_EQ(a.Lines.back(), "N");
+  }
+  const bool fumigation =
+      run.console.find("DO YOU WISH TO MAKE A FUMIGATION CALCULATION?") != std::string::npos;
+  const size_t unread = stack && !fumigation ? 1 : 0;
   std::vector<std::string> echo = Records(run.file("TOLVAN.DAT"));
-  ASSERT_EQ(echo.size(), a.Lines.size()) << run.file("TOLVAN.DAT");
+  ASSERT_EQ(echo.size() + unread, a.Lines.size()) << run.file("TOLVAN.DAT");
   EXPECT_EQ(echo[0].substr(0, 23), "TOLVAN3 Input File for ");
   EXPECT_EQ(echo[1].substr(0, 1), a.Lines[1]);
   const double hs = c.src.SourceType == kFlareSource
@@ -294,7 +304,7 @@ TEST_P(AnswersDriveTheModel, EveryAnswerIsTakenAtItsQuestion) {
                     : c.src.SourceType == kPointSource  ? c.src.StackHeight
                     : c.src.SourceType == kVolumeSource ? c.src.VolumeHeight
                                                         : 1e30;
-  for (size_t i = 2; i < a.Lines.size(); ++i) ExpectEchoOf(a.Lines[i], echo[i], i, hs);
+  for (size_t i = 2; i < echo.size(); ++i) ExpectEchoOf(a.Lines[i], echo[i], i, hs);
 
   const std::string& report = run.file("TOLVAN.OUT");
   EXPECT_EQ(Count(report, "*** TOLVAN AUTOMATED DISTANCES ***"), c.autoPasses);

@@ -204,9 +204,9 @@ TEST(Answers, RowsThatWouldEndAListAreLeftOut) {
   p.discretes = {{0, 0}, {0, 0.5}, {0.8, 200}, {3, 0.5}, {3, 400}};
   Lines l = p.Lines_();
   EXPECT_EQ(Slice(l, 11, 4), (Lines{"Y", "3  400", "0  0", "Y"}));
-  EXPECT_EQ(l[l.size() - 3], "N");  // no discrete row left: 0.8 is above 0.5
-  EXPECT_EQ(l[l.size() - 2], "N");  // hard copy: 0.5 m gets no fumigation question
-  EXPECT_EQ(l.size(), 23u);
+  EXPECT_EQ(l[l.size() - 4], "N");  // no discrete row left: 0.8 is above 0.5
+  EXPECT_EQ(l[l.size() - 3], "N");  // hard copy: 0.5 m gets no fumigation question
+  EXPECT_EQ(l.size(), 24u);
 
   Project v = WithType(kVolumeSource);
   v.discretes = {{0, 0}, {0, 0.5}, {200, 1}};
@@ -237,7 +237,9 @@ TEST(Answers, FlareSplitsAtItsEffectiveReleaseHeight) {
   EXPECT_EQ(Slice(l, 18, 2), (Lines{"Y", GeneralNumber(double(hs))}));
 }
 
-TEST(Answers, FumigationQuestionOnlyWhereTheModelAsks) {
+// A stack's answers end with "N" and "N" whether or not the model asks the
+// fumigation question; when it does not, the second is never read.
+TEST(Answers, StacksEndWithNAndNWhetherOrNotFumigationIsAsked) {
   struct Case {
     const char* type;
     double height;
@@ -257,10 +259,10 @@ TEST(Answers, FumigationQuestionOnlyWhereTheModelAsks) {
     p.src.StackHeight = p.src.FlareHeight = c.height;
     p.settings.Rural = c.rural;
     Lines l = p.Lines_();
-    // After the discrete group's closing "N": one "N" per question left.
+    // After the discrete group's closing "N": the two "N"s.
     size_t tail = 0;
     while (tail < l.size() && l[l.size() - 1 - tail] == "N") ++tail;
-    EXPECT_EQ(tail, c.asked ? 3u : 2u) << c.type << " " << c.height << " " << c.rural;
+    EXPECT_EQ(tail, 3u) << c.type << " " << c.height << " " << c.rural << " asked " << c.asked;
   }
 }
 
@@ -278,8 +280,8 @@ TEST(Answers, DownwashAndMeteorologyGroups) {
   EXPECT_EQ(Slice(l, 9, 5), (Lines{"U", "Y", "25", "12.5", "3e1"}));
   EXPECT_EQ(Slice(l, 15, 4), (Lines{"Y", "3", "4", "2.5"}));
   EXPECT_EQ(l.back(), "N");
-  EXPECT_EQ(l[l.size() - 2], "N");  // the discrete group's end: urban, no fumigation
-  EXPECT_EQ(l[l.size() - 3], "0");
+  EXPECT_EQ(l[l.size() - 3], "N");  // the discrete group's end: urban, no fumigation
+  EXPECT_EQ(l[l.size() - 4], "0");
 
   struct Met {
     int mode, stability;

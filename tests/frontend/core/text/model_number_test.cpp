@@ -1,8 +1,10 @@
-// The front end's check of a field meant for the model, held against the
-// model's own reading of a real value: every text the check takes, the model
-// takes, with the same 32-bit value, and every text the check refuses, the
-// model refuses too. The model reads the field without the blanks around it
-// (its list-directed read skips them), which the check drops as well.
+// The front end's one reading of a number, held against the model's own
+// reading of a real value: a text is a number for the front end exactly when
+// it is one for the model, apart from the 32-bit range, beyond which the
+// model refuses what the front end reads as a double; and what the front end
+// says the model stores is the model's own 32-bit value. The model reads the
+// field without the blanks around it (its list-directed read skips them),
+// which the reading drops as well.
 #include "text/number.h"
 
 #include <cmath>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "io/io.h"
 #include "platform/comma_locale.h"
@@ -41,7 +44,7 @@ const Case kCases[] = {
     {"\t7\t", 7},         {"0e99999", 0},       {"3.4e38", 3.4e38},     {"-3.4e38", -3.4e38},
     {"1e-50", 1e-50},     {"1e-400", 0},        {"1e-45", 1e-45},       {"0.0000001", 1e-7},
     {"1.5.2", kRefused},  {".", kRefused},      {"-", kRefused},        {"+", kRefused},
-    {"3.5e38", kRefused}, {"-3.5e38", kRefused}, {"1e39", kRefused},    {"1e400", kRefused},
+    {"3.5e38", 3.5e38},   {"-3.5e38", -3.5e38}, {"1e39", 1e39},       {"1e400", kRefused},
     {"1e1000000000", kRefused}, {"7m", kRefused}, {"", kRefused},       {"   ", kRefused},
     {"0x10", kRefused},   {"inf", kRefused},    {"nan", kRefused},      {"1,5", kRefused},
     {"1e", kRefused},     {"1e+", kRefused},    {"1d", kRefused},       {"E5", kRefused},
@@ -53,14 +56,20 @@ const Case kCases[] = {
 TEST(ModelNumber, TakesWhatTheModelTakesWithTheSameValue) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::string("\"") + c.text + "\"");
-    const std::optional<double> front = ParseModelNumber(c.text);
+    const std::optional<double> front = ParseNumber(c.text);
     const std::optional<float> stored = ModelStoredNumber(c.text);
     float model = 0;
     const bool modelTakes = tv::io::parse_real(WithoutBlanks(c.text), model);
 
     EXPECT_EQ(front.has_value(), !std::isnan(c.value));
-    EXPECT_EQ(front.has_value(), modelTakes);
     EXPECT_EQ(stored.has_value(), modelTakes);
+    // What the model takes is a number; what it refuses is none, or beyond 32 bits.
+    if (modelTakes) {
+      EXPECT_TRUE(front.has_value());
+    }
+    if (front && !modelTakes) {
+      EXPECT_GT(std::fabs(*front), std::numeric_limits<float>::max());
+    }
     if (front && !std::isnan(c.value)) {
       EXPECT_DOUBLE_EQ(*front, c.value);
     }
@@ -90,7 +99,8 @@ TEST(ModelNumber, TheLargestValuesOfThe32BitRange) {
   for (const Edge& e : edges) {
     float model = 0;
     EXPECT_EQ(tv::io::parse_real(e.text, model), e.taken) << e.text;
-    EXPECT_EQ(ParseModelNumber(e.text).has_value(), e.taken) << e.text;
+    EXPECT_EQ(ModelStoredNumber(e.text).has_value(), e.taken) << e.text;
+    EXPECT_TRUE(ParseNumber(e.text).has_value()) << e.text;
     auto stored = ModelStoredNumber(e.text);
     if (e.taken && stored) {
       EXPECT_TRUE(std::isfinite(*stored)) << e.text;
@@ -101,42 +111,47 @@ TEST(ModelNumber, TheLargestValuesOfThe32BitRange) {
 
 TEST(ModelNumber, TooSmallFor32BitsIsStoredAsZeroButKeepsItsValue) {
   EXPECT_EQ(ModelStoredNumber("1e-50"), 0.0f);
-  EXPECT_DOUBLE_EQ(ModelNumberDef("1e-50", kNoNumber), 1e-50);
+  EXPECT_DOUBLE_EQ(TextToNumberOr("1e-50", kNoNumber), 1e-50);
   EXPECT_EQ(ModelStoredNumber("0.1"), 0.1f);
-  EXPECT_EQ(ModelNumberDef("0.1", kNoNumber), 0.1)
+  EXPECT_EQ(TextToNumberOr("0.1", kNoNumber), 0.1)
       << "the 64-bit value as before, not the 32-bit one";
 }
 
-TEST(ModelNumber, FieldsThatAreNoNumberForTheModelGiveTheDefault) {
-  for (const char* text : {"", "abc", "1e39", "1,5", "7m"}) {
-    EXPECT_EQ(TextToModelNumber(text), kNoNumber) << text;
-    EXPECT_EQ(ModelNumberDef(text, 20), 20) << text;
+TEST(ModelNumber, TextsThatAreNoNumberGiveTheDefault) {
+  for (const char* text : {"", "abc", "1,5", "7m", "5D-1x"}) {
+    EXPECT_EQ(TextToNumber(text), kNoNumber) << text;
+    EXPECT_EQ(TextToNumberOr(text, 20), 20) << text;
+    EXPECT_FALSE(ModelStoredNumber(text).has_value()) << text;
   }
-  EXPECT_EQ(TextToModelNumber("4.5D1"), 45);
+  EXPECT_EQ(TextToNumber("4.5D1"), 45);
 }
 
 TEST(ModelNumber, IgnoresTheLocaleDecimalSeparator) {
   testing::CommaLocale comma;
   if (!comma.Active()) GTEST_SKIP() << testing::CommaLocale::kMissing;
-  EXPECT_DOUBLE_EQ(TextToModelNumber("3.25"), 3.25);
-  EXPECT_DOUBLE_EQ(TextToModelNumber("3.25D1"), 32.5);
-  EXPECT_EQ(TextToModelNumber("3,25"), kNoNumber);
+  EXPECT_DOUBLE_EQ(TextToNumber("3.25"), 3.25);
+  EXPECT_DOUBLE_EQ(TextToNumber("3.25D1"), 32.5);
+  EXPECT_EQ(TextToNumber("3,25"), kNoNumber);
 }
 
-TEST(ModelNumber, EveryNumberWithinThe32BitRangeKeepsItsValue) {
-  for (const char* text :
-      {"0", "12.5", "-3", "+4", ".5", "5.", "1E3", "2.5e-2", "-1.5E+2", " 7 ", "25000", "0.0001",
-          "0.1", "1.0000001", "123456789.123456789", "-999999.9", "3.4e38", "1e-30", "273.15"})
-    EXPECT_EQ(TextToModelNumber(text), TextToNumber(text)) << text;
+// Within the 32-bit range the model stores the 32-bit rounding of the value
+// read here (for texts of few enough digits that rounding twice cannot differ
+// from rounding once).
+TEST(ModelNumber, WithinThe32BitRangeTheModelStoresTheValueRounded) {
+  for (const char* text : {"0", "12.5", "-3", "+4", ".5", "5.", "1E3", "2.5e-2", "-1.5E+2", " 7 ",
+           "25000", "0.0001", "0.1", "1.0000001", "123456789.123456789", "-999999.9", "3.4e38",
+           "1e-30", "273.15", "5D-1", "3.1D0"})
+    EXPECT_EQ(ModelStoredNumber(text), static_cast<float>(TextToNumber(text))) << text;
 }
 
-// The general conversion, used for the project file, the report and the
-// exports, keeps its own syntax and range: the model's rules are only for
-// the fields that go to the model.
-TEST(ModelNumber, TheGeneralConversionIsLeftAsItWas) {
-  EXPECT_EQ(TextToNumber("1D3"), kNoNumber);
-  EXPECT_DOUBLE_EQ(TextToNumber("1e39"), 1e39);
-  EXPECT_EQ(TextToModelNumber("1e39"), kNoNumber);
+// One reading for every cell and edit: the "D" exponent is a number
+// wherever a text is read; the 32-bit range is the model's alone.
+TEST(ModelNumber, OneReadingForEveryUse) {
+  for (const auto& [text, value] : {std::pair{"5D-1", 0.5}, {"1D-3", 0.001}, {"3.1D0", 3.1},
+           {"1d3", 1000.0}, {"1e39", 1e39}, {"1e-50", 1e-50}})
+    EXPECT_DOUBLE_EQ(TextToNumber(text), value) << text;
+  EXPECT_FALSE(ModelStoredNumber("1e39").has_value());
+  EXPECT_EQ(ModelStoredNumber("1e-50"), 0.0f);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(TextToNumber, TextThatIsNoNumberGivesTheDefault) {
   for (const char* text : {"", "  ", "abc", "1,5", "1.2.3", ".", "-", "1e", "1e+", "0x10", "inf",
            "nan", "12a", "1 2", "--1", "1e999"})
     EXPECT_EQ(TextToNumber(text), kNoNumber) << '"' << text << '"';
-  EXPECT_EQ(StrToFloatDef("x", 3.5), 3.5);
+  EXPECT_EQ(TextToNumberOr("x", 3.5), 3.5);
 }
 
 TEST(TextToNumber, IgnoresTheLocaleDecimalSeparator) {
