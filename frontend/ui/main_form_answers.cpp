@@ -23,30 +23,16 @@ std::string MainForm::AnswersFilePath() { return fe::AnswersFilePath(); }
 // The distance tables are those the check has just filled from every row of
 // their grids.
 bool MainForm::WriteAnswers(int source, int pollutant, RunMode mode, std::string* error) {
-  std::vector<AutoDistance> autos;
+  DistanceTables tables;
   for (int r = 1; r < StringGrid3->RowCount() && r <= kMaxAutoDistances; ++r)
-    autos.push_back(AutoDistances[r]);
-  std::vector<DiscreteDistance> discretes;
+    tables.Autos.push_back(AutoDistances[r]);
   for (int r = 1; r < StringGrid4->RowCount() && r <= kMaxDiscreteDistances; ++r)
-    discretes.push_back(DiscreteDistances[r]);
-
-  const ProjectFileData project = ReadProject();
-  const PollutantColumn column = pollutant >= 1 && pollutant <= int(project.Pollutants.size())
-                                     ? project.Pollutants[size_t(pollutant - 1)]
-                                     : PollutantColumn{};
-  const std::string rate =
-      source >= 1 && source <= int(column.Rates.size()) ? column.Rates[size_t(source - 1)] : "";
-  Answers answers =
-      BuildAnswers(Sources[source], column.Name, rate, project.Env, autos, discretes, mode);
-  if (!answers.ok()) {
-    if (error) *error = answers.Error;
-    return false;
-  }
-  if (!WriteAnswersFile(AnswersFilePath(), answers.Lines)) {
-    if (error) *error = "无法写入文件 " + AnswersFilePath();
-    return false;
-  }
-  return true;
+    tables.Discretes.push_back(DiscreteDistances[r]);
+  std::string why;
+  const bool written =
+      WriteProjectAnswers(ReadProject(), tables, source, pollutant, mode, AnswersFilePath(), why);
+  if (error) *error = why;
+  return written;
 }
 
 }  // namespace fe::ui

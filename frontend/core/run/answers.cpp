@@ -319,4 +319,34 @@ bool WriteAnswersFile(const std::string& path, const std::vector<std::string>& l
   return static_cast<bool>(out);
 }
 
+DistanceTables DistanceTablesOf(const ProjectFileData& project) {
+  DistanceTables t;
+  for (const AutoDistanceRow& r : project.AutoRows)
+    t.Autos.push_back({TextToNumber(r.Height), TextToNumber(r.Min), TextToNumber(r.Max)});
+  for (const DiscreteDistanceRow& r : project.DiscreteRows)
+    t.Discretes.push_back({TextToNumber(r.Height), TextToNumber(r.Distance)});
+  return t;
+}
+
+bool WriteProjectAnswers(const ProjectFileData& project, const DistanceTables& tables, int source,
+    int pollutant, RunMode mode, const std::string& answersFile, std::string& error) {
+  const PollutantColumn column = pollutant >= 1 && pollutant <= int(project.Pollutants.size())
+                                     ? project.Pollutants[size_t(pollutant - 1)]
+                                     : PollutantColumn{};
+  const std::string rate =
+      source >= 1 && source <= int(column.Rates.size()) ? column.Rates[size_t(source - 1)] : "";
+  // A source outside the project is a caller's error: .at throws.
+  Answers answers = BuildAnswers(project.Sources.at(size_t(source - 1)), column.Name, rate,
+      project.Env, tables.Autos, tables.Discretes, mode);
+  if (!answers.ok()) {
+    error = answers.Error;
+    return false;
+  }
+  if (!WriteAnswersFile(answersFile, answers.Lines)) {
+    error = "无法写入文件 " + answersFile;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace fe

@@ -16,6 +16,7 @@
 
 #include "project/environment.h"
 #include "project/project.h"
+#include "project/project_file.h"
 
 namespace fe {
 
@@ -48,5 +49,21 @@ void RemoveRegularFile(const std::string& path);
 // Writes the lines to the file, GBK, each ended by CR LF, replacing the file.
 // False when the file cannot be created or written.
 bool WriteAnswersFile(const std::string& path, const std::vector<std::string>& lines);
+
+// The distance tables as the check fills them from every data row of the
+// two grids (the rows of a project file), each cell read as a number.
+struct DistanceTables {
+  std::vector<AutoDistance> Autos;
+  std::vector<DiscreteDistance> Discretes;
+};
+DistanceTables DistanceTablesOf(const ProjectFileData& project);
+
+// The one writer of a run's answers file, for the form and for every other
+// caller: the answers of source `source` and pollutant column `pollutant`
+// (both from 1) of the project, with the distance tables the check filled,
+// written to `answersFile`. False with the reason in `error` when no file can
+// be written.
+bool WriteProjectAnswers(const ProjectFileData& project, const DistanceTables& tables, int source,
+    int pollutant, RunMode mode, const std::string& answersFile, std::string& error);
 
 }  // namespace fe

@@ -273,27 +273,9 @@ RunInput RunInputOf(const ProjectFileData& project) {
 }
 
 AnswersWriter ProjectAnswersWriter(const ProjectFileData& project, const std::string& answersFile) {
-  std::vector<AutoDistance> autos;
-  for (const auto& r : project.AutoRows)
-    autos.push_back({TextToNumber(r.Height), TextToNumber(r.Min), TextToNumber(r.Max)});
-  std::vector<DiscreteDistance> discretes;
-  for (const auto& r : project.DiscreteRows)
-    discretes.push_back({TextToNumber(r.Height), TextToNumber(r.Distance)});
-  return [project, answersFile, autos, discretes](int i, int j, RunMode mode, std::string& error) {
-    const PollutantColumn& col = project.Pollutants.at(static_cast<size_t>(j - 1));
-    const std::string rate =
-        static_cast<size_t>(i - 1) < col.Rates.size() ? col.Rates[static_cast<size_t>(i - 1)] : "";
-    Answers answers = BuildAnswers(project.Sources.at(static_cast<size_t>(i - 1)), col.Name, rate,
-        project.Env, autos, discretes, mode);
-    if (!answers.ok()) {
-      error = answers.Error;
-      return false;
-    }
-    if (!WriteAnswersFile(answersFile, answers.Lines)) {
-      error = "无法写入文件 " + answersFile;
-      return false;
-    }
-    return true;
+  return [project, answersFile, tables = DistanceTablesOf(project)](
+             int i, int j, RunMode mode, std::string& error) {
+    return WriteProjectAnswers(project, tables, i, j, mode, answersFile, error);
   };
 }
 
