@@ -4,8 +4,11 @@
 // page then shows: the statistics grid (数据统计) row by row, its cells
 // tab-separated, the grade lines, and the folder of the kept reports. When
 // the project cannot be opened or the run fails it prints the form's
-// messages and exits with status 1.
-//   example_run project.tvmd
+// messages and exits with status 1. With --views it then also prints the
+// result grid of the first source (结果分析), presses 计算大气环境防护距离 and
+// prints the first three rows of the protection grid and its conclusion, and
+// presses 计算卫生环境防护距离 and prints the health protection grid.
+//   example_run [--views] project.tvmd
 #include <QApplication>
 #include <cstdio>
 #include <string>
@@ -29,14 +32,29 @@ int Fail(const char* what, const std::string& messages) {
   return 1;
 }
 
+// Rows `from` to before `to` of a grid, cells tab-separated.
+void PrintRows(const fe::ui::StringGrid& grid, int from, int to) {
+  const fe::Table cells = grid.Cells();
+  for (int r = from; r < to && r < cells.RowCount(); ++r) {
+    std::string row;
+    for (int c = 0; c < cells.ColCount(); ++c) row += (c > 0 ? "\t" : "") + cells.Cell(c, r);
+    std::printf("%s\n", row.c_str());
+  }
+}
+
+void PrintLines(const fe::ui::Memo& memo) {
+  for (const QString& line : memo.Lines()) std::printf("%s\n", line.toStdString().c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s project.tvmd\n", argv[0]);
+  const bool views = argc == 3 && std::string(argv[1]) == "--views";
+  if (argc != 2 && !views) {
+    std::fprintf(stderr, "usage: %s [--views] project.tvmd\n", argv[0]);
     return 2;
   }
-  const std::string project = argv[1];
+  const std::string project = argv[argc - 1];
   tolvan_tools::PreferOffscreen();
   standardHandler = qInstallMessageHandler(QuietQtNotes);
   QApplication app(argc, argv);
@@ -49,16 +67,28 @@ int main(int argc, char** argv) {
   if (!headless.Load(project)) return Fail("The project could not be opened:", headless.Messages());
   if (!headless.MainRun()) return Fail("The main run failed:", headless.Messages());
 
-  const fe::ui::MainForm& form = headless.form;
+  fe::ui::MainForm& form = headless.form;
   std::printf("Statistics (数据统计):\n");
-  const fe::Table cells = form.StringGrid6->Cells();
-  for (int r = 0; r < cells.RowCount(); ++r) {
-    std::string row;
-    for (int c = 0; c < cells.ColCount(); ++c) row += (c > 0 ? "\t" : "") + cells.Cell(c, r);
-    std::printf("%s\n", row.c_str());
-  }
+  PrintRows(*form.StringGrid6, 0, form.StringGrid6->RowCount());
   std::printf("\nGrade (评价等级):\n");
-  for (const QString& line : form.RzMemo1->Lines()) std::printf("%s\n", line.toStdString().c_str());
+  PrintLines(*form.RzMemo1);
   std::printf("\nKept reports: %s\n", fe::ResultDir().c_str());
+  if (!views) return 0;
+
+  std::printf("\nResults (结果分析) of %s:\n", form.ComboBox3->currentText().toStdString().c_str());
+  PrintRows(*form.StringGrid5, 0, form.StringGrid5->RowCount());
+  headless.dialogs.Clear();
+  form.suiButton13->click();
+  if (!headless.dialogs.MessageTexts().empty())
+    return Fail("The protection distance run failed:", headless.Messages());
+  std::printf("\nProtection distances (大气环境防护距离):\n");
+  PrintRows(*form.StringGrid7, 0, 3);
+  std::printf("\nProtection conclusion:\n");
+  PrintLines(*form.RzMemo3);
+  form.suiButton18->click();
+  if (!headless.dialogs.MessageTexts().empty())
+    return Fail("The health protection distance failed:", headless.Messages());
+  std::printf("\nHealth protection distances (卫生防护距离):\n");
+  PrintRows(*form.StringGrid8, 0, form.StringGrid8->RowCount());
   return 0;
 }

@@ -257,35 +257,75 @@ def check_quotes(manual_path, program_dir, source_dir):
 
 # --- example figures ----------------------------------------------------
 
-def run_example(example_run, project):
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    run = subprocess.run([example_run, project], capture_output=True, text=True, env=env, timeout=120)
-    if run.returncode != 0:
-        sys.exit("the main run of the example failed:\n" + run.stdout + run.stderr)
-    lines = run.stdout.splitlines()
-    start = lines.index("Statistics (数据统计):") + 1
+def figure_key(attributes):
+    """A figure's key: its data-* attributes, without the prefix, sorted."""
+    return tuple(sorted((k[5:], v) for k, v in attributes.items() if k.startswith("data-")))
+
+
+def section(lines, heading):
+    """The tab-separated rows below a heading line, up to the next empty line."""
     rows = []
-    for line in lines[start:]:
+    for line in lines[next(i for i, l in enumerate(lines) if l.startswith(heading)) + 1:]:
         if not line.strip():
             break
         rows.append(line.split("\t"))
-    figures = {}
-    pollutants = rows[0]
-    for row in rows[2:]:
-        source = row[0]
+    return rows
+
+
+def run_example(example_run, project):
+    """What the program shows for the example project, keyed as the manual marks it:
+    the statistics grid and the grades, the result grid of the first source, the
+    protection distance grid and its conclusion, and the health protection grid."""
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    run = subprocess.run([example_run, "--views", project], capture_output=True, text=True, env=env,
+                         timeout=300)
+    if run.returncode != 0:
+        sys.exit("the main run of the example failed:\n" + run.stdout + run.stderr)
+    lines = run.stdout.splitlines()
+    figures, required = {}, set()
+
+    def put(value, must=False, **key):
+        k = tuple(sorted(key.items()))
+        figures[k] = value
+        if must:
+            required.add(k)
+
+    stats = section(lines, "Statistics (数据统计):")
+    for row in stats[2:]:
         for c in range(1, len(row) - 1):
-            kind = {"Pmax(%)": "pmax", "D10(m)": "d10"}[rows[1][c]]
-            figures[(kind, source, pollutants[c])] = row[c]
-        figures[("grade", source, "")] = row[-1]
-    grade = lines[lines.index("Grade (评价等级):") + 1]
+            kind = {"Pmax(%)": "pmax", "D10(m)": "d10"}[stats[1][c]]
+            put(row[c], True, figure=kind, source=row[0], pollutant=stats[0][c])
+        put(row[-1], True, figure="grade", source=row[0])
+    grade = section(lines, "Grade (评价等级):")[0][0]
     m = re.search(r"为：(.)级", grade)
-    figures[("overall", "", "")] = m.group(1) if m else grade
-    return figures
+    put(m.group(1) if m else grade, True, figure="overall")
+
+    heading = next(l for l in lines if l.startswith("Results (结果分析) of "))
+    source = heading[len("Results (结果分析) of "):-1].rsplit("_", 1)[0]
+    grid = section(lines, heading)
+    for row in grid[1:]:
+        put(row[1], figure="method", source=source, row=row[0])
+        put(row[3], figure="distance", source=source, row=row[0])
+        for c in range(4, len(row)):
+            put(row[c], figure="conc", source=source, pollutant=grid[0][c], row=row[0])
+
+    protection = section(lines, "Protection distances (大气环境防护距离):")
+    for c in range(2, len(protection[0])):
+        put(protection[1][c], figure="aepd", column=protection[0][c])
+        put(protection[2][c], figure="aepd-max", column=protection[0][c])
+    put(" ".join(r[0] for r in section(lines, "Protection conclusion:")), figure="aepd-conclusion")
+
+    health = section(lines, "Health protection distances (卫生防护距离):")
+    names = {4: "A", 5: "B", 6: "C", 7: "D", 8: "value", 9: "step"}
+    for row in health[1:]:
+        for c, name in names.items():
+            put(row[c], figure="hpd-" + name, source=row[1], pollutant=row[3])
+    return figures, required
 
 
 def check_example(manual_path, program_dir, example_run, project):
     chm = manual_file(manual_path, program_dir)
-    figures = run_example(example_run, project)
+    figures, required = run_example(example_run, project)
     seen = set()
     with tempfile.TemporaryDirectory() as tmp:
         _, mine = read_back(chm, tmp)
@@ -293,7 +333,7 @@ def check_example(manual_path, program_dir, example_run, project):
             for kind, a, text in parse(mine[name], "gb2312").marked:
                 if kind != "figure":
                     continue
-                key = (a["data-figure"], a.get("data-source", ""), a.get("data-pollutant", ""))
+                key = figure_key(a)
                 if key not in figures:
                     fail("%s shows a figure the program does not: %s" % (name, key))
                     continue
@@ -301,7 +341,7 @@ def check_example(manual_path, program_dir, example_run, project):
                 if normal(text) != figures[key]:
                     fail("%s shows %s as %s; the program shows %s" % (name, key, normal(text), figures[key]))
     # The example pages show the whole statistics grid and the overall grade.
-    for key in sorted(set(figures) - seen):
+    for key in sorted(required - seen):
         fail("the example pages leave out the figure %s (%s)" % (key, figures[key]))
     print("%d figures of the example checked" % len(seen))
 
