@@ -275,6 +275,7 @@ std::optional<MainForm::CheckPlace> MainForm::PlaceOf(const CheckFailure& f) {
   switch (f.Field) {
     case CheckField::Counts: return control(-1, "");
     case CheckField::SourceNames: return control(kSources, "StringGrid1");
+    case CheckField::SourceName: return cell(kSources, "StringGrid1", 1, f.Source, "StringGrid1");
     case CheckField::SourceType: return cell(kSources, "StringGrid1", 2, f.Source, "StringGrid1");
     case CheckField::PointBoundary: return ofSource("RzEdit24");
     case CheckField::StackHeight: return ofSource("RzEdit3");
@@ -294,6 +295,7 @@ std::optional<MainForm::CheckPlace> MainForm::PlaceOf(const CheckFailure& f) {
     case CheckField::FlareHeight: return ofSource("RzEdit17");
     case CheckField::HeatRelease: return ofSource("RzEdit18");
     case CheckField::PollutantNames: return control(kPollutants, "StringGrid2");
+    case CheckField::PollutantName: return rates(f.Pollutant, 1);
     case CheckField::Standard: return rates(f.Pollutant, 2);
     case CheckField::Rate: return rates(f.Pollutant, f.Source + 2);
     case CheckField::SourceRates: return rates(-1, f.Source + 2);

@@ -8,7 +8,7 @@
 #include "main_form.h"
 #include "main_form_parts.h"
 #include "results/analysis.h"
-#include "run/kept_copy.h"
+#include "project/kept_copy.h"
 #include "run/report_viewer.h"
 #include "table/result_tables.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "project/kept_copy.h"
 #include "text/number.h"
 #include "text/number_form.h"
 
@@ -59,6 +60,29 @@ bool RateOk(const Source& source, const std::string& text, const std::string& un
   const double sent = source.SourceType == kAreaSource ? AreaEmissionRate(source, text, unit)
                                                        : RateInGramsPerSecond(text, unit);
   return Held(sent) > 0;
+}
+
+// A name with a line break, a tab or another control character would break
+// the title line of the answers file: the model would read its second half
+// as the next answer.
+constexpr const char* kSourceNameControl = "污染源名称不能含有换行符、制表符等控制字符！";
+constexpr const char* kPollutantNameControl = "污染物名称不能含有换行符、制表符等控制字符！";
+// The kept copies of every source and pollutant are named after both.
+constexpr const char* kKeptCopyNameTooLong =
+    "污染源名称与污染物名称过长，结果副本的文件名不能超过255字节！";
+
+// Whether the UTF-8 text holds a control character: C0 (below 0x20), DEL,
+// or C1 (U+0080 to U+009F, encoded C2 80 to C2 9F).
+bool HasControlCharacter(const std::string& text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7F) return true;
+    if (c == 0xC2 && i + 1 < text.size()) {
+      const unsigned char next = static_cast<unsigned char>(text[i + 1]);
+      if (next >= 0x80 && next <= 0x9F) return true;
+    }
+  }
+  return false;
 }
 
 struct FieldCheck {
@@ -139,10 +163,16 @@ std::optional<CheckFailure> CheckProject(CheckInput& in, CheckTargets t) {
   for (int i = 1; i <= t.SourceCount; ++i) {
     t.Sources[i].Name = Trim(t.Sources[i].Name);
     if (t.Sources[i].Name.empty()) return Fail(CheckField::SourceNames, "污染源名称不能为空！");
+    if (HasControlCharacter(t.Sources[i].Name))
+      return FailAt(CheckField::SourceName, i, 0, 0, kSourceNameControl);
   }
-  for (auto& name : in.PollutantNames) {
+  for (size_t c = 0; c < in.PollutantNames.size(); ++c) {
+    std::string& name = in.PollutantNames[c];
     name = Trim(name);
     if (name.empty()) return Fail(CheckField::PollutantNames, "污染物名称不能为空！");
+    if (HasControlCharacter(name))
+      return FailAt(
+          CheckField::PollutantName, 0, static_cast<int>(c) + 1, 0, kPollutantNameControl);
   }
   for (int i = 1; i <= t.SourceCount; ++i)
     for (int j = i + 1; j <= t.SourceCount; ++j)
@@ -158,6 +188,18 @@ std::optional<CheckFailure> CheckProject(CheckInput& in, CheckTargets t) {
     for (int d = c + 1; d < np; ++d)
       if (in.PollutantNames[c] == in.PollutantNames[d])
         return Fail(CheckField::PollutantNames, "污染物名称重复！");
+
+  // Every pair's kept copies must fit in a file name; the longer of the two
+  // names is shown.
+  for (int s = 1; s <= t.SourceCount; ++s)
+    for (int c = 1; c <= np; ++c) {
+      const std::string& source = t.Sources[s].Name;
+      const std::string& pollutant = in.PollutantNames[c - 1];
+      if (KeptCopyNamesFit(source, pollutant)) continue;
+      return pollutant.size() > source.size()
+                 ? FailAt(CheckField::PollutantName, 0, c, 0, kKeptCopyNameTooLong)
+                 : FailAt(CheckField::SourceName, s, 0, 0, kKeptCopyNameTooLong);
+    }
 
   auto rate = [&in](int s, int c) -> std::string {
     if (s - 1 < static_cast<int>(in.Rates.size()) &&

@@ -29,6 +29,7 @@ struct CheckInput {
 enum class CheckField {
   Counts,       // the number of sources or of pollutants
   SourceNames,  // the source names as a whole (empty or repeated)
+  SourceName,   // the name of Source (a control character, or too long for a file name)
   SourceType,   // the type of Source
   PointBoundary,
   StackHeight,
@@ -48,6 +49,7 @@ enum class CheckField {
   FlareHeight,
   HeatRelease,     // of Source, a flare
   PollutantNames,  // the pollutant names as a whole (empty or repeated)
+  PollutantName,   // the name of Pollutant (a control character, or too long for a file name)
   Standard,        // the standard of Pollutant
   Rate,            // the rate of Source for Pollutant
   SourceRates,     // every rate of Source (all empty)

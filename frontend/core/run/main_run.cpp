@@ -12,7 +12,7 @@
 #include "project/project.h"
 #include "results/analysis.h"
 #include "results/protection.h"
-#include "run/kept_copy.h"
+#include "project/kept_copy.h"
 #include "run/report_reader.h"
 #include "text/number.h"
 

@@ -13,6 +13,12 @@ namespace {
 
 using ui::MainForm;
 
+std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
 struct Case {
   const char* what;
   std::function<void(Project&)> change;
@@ -31,6 +37,19 @@ const std::vector<Case>& Cases() {
       {"no pollutant columns", [](Project& p) { p.In.PollutantNames.clear(); }, "污染物个数无效！", -1, ""},
       {"blank source name", [](Project& p) { p.Sources[2].Name = "  "; }, "污染源名称不能为空！", 0, "StringGrid1"},
       {"blank pollutant name", [](Project& p) { p.In.PollutantNames[1] = " "; }, "污染物名称不能为空！", 1, "StringGrid2"},
+      {"line break inside a source name", [](Project& p) { p.Sources[2].Name = "ab\ncd"; },
+       "污染源名称不能含有换行符、制表符等控制字符！", 0, "StringGrid1", "StringGrid1", 1, 2},
+      {"tab inside a source name", [](Project& p) { p.Sources[1].Name = "a\tb"; },
+       "污染源名称不能含有换行符、制表符等控制字符！", 0, "StringGrid1", "StringGrid1", 1, 1},
+      {"C1 control inside a source name", [](Project& p) { p.Sources[1].Name = "a\xC2\x85" "b"; },
+       "污染源名称不能含有换行符、制表符等控制字符！", 0, "StringGrid1", "StringGrid1", 1, 1},
+      {"carriage return inside a pollutant name", [](Project& p) { p.In.PollutantNames[1] = "N\rO2"; },
+       "污染物名称不能含有换行符、制表符等控制字符！", 1, "StringGrid2", "StringGrid2", 2, 1},
+      // 248 bytes of UTF-8 (82 characters of 3 bytes and "ab"), "_SO2" and ".out": 256 bytes.
+      {"kept copy name of 256 bytes", [](Project& p) { p.Sources[2].Name = Repeat("源", 82) + "ab"; },
+       "污染源名称与污染物名称过长，结果副本的文件名不能超过255字节！", 0, "StringGrid1", "StringGrid1", 1, 2},
+      {"kept copy name too long by the pollutant's name", [](Project& p) { p.In.PollutantNames[1] = std::string(300, 'x'); },
+       "污染源名称与污染物名称过长，结果副本的文件名不能超过255字节！", 1, "StringGrid2", "StringGrid2", 2, 1},
       {"names equal once trimmed", [](Project& p) { p.Sources[1].Name = "A"; p.Sources[2].Name = "A "; },
        "污染源名称重复！", 0, "StringGrid1"},
       {"point boundary", [](Project& p) { p.Sources[2].BoundaryDistance = 25000.5; }, "与厂界的距离无效！", 0,

@@ -149,5 +149,57 @@ TEST_F(TypedValuesRun, EachValueIsRefusedWithItsMessageOrRunsAsTypedPlainly) {
   }
 }
 
+// Names that would break the answers file or the kept copies are refused at
+// the check with their message; a name whose kept copies' file name is 255
+// bytes long, the most a file name holds, runs and its copies are kept.
+TEST_F(TypedValuesRun, NamesThatWouldBreakARunAreRefusedAndTheLongestThatFitsRuns) {
+  auto sourceName = [](MainForm& f, const std::string& name) {
+    f.StringGrid1->SetCell(1, 1, name);
+    f.Sources[1].Name = name;
+  };
+  auto pollutantName = [](MainForm& f, const std::string& name) {
+    f.StringGrid2->SetCell(1, 1, name);
+  };
+  std::string longest;  // 247 bytes: with "_SO2.out" 255
+  for (int i = 0; i < 82; ++i) longest += "源";
+  const std::string tooLong = longest + "ab";  // 256
+  longest += "a";
+  const std::string control = "污染源名称不能含有换行符、制表符等控制字符！";
+  const std::string pollutantControl = "污染物名称不能含有换行符、制表符等控制字符！";
+  const std::string length = "污染源名称与污染物名称过长，结果副本的文件名不能超过255字节！";
+  const struct {
+    const char* what;
+    std::function<void(MainForm&, const std::string&)> set;
+    std::string name, message;
+  } cases[] = {
+      {"line break", sourceName, "烟囱\n1号", control},
+      {"carriage return", sourceName, "烟囱\r1号", control},
+      {"tab", sourceName, "烟囱\t1号", control},
+      {"line break in a pollutant", pollutantName, "S\nO2", pollutantControl},
+      {"kept copy name of 256 bytes", sourceName, tooLong, length},
+      {"300 characters", sourceName, std::string(300, 'a'), length},
+      {"kept copy name of 255 bytes", sourceName, longest, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MainForm& f = Fresh();
+    c.set(f, c.name);
+    const int before = checking.Runs;
+    f.suiButton9Click();
+    if (!c.message.empty()) {
+      EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{c.message});
+      EXPECT_EQ(checking.Runs, before);
+      continue;
+    }
+    EXPECT_TRUE(dialogs.MessageTexts().empty());
+    EXPECT_EQ(checking.Runs, before + 1);
+    const std::string kept = ExeDir() + "TOLVAN3/result/" + c.name + "_SO2.out";
+    EXPECT_EQ(c.name.size() + 8, 255u);
+    EXPECT_TRUE(fs::is_regular_file(kept));
+    EXPECT_TRUE(fs::is_regular_file(ExeDir() + "TOLVAN3/result/" + c.name + "_SO2.inp"));
+    EXPECT_TRUE(f.ResultsReady) << "the run ends with its results";
+  }
+}
+
 }  // namespace
 }  // namespace fe::testing

@@ -25,7 +25,7 @@
 #include "platform/test_folder.h"
 #include "report_scan.h"
 #include "results/analysis.h"
-#include "run/kept_copy.h"
+#include "project/kept_copy.h"
 #include "run/process_model_runner.h"
 #include "table/result_tables.h"
 #include "text/number_form.h"

@@ -1,4 +1,4 @@
-#include "run/kept_copy.h"
+#include "project/kept_copy.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,24 @@ TEST(KeptCopyStem, NameUnderscorePollutantWithForbiddenCharactersReplaced) {
       {"空 格", "TSP", "空 格_TSP"},
   };
   for (const auto& c : cases) EXPECT_EQ(KeptCopyStem(c.source, c.pollutant), c.stem) << c.source;
+}
+
+// Counted in UTF-8 bytes: "源" is three. Stem + ".out" up to 255 bytes fits.
+TEST(KeptCopyNamesFit, UpTo255BytesOfFileName) {
+  std::string chinese;
+  for (int i = 0; i < 82; ++i) chinese += "源";  // 246 bytes
+  const struct {
+    std::string source, pollutant;
+    bool fits;
+  } cases[] = {
+      {chinese + "a", "SO2", true},    // 247 + 1 + 3 + 4 = 255
+      {chinese + "ab", "SO2", false},  // 256
+      {"a", std::string(249, 'x'), true}, {"a", std::string(250, 'x'), false},
+      {"a/b", "c", true},  // a replaced character is one byte for one
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(KeptCopyNamesFit(c.source, c.pollutant), c.fits)
+        << c.source.size() << " + " << c.pollutant.size();
 }
 
 TEST(KeptCopyStem, KeptFilesStayInTheResultFolder) {

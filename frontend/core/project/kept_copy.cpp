@@ -1,4 +1,4 @@
-#include "run/kept_copy.h"
+#include "project/kept_copy.h"
 
 #include "platform/file_name.h"
 
@@ -6,6 +6,11 @@ namespace fe {
 
 std::string KeptCopyStem(const std::string& sourceName, const std::string& pollutantName) {
   return FileNamePart(sourceName) + "_" + FileNamePart(pollutantName);
+}
+
+bool KeptCopyNamesFit(const std::string& sourceName, const std::string& pollutantName) {
+  // ".out" and ".inp" are as long as each other.
+  return KeptCopyStem(sourceName, pollutantName).size() + 4 <= kMaxFileNameBytes;
 }
 
 std::string KeptReportPath(
