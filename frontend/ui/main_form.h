@@ -368,11 +368,39 @@ class MainForm : public QMainWindow {
   void BuildStatusBar(QWidget* page);
   void ConnectRun();
   void AlignResultPages();
-  // The bracket of every run: BeginRun disables the pages, sets the progress
-  // to 0 and shows the status bar; EndRun enables the pages, sets 100 and
-  // hides the status bar, whether the run succeeded or failed.
-  void BeginRun();
-  void EndRun();
+  // The bracket of every run, as one scope. Made, it disables the pages,
+  // sets the progress to 0, shows the status bar, and from then on drops the
+  // user's clicks and keys: the run holds the user-interface thread, and
+  // input that waited for it would act after the run on the form it meets
+  // then (a second run, another page). Gone, however the run ended (a throw
+  // included), it takes in and drops what input came meanwhile, enables the
+  // pages, sets 100 and hides the status bar.
+  class RunScope {
+   public:
+    explicit RunScope(MainForm& form);
+    ~RunScope();
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+
+   private:
+    MainForm& form_;
+    std::unique_ptr<QObject> dropInput_;
+  };
+  // One run inside a RunScope: `run` gives the message of the step that
+  // stopped it, none where it went through; a throw counts as a failure with
+  // its text. On a failure `failed` undoes what the run began (before the
+  // scope ends) and the message is shown once the form is enabled again.
+  void RunInScope(const std::function<std::optional<std::string>()>& run,
+      const std::function<void()>& failed = {});
+  // After a run that failed part way, the views it would have refilled are
+  // emptied, so that no result is shown that the kept reports do not hold:
+  // the result grid and its caption, the statistics, the grade text, the
+  // report viewer and the chart; and for the protection run its grid and
+  // its description.
+  void ClearMainResults();
+  void ClearProtectionResults();
+  // The health protection distances into their grid (inside the run scope).
+  std::optional<std::string> HealthProtectionRun();
   // Sets the progress bar and, when it moves, paints it at once: the run
   // blocks the event loop.
   void SetRunProgress(int percent);
@@ -385,7 +413,7 @@ class MainForm : public QMainWindow {
   // The model over the project's sources and pollutants in `mode` into
   // `results`, the progress bar following it; `started` sees the run's input
   // before the first model run. The message of the step that stopped it, none
-  // where it went through; it never throws, so the caller's EndRun comes.
+  // where it went through.
   std::optional<std::string> RunModelOnProject(RunMode mode, TResult& results,
       const RunPaths& paths, const std::function<void(const RunInput&)>& started = {});
 

@@ -72,27 +72,31 @@ void MainForm::suiButton13Click() {
   const std::optional<RunPaths> paths = ModelRunPaths();
   if (!paths) return;
 
-  BeginRun();
-  AEPDResults = TResult{};
-  AEPDReady = kTrue;
-  const std::optional<std::string> failure =
-      RunModelOnProject(RunMode::Protection, AEPDResults, *paths);
-  if (failure) {
-    AEPDReady = kFalse;
-    StringGrid7->viewport()->update();
-    EndRun();
-    dialogs_.ShowMessage(*failure);
-    return;
-  }
-
-  ShowProtectionDistance();
-  EndRun();
+  RunInScope(
+      [&]() -> std::optional<std::string> {
+        AEPDResults = TResult{};
+        AEPDReady = kTrue;
+        if (auto failure = RunModelOnProject(RunMode::Protection, AEPDResults, *paths))
+          return failure;
+        ShowProtectionDistance();
+        return std::nullopt;
+      },
+      [this] {
+        AEPDReady = kFalse;
+        ClearProtectionResults();
+      });
 }
 
 void MainForm::ShowProtectionDistance() {
   StringGrid7->SetCells(ProtectionGrid(AEPDResults));
   RzMemo3->clear();
   RzMemo3->SetLines(QLines(ProtectionMemoLines(AEPDResults)));
+  StringGrid7->viewport()->update();
+}
+
+void MainForm::ClearProtectionResults() {
+  StringGrid7->SetCells(Table(2, 2));
+  RzMemo3->clear();
   StringGrid7->viewport()->update();
 }
 
@@ -123,7 +127,10 @@ void MainForm::suiButton18Click() {
   if (!CheckData()) return;
   if (StringGrid1->RowCount() - 1 < 1 || StringGrid2->ColCount() - 1 < 1) return;
 
-  BeginRun();
+  RunInScope([this] { return HealthProtectionRun(); });
+}
+
+std::optional<std::string> MainForm::HealthProtectionRun() {
   const ProjectFileData project = ReadProject();
   std::vector<HPDSource> sources;
   for (const Source& source : project.Sources) sources.push_back(HPDSourceOf(source));
@@ -146,7 +153,7 @@ void MainForm::suiButton18Click() {
   // Rows of an earlier calculation stay when this one finds none.
   if (!rows.empty()) StringGrid8->SetCells(HealthGrid(rows));
   StringGrid8->viewport()->update();
-  EndRun();
+  return std::nullopt;
 }
 
 void MainForm::StringGrid8DrawCell(QPainter& painter, int col, int row, const QRect& rect) {

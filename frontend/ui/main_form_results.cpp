@@ -115,6 +115,15 @@ void MainForm::ShowResults() {
   DrawChart();
 }
 
+void MainForm::ClearMainResults() {
+  StringGrid5->SetCells(Table(5, 2));
+  RzGroupBox11->setTitle("计算结果");
+  StringGrid6->SetCells(Table(5, 3));
+  RzMemo1->clear();
+  RzMemo2->clear();
+  StartChart();
+}
+
 void MainForm::LoadKeptReport() {
   RzMemo2->clear();
   const auto lines = ReportViewerLines(

@@ -1,6 +1,10 @@
 // The runs: the three run buttons of every page, the status bar with its
 // progress bar on the result page, the bracket every run shares (pages
-// disabled and the progress shown while the model runs), and the main run.
+// disabled, input dropped and the progress shown while the model runs), and
+// the main run.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
 #include <exception>
 
 #include "main_form.h"
@@ -81,19 +85,76 @@ void MainForm::AlignResultPages() {
       0, ResultPage->height() - statusHeight, ResultPage->width(), statusHeight);
 }
 
-void MainForm::BeginRun() {
-  MainPageControl1->setEnabled(false);
-  RzStatusBar1->show();
-  RzProgressBar1->setValue(0);
+namespace {
+
+// Drops the user's input to the whole program: mouse buttons, wheel, keys
+// (a shortcut too), touch and pen. Moves and the window's own events pass.
+class InputDrop : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::ShortcutOverride:
+        // Taken by "the widget", so the key is not tried as a shortcut.
+        event->accept();
+        return true;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::NonClientAreaMouseButtonPress:
+      case QEvent::NonClientAreaMouseButtonRelease:
+      case QEvent::NonClientAreaMouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Shortcut:
+      case QEvent::ContextMenu:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::TouchCancel:
+      case QEvent::TabletPress:
+      case QEvent::TabletRelease: return true;
+      default: return QObject::eventFilter(watched, event);
+    }
+  }
+};
+
+}  // namespace
+
+MainForm::RunScope::RunScope(MainForm& form) : form_(form), dropInput_(new InputDrop) {
+  QCoreApplication::instance()->installEventFilter(dropInput_.get());
+  form_.MainPageControl1->setEnabled(false);
+  form_.RzStatusBar1->show();
+  form_.RzProgressBar1->setValue(0);
   // The run holds the user-interface thread, so no paint event comes before
   // it ends: the disabled pages and the status bar are painted here and now.
-  MainPageControl1->repaint();
+  form_.MainPageControl1->repaint();
 }
 
-void MainForm::EndRun() {
-  MainPageControl1->setEnabled(true);
-  SetRunProgress(100);
-  RzStatusBar1->hide();
+MainForm::RunScope::~RunScope() {
+  // What the window system sent while the run held the thread is taken in
+  // now, and its input dropped, before the pages take clicks again.
+  QGuiApplication::sync();
+  QCoreApplication::instance()->removeEventFilter(dropInput_.get());
+  form_.MainPageControl1->setEnabled(true);
+  form_.SetRunProgress(100);
+  form_.RzStatusBar1->hide();
+}
+
+void MainForm::RunInScope(
+    const std::function<std::optional<std::string>()>& run, const std::function<void()>& failed) {
+  std::optional<std::string> failure;
+  {
+    RunScope scope(*this);
+    try {
+      failure = run();
+    } catch (const std::exception& e) {
+      // Whatever went wrong, the form must not stay disabled.
+      failure = std::string("计算出错：") + e.what();
+    }
+    if (failure && failed) failed();
+  }
+  if (failure) dialogs_.ShowMessage(*failure);
 }
 
 void MainForm::SetRunProgress(int percent) {
@@ -119,20 +180,15 @@ std::optional<RunPaths> MainForm::ModelRunPaths() {
 
 std::optional<std::string> MainForm::RunModelOnProject(RunMode mode, TResult& results,
     const RunPaths& paths, const std::function<void(const RunInput&)>& started) {
-  try {
-    const RunInput input = RunInputOf(ReadProject());
-    if (started) started(input);
-    const AnswersWriter writeAnswers = [this](int i, int j, RunMode m, std::string& error) {
-      return WriteAnswers(i, j, m, &error);
-    };
-    RunOutcome outcome = RunProject(
-        input, mode, results, writeAnswers, *services_.runner, paths,
-        [this](int percent) { SetRunProgress(percent); }, ModelWaitLimit);
-    if (outcome.Failure) return outcome.Failure->Message;
-  } catch (const std::exception& e) {
-    // Whatever went wrong, the form must not stay disabled.
-    return std::string("计算出错：") + e.what();
-  }
+  const RunInput input = RunInputOf(ReadProject());
+  if (started) started(input);
+  const AnswersWriter writeAnswers = [this](int i, int j, RunMode m, std::string& error) {
+    return WriteAnswers(i, j, m, &error);
+  };
+  RunOutcome outcome = RunProject(
+      input, mode, results, writeAnswers, *services_.runner, paths,
+      [this](int percent) { SetRunProgress(percent); }, ModelWaitLimit);
+  if (outcome.Failure) return outcome.Failure->Message;
   return std::nullopt;
 }
 
@@ -143,30 +199,30 @@ void MainForm::suiButton9Click() {
   const std::optional<RunPaths> paths = ModelRunPaths();
   if (!paths) return;
 
-  BeginRun();
-  Results = TResult{};
-  for (ComboBox* box : {ComboBox3, ComboBox5, ComboBox6, ComboBox7, ComboBox8}) box->clear();
-  ResultsReady = kTrue;
-  const std::optional<std::string> failure =
-      RunModelOnProject(RunMode::Main, Results, *paths, [this](const RunInput& input) {
-        for (const RunSource& source : input.Sources) {
-          ComboBox3->addItem(Q(SourceChooserItem(source.Name, source.SourceType)));
-          ComboBox5->addItem(Q(source.Name));
-          ComboBox7->addItem(Q(source.Name));
-        }
+  RunInScope(
+      [&]() -> std::optional<std::string> {
+        Results = TResult{};
+        for (ComboBox* box : {ComboBox3, ComboBox5, ComboBox6, ComboBox7, ComboBox8}) box->clear();
+        ResultsReady = kTrue;
+        if (auto failure =
+                RunModelOnProject(RunMode::Main, Results, *paths, [this](const RunInput& input) {
+                  for (const RunSource& source : input.Sources) {
+                    ComboBox3->addItem(Q(SourceChooserItem(source.Name, source.SourceType)));
+                    ComboBox5->addItem(Q(source.Name));
+                    ComboBox7->addItem(Q(source.Name));
+                  }
+                }))
+          return failure;
+        // The choosers at their first items, without their change handlers.
+        for (ComboBox* box : {ComboBox3, ComboBox5, ComboBox6, ComboBox7, ComboBox8})
+          box->SetItemIndex(box->count() > 0 ? 0 : -1);
+        ShowResults();
+        return std::nullopt;
+      },
+      [this] {
+        ResultsReady = kFalse;
+        ClearMainResults();
       });
-  if (failure) {
-    ResultsReady = kFalse;
-    EndRun();
-    dialogs_.ShowMessage(*failure);
-    return;
-  }
-
-  // The choosers at their first items, without their change handlers.
-  for (ComboBox* box : {ComboBox3, ComboBox5, ComboBox6, ComboBox7, ComboBox8})
-    box->SetItemIndex(box->count() > 0 ? 0 : -1);
-  ShowResults();
-  EndRun();
 }
 
 }  // namespace fe::ui

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -590,6 +591,77 @@ TEST_F(MainRunFormTest, ResultFolderMissingOrAFile) {
   EXPECT_TRUE(dialogs.MessageTexts().empty());
   EXPECT_EQ(f.ResultsReady, kTrue);
   EXPECT_EQ(f.StringGrid6->RowCount(), 10);
+}
+
+// The curves on the chart (the axes are objects too).
+int Curves(const ui::MainForm& f) {
+  int curves = 0;
+  for (size_t i = 0; f.Shapes && i < f.Shapes->Count(); ++i)
+    if ((*f.Shapes)[i].ShapeKind == chart::kKindCurve) ++curves;
+  return curves;
+}
+
+// A run that fails after its first model runs (here the model of the third
+// pair is killed part way, having written part of a real report) leaves no
+// result of the run before it on the form: the kept reports of the first
+// pairs already hold the new run's numbers, the old grids would not.
+TEST_F(MainRunFormTest, ARunThatFailsPartWayLeavesNoEarlierResultOnView) {
+  ui::MainForm& f = Open();
+  f.suiButton9->click();
+  ASSERT_TRUE(dialogs.MessageTexts().empty());
+  ASSERT_GT(f.StringGrid5->RowCount(), 2);
+  ASSERT_FALSE(f.RzMemo1->toPlainText().isEmpty());
+  ASSERT_FALSE(f.RzMemo2->toPlainText().isEmpty());
+  ASSERT_EQ(Curves(f), 1);
+
+  const std::string program = Script(
+      "n=$(cat runs 2>/dev/null || echo 0); echo $((n + 1)) > runs\n"
+      "if [ \"$n\" -lt 2 ]; then exec '" TOLVAN3_BIN
+      "'; fi\n"
+      "cat > /dev/null\n"
+      "head -c 2500 '" +
+      modelDir_ + "result/" + f.StringGrid1->Cell(1, 1) + "_" + f.StringGrid2->Cell(1, 1) +
+      ".out' > TOLVAN.OUT\n"
+      "kill -9 $$\n");
+  dialogs.Clear();
+  f.suiButton9->click();
+  ExpectFailedRun(f, program);
+  // The third pair: the first source's third pollutant.
+  const std::string message = dialogs.MessageTexts()[0];
+  EXPECT_NE(message.find("“" + f.StringGrid1->Cell(1, 1) + "”"), std::string::npos) << message;
+  EXPECT_NE(message.find("“" + f.StringGrid2->Cell(3, 1) + "”"), std::string::npos) << message;
+  EXPECT_NE(message.find(::strsignal(SIGKILL)), std::string::npos) << message;
+  EXPECT_EQ(ReadFile(modelDir_ + "runs"), "3\n");
+
+  EXPECT_EQ(f.StringGrid5->Cells(), Table(5, 2));
+  EXPECT_EQ(f.RzGroupBox11->title(), "计算结果");
+  EXPECT_EQ(f.StringGrid6->Cells(), Table(5, 3));
+  EXPECT_TRUE(f.RzMemo1->toPlainText().isEmpty());
+  EXPECT_TRUE(f.RzMemo2->toPlainText().isEmpty());
+  EXPECT_EQ(Curves(f), 0);
+  // The handlers of the views show nothing of the failed run either.
+  f.RzRadioGroup1->SetItemIndex(1);
+  f.ComboBox5->SetItemIndex(0);
+  f.ComboBox5Change();
+  EXPECT_EQ(f.StringGrid5->Cells(), Table(5, 2));
+  EXPECT_TRUE(f.RzMemo2->toPlainText().isEmpty());
+}
+
+// Whatever throws inside a run, both runs end with the form given back, the
+// flag cleared and the text of what went wrong.
+TEST_F(MainRunFormTest, AThrowInsideARunGivesTheFormBack) {
+  ui::MainForm& f = Open();
+  real.After = [](const ModelRunRequest&) { throw std::runtime_error("a broken step"); };
+  for (QPushButton* button : {f.suiButton9, f.suiButton13}) {
+    SCOPED_TRACE(button->objectName().toStdString());
+    f.ResultsReady = f.AEPDReady = kTrue;
+    dialogs.Clear();
+    button->click();
+    EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"计算出错：a broken step"});
+    EXPECT_TRUE(f.MainPageControl1->isEnabled());
+    EXPECT_TRUE(f.RzStatusBar1->isHidden());
+    EXPECT_EQ(button == f.suiButton9 ? f.ResultsReady : f.AEPDReady, kFalse);
+  }
 }
 
 // Another process holds the report when the run is asked for: the message,

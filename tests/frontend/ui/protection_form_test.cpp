@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sys/stat.h>
 
 #include "form_fixture.h"
 #include "platform/test_folder.h"
@@ -307,6 +308,36 @@ TEST_F(ProtectionForm, FailedRunIsReportedAndClearsTheFlag) {
   EXPECT_TRUE(f.MainPageControl1->isEnabled());
   EXPECT_FALSE(f.RzStatusBar1->isVisible());
   EXPECT_EQ(f.RzPageControl1->ActivePageIndex(), 4);
+}
+
+// A run that fails after its first model run (the second model ends with a
+// non-zero status, its input cut short) leaves nothing of the run before it
+// on view: the grid and its description are emptied.
+TEST_F(ProtectionForm, ARunThatFailsPartWayLeavesNoEarlierResultOnView) {
+  UseRealModel();
+  MainForm& f = Start();
+  Open(f, Project({Area(1, "面源1", 60, 30), Volume(2, "体源2", 20, 20)},
+              {{"SO2", "0.5", {"2", "0.2"}}}));
+  f.suiButton13->click();
+  ASSERT_TRUE(dialogs.MessageTexts().empty()) << dialogs.MessageTexts().front();
+  ASSERT_EQ(f.StringGrid7->ColCount(), 4);
+  ASSERT_FALSE(f.RzMemo3->toPlainText().isEmpty());
+
+  const std::string program = ExeDir() + "TOLVAN3/TOLVAN3";
+  fs::remove(program);
+  WriteFile(program, "#!/bin/sh\nif [ -e ran ]; then head -n 3 | '" TOLVAN3_BIN
+                     "'; else touch ran; exec '" TOLVAN3_BIN "'; fi\n");
+  ::chmod(program.c_str(), 0755);
+  dialogs.Clear();
+  f.suiButton13->click();
+  ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
+  const std::string message = dialogs.MessageTexts()[0];
+  EXPECT_NE(message.find("“体源2”的污染物“SO2”"), std::string::npos) << message;
+  EXPECT_NE(message.find("退出状态"), std::string::npos) << message;
+  EXPECT_FALSE(f.AEPDReady);
+  EXPECT_TRUE(f.MainPageControl1->isEnabled());
+  EXPECT_EQ(f.StringGrid7->Cells(), Table(2, 2));
+  EXPECT_TRUE(f.RzMemo3->toPlainText().isEmpty());
 }
 
 // A report another program holds stops the run before anything starts.
