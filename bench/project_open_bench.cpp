@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "project/project.h"
 #include "project/project_file.h"
 
@@ -64,8 +65,8 @@ struct Opening {
 
 Opening OpenOnce(const fs::path& path) {
   const auto t0 = std::chrono::steady_clock::now();
-  const auto bytes = ReadFileBytes(path.string());
-  const ProjectFileData d = ParseProject(bytes ? *bytes : std::string(), {});
+  const FileRead file = ReadWholeFile(path.string());
+  const ProjectFileData d = ParseProject(file.Bytes, {});
   const auto t1 = std::chrono::steady_clock::now();
   return {std::chrono::duration<double, std::milli>(t1 - t0).count(), d.Sources.size()};
 }

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/shell.h"
 #include "qt_clipboard.h"
 #include "qt_dialogs.h"
@@ -9,6 +10,9 @@
 #include "startup.h"
 
 int main(int argc, char** argv) {
+  // A save past a file-size limit then fails with its reason, and the
+  // unsaved project stays on the form.
+  fe::IgnoreFileSizeSignal();
   QApplication app(argc, argv);
   fe::ui::QtDialogs dialogs;
   fe::XdgShell shell;

@@ -421,6 +421,8 @@ class MainForm : public QMainWindow {
   void BuildFileMenu();
   void ConnectFile();
   void TakeOverPath(const std::string& path);
+  // The save sequence for the project file (question only when asked for).
+  SaveOutcome SaveProjectFile(const std::string& fileName, bool askOverwrite);
   bool SaveUnderChosenName();
   bool SaveCommand();
   bool AskToSave(Buttons buttons, Answer& answer);

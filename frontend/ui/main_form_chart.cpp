@@ -6,12 +6,11 @@
 // files and on the clipboard.
 #include <QApplication>
 #include <QScrollBar>
-#include <filesystem>
 
 #include "chart_raster.h"
 #include "main_form.h"
 #include "main_form_parts.h"
-#include "platform/atomic_file.h"
+#include "platform/save_file.h"
 
 namespace fe::ui {
 
@@ -130,10 +129,12 @@ void MainForm::pbMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x,
   if (button == Qt::RightButton) PopupMenu_pic->popup(pb->mapToGlobal(QPoint(x, y)));
 }
 
-// Saves the chart in the format of the filter item chosen. The file is
-// written beside its target and then put in its place, so a failed write
-// leaves an existing file as it was and no part of the new one behind; the
-// failure is shown with the system's reason.
+// Saves the chart in the format of the filter item chosen, through the save
+// sequence of every chosen file: the overwrite question, the refusal of a
+// file in use or read-only (as for the grids' exports), the file written
+// beside its target and then put in its place, so a failed write leaves an
+// existing file as it was and no part of the new one behind, and the
+// failure shown with the system's reason.
 void MainForm::MenuItem3Click() {
   if (!Shapes) return;
   const FileDialogRequest request{"另存为", QtDialogFilter(chart::kSavePictureFilter), ProjectDir,
@@ -142,16 +143,10 @@ void MainForm::MenuItem3Click() {
   if (!choice) return;
   const chart::PictureKind kind = chart::KindOfFilter(choice->FilterIndex);
   const std::string fileName = chart::PictureFileName(choice->FileName, kind);
-  std::error_code ec;
-  if (std::filesystem::exists(std::filesystem::u8path(fileName), ec) &&
-      dialogs_.Message(kOverwriteQuestion, kOverwriteCaption, Buttons::YesNo, Icon::Warning) !=
-          Answer::Yes)
-    return;
-  const std::string bytes = chart::PictureBytes(kind, *Shapes, pb->width(), pb->height());
-  const FileWriteResult written = WriteFileAtomically(fileName, bytes);
-  if (!written)
-    dialogs_.Message(chart::PictureWriteFailure(fileName, written.Reason),
-        Dialogs::kApplicationTitle, Buttons::Ok, Icon::Error);
+  const SaveWording wording{kFileInUseRefusal,
+      [&fileName](const std::string& reason) { return SaveFailedMessage(fileName, reason); }};
+  SaveToFile(dialogs_, fileName, true, wording,
+      [&] { return chart::PictureBytes(kind, *Shapes, pb->width(), pb->height()); });
 }
 
 void MainForm::MenuItem5Click() { CopyChartToClipboard(); }

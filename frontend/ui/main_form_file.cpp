@@ -2,14 +2,14 @@
 // reads it into a .tvmd file, reading one back through the same mapping, and
 // the commands of the menu "文件" with their questions.
 #include <QCloseEvent>
-#include <filesystem>
 
 #include <QMenuBar>
 
 #include "main_form.h"
 #include "main_form_parts.h"
-#include "platform/file_in_use.h"
 #include "platform/file_name.h"
+#include "platform/files.h"
+#include "platform/save_file.h"
 #include "project/project_file.h"
 #include "text/latin.h"
 
@@ -19,10 +19,10 @@ namespace {
 
 constexpr const char* kProjectFilter = "Tolvan3工程文件 (*.tvmd);;所有文件 (*.*)";
 
-bool FileExists(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::exists(std::filesystem::u8path(path), ec);
-}
+// The largest file opened as a project: far above what the limits of a
+// project allow (a full project of ordinary values is about 100 KB), and
+// read and parsed in about a quarter of a second.
+constexpr std::size_t kProjectFileBound = 16 * 1024 * 1024;
 
 }  // namespace
 
@@ -54,18 +54,19 @@ void MainForm::TakeOverPath(const std::string& path) {
   ProjectFile = slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The save sequence of every chosen file, the overwrite question asked on
+// the dialog path only. The new file is written beside the old one and then
+// takes its place: a failure on the way leaves the old project file as it
+// was, and the error box says why on its second line.
+SaveOutcome MainForm::SaveProjectFile(const std::string& fileName, bool askOverwrite) {
+  const SaveWording wording{fileName + " 正在被使用，请检查",
+      [](const std::string& reason) { return "创建工程文件出错\n" + reason; }, "错误"};
+  return SaveToFile(dialogs_, fileName, askOverwrite, wording,
+      [this] { return SerializeProject(ReadProject()); });
+}
+
 bool MainForm::SaveProject(const std::string& fileName) {
-  if (FileExists(fileName) && IsFileInUse(fileName)) {
-    dialogs_.ShowMessage(fileName + " 正在被使用，请检查");
-    return false;
-  }
-  // The new file is written beside the old one and then takes its place:
-  // a failure on the way leaves the old project file as it was.
-  if (!ReplaceFile(fileName, SerializeProject(ReadProject()))) {
-    dialogs_.Message("创建工程文件出错", "错误", Buttons::Ok, Icon::Error);
-    return false;
-  }
-  return true;
+  return SaveProjectFile(fileName, false) == SaveOutcome::Saved;
 }
 
 bool MainForm::SaveUnderChosenName() {
@@ -79,12 +80,10 @@ bool MainForm::SaveUnderChosenName() {
     path += ".tvmd";
     ProjectFile += ".tvmd";
   }
-  if (FileExists(path) && dialogs_.Message(" 文件已经存在，是否覆盖？", "提示", Buttons::YesNo,
-                              Icon::Warning) != Answer::Yes)
-    return false;
-  const bool saved = SaveProject(path);
+  const SaveOutcome outcome = SaveProjectFile(path, true);
+  if (outcome == SaveOutcome::Declined) return false;
   ProjectUntitled = kFalse;
-  return saved;
+  return outcome == SaveOutcome::Saved;
 }
 
 bool MainForm::SaveCommand() {
@@ -145,15 +144,29 @@ void MainForm::closeEvent(QCloseEvent* event) {
 void MainForm::LoadProject(const std::string& fileName) {
   // The path is taken as given: on a file system that tells the case of
   // letters apart, a lower-cased path names another file or none.
-  TakeOverPath(fileName);
   if (!FileExists(fileName)) {
+    TakeOverPath(fileName);
     dialogs_.ShowMessage(fileName + " 不存在!");
     return;
   }
+  // Only a regular file is read, and only up to the bound: a pipe would wait
+  // for a writer for good and a device might never end. Such a name changes
+  // nothing.
+  const FileRead file = ReadWholeFile(fileName, kProjectFileBound);
+  if (file.Status == ReadStatus::NotRegularFile) {
+    dialogs_.ShowMessage(fileName + " 不是普通文件，无法打开!");
+    return;
+  }
+  if (file.Status == ReadStatus::TooLarge) {
+    dialogs_.ShowMessage(fileName + " 大于 16 MB，不是工程文件，无法打开!");
+    return;
+  }
+  TakeOverPath(fileName);
   HideCellBoxes();
   try {
-    // A file that cannot be read loads as one without keys: every default.
-    const std::string bytes = ReadFileBytes(fileName).value_or("");
+    // A file that cannot be opened (a folder, no right to read it) loads as
+    // one without keys: every default.
+    const std::string& bytes = file.Bytes;
     std::vector<std::string> standards;
     for (const PollutantColumn& p : ReadProject().Pollutants) standards.push_back(p.Standard);
     WriteProject(ParseProject(bytes, standards));

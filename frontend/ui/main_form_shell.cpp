@@ -3,11 +3,11 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
-#include <filesystem>
 
 #include "about_box.h"
 #include "main_form.h"
 #include "main_form_parts.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 
 namespace fe::ui {
@@ -43,9 +43,8 @@ void MainForm::FormShow() {
   StartChart();
 
   if (!args_.isEmpty() && !args_.first().isEmpty()) {
-    std::error_code ec;
     const std::string name = S(args_.first());
-    if (std::filesystem::is_regular_file(std::filesystem::path(name), ec)) LoadProject(name);
+    if (IsRegularFile(name)) LoadProject(name);
   }
 
   ShowHealthHeader();
@@ -63,8 +62,7 @@ void MainForm::FormResize() {
 // would show nothing at all.
 void MainForm::N5Click() {
   const std::string manual = ManualPath();
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(std::filesystem::u8path(manual), ec)) {
+  if (!IsRegularFile(manual)) {
     dialogs_.Message(
         "找不到用户手册：" + manual, Dialogs::kApplicationTitle, Buttons::Ok, Icon::Warning);
     return;

@@ -28,12 +28,3 @@ std::string PictureFileName(const std::string& chosen, PictureKind kind) {
 }
 
 }  // namespace fe::chart
-
-namespace fe::chart {
-
-std::string PictureWriteFailure(const std::string& path, const std::string& reason) {
-  // The words of the grids' saves, so that every failed save reads alike.
-  return "无法写入文件“" + path + "”：" + reason;
-}
-
-}  // namespace fe::chart

@@ -26,11 +26,3 @@ std::string ProposedPictureName(
 std::string PictureFileName(const std::string& chosen, PictureKind kind);
 
 }  // namespace fe::chart
-
-namespace fe::chart {
-
-// The message shown when a picture file cannot be written, with the
-// system's reason.
-std::string PictureWriteFailure(const std::string& path, const std::string& reason);
-
-}  // namespace fe::chart

@@ -106,11 +106,11 @@ std::string GridTableText(const Table& grid) {
   return GridTableText(grid, GridRect{0, 0, grid.ColCount() - 1, grid.RowCount() - 1});
 }
 
-FileWriteResult SaveGridToXls(const Table& grid, const std::string& fileName) {
+FileResult SaveGridToXls(const Table& grid, const std::string& fileName) {
   return WriteFileAtomically(fileName, GridToXlsBytes(grid));
 }
 
-FileWriteResult SaveGridToText(const Table& grid, const std::string& fileName) {
+FileResult SaveGridToText(const Table& grid, const std::string& fileName) {
   return WriteFileAtomically(fileName, GridToTextBytes(grid));
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/atomic_file.h"
+#include "platform/files.h"
 #include "table/selection.h"
 #include "table/table.h"
 
@@ -45,7 +45,7 @@ std::string GridTableText(const Table& grid);
 // The worksheet and the text table written as the file `fileName`: written
 // beside it and then put in its place, so that a failure leaves an existing
 // file as it was; the result carries the system's reason for a failure.
-FileWriteResult SaveGridToXls(const Table& grid, const std::string& fileName);
-FileWriteResult SaveGridToText(const Table& grid, const std::string& fileName);
+FileResult SaveGridToXls(const Table& grid, const std::string& fileName);
+FileResult SaveGridToText(const Table& grid, const std::string& fileName);
 
 }  // namespace fe

@@ -1,23 +1,12 @@
 #include "export/save_command.h"
 
-#include <sys/stat.h>
 #include <vector>
 
 #include "export/grid_export.h"
-#include "platform/file_in_use.h"
 #include "platform/file_name.h"
 #include "text/latin.h"
 
 namespace fe {
-namespace {
-
-// A file (not a folder) of that name exists.
-bool FileExists(const std::string& fileName) {
-  struct stat st {};
-  return ::stat(fileName.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
-}
-
-}  // namespace
 
 const char* ExportExtension(ExportKind kind) {
   return kind == ExportKind::Worksheet ? ".xls" : ".txt";
@@ -60,44 +49,20 @@ std::string DefaultExportName(const std::string& start, const char* suffix, Expo
   return FileNamePart(start + suffix) + ExportExtension(kind);
 }
 
-std::string SaveFailedMessage(const std::string& fileName, const std::string& reason) {
-  return "无法写入文件“" + fileName + "”：" + reason;
-}
-
 std::optional<std::string> RunSaveCommand(Dialogs& dialogs, const Table& grid, ExportKind kind,
     const std::string& defaultName, const std::function<void(bool)>& wait) {
   const FileDialogRequest request{"另存为", QtDialogFilter(ExportFilter(kind)), "", defaultName};
   const std::optional<std::string> chosen = dialogs.SaveFile(request);
   if (!chosen) return std::nullopt;
   const std::string fileName = WithExportExtension(*chosen, kind);
-  if (FileExists(fileName) && dialogs.Message(kOverwriteQuestion, kOverwriteCaption, Buttons::YesNo,
-                                  Icon::Warning) != Answer::Yes)
-    return std::nullopt;
-  if (IsFileInUse(fileName)) {
-    dialogs.ShowMessage(kFileInUseRefusal);
-    return std::nullopt;
-  }
-  FileWriteResult written;
-  if (kind == ExportKind::Worksheet) {
-    written = SaveGridToXls(grid, fileName);
-  } else {
-    // The wait cursor goes back also when writing throws.
-    struct WaitScope {
-      const std::function<void(bool)>& wait;
-      explicit WaitScope(const std::function<void(bool)>& w) : wait(w) {
-        if (wait) wait(true);
-      }
-      ~WaitScope() {
-        if (wait) wait(false);
-      }
-    } scope(wait);
-    written = SaveGridToText(grid, fileName);
-  }
-  if (!written) {
-    dialogs.Message(SaveFailedMessage(fileName, written.Reason), Dialogs::kApplicationTitle,
-        Buttons::Ok, Icon::Error);
-    return std::nullopt;
-  }
+  const SaveWording wording{kFileInUseRefusal,
+      [&fileName](const std::string& reason) { return SaveFailedMessage(fileName, reason); }};
+  const bool text = kind == ExportKind::TextTable;
+  const SaveOutcome outcome = SaveToFile(
+      dialogs, fileName, true, wording,
+      [&] { return text ? GridToTextBytes(grid) : GridToXlsBytes(grid); },
+      text ? wait : std::function<void(bool)>());
+  if (outcome != SaveOutcome::Saved) return std::nullopt;
   return fileName;
 }
 

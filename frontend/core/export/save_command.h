@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/dialogs.h"
+#include "platform/save_file.h"
 #include "table/table.h"
 
 namespace fe {
@@ -22,11 +23,6 @@ inline constexpr const char* kCopySelectionCaption = "复制选定部分到剪�
 // the form "description|pattern|description|pattern".
 inline constexpr const char* kWorksheetFilter = "Excel文件 (*.xls)|*.xls|所有文件|*.*";
 inline constexpr const char* kTextTableFilter = "TXT文件 (*.txt)|*.txt|所有文件|*.*";
-
-// The messages of the save command.
-inline constexpr const char* kOverwriteQuestion = " 文件已经存在，是否覆盖？";
-inline constexpr const char* kOverwriteCaption = "提示";
-inline constexpr const char* kFileInUseRefusal = " 文件正在被编辑，不能覆盖!";
 
 enum class ExportKind { Worksheet, TextTable };
 
@@ -56,21 +52,12 @@ inline constexpr const char* kHealthNameSuffix = "_卫生防护距离";
 // as "_" (FileNamePart), so that names typed with "/" or ":" propose no path.
 std::string DefaultExportName(const std::string& start, const char* suffix, ExportKind kind);
 
-// The save command of a grid:
-// 1. the save dialog with the default name, the kind's filter and no folder
-//    (cancelled: stop);
-// 2. the extension rule;
-// 3. an existing file: " 文件已经存在，是否覆盖？" under "提示", warning icon,
-//    Yes/No (anything but Yes: stop);
-// 4. a file in use (IsFileInUse): " 文件正在被编辑，不能覆盖!" and stop;
-// 5. the grid written with SaveGridToXls or SaveGridToText; for a text table
-//    `wait(true)` before and `wait(false)` after, whatever happens;
-//    a failed write is shown with the system's reason and the old file stays.
+// The save command of a grid: the save dialog with the default name, the
+// kind's filter and no folder (cancelled: stop); the extension rule; then the
+// save sequence of SaveToFile with the refusal " 文件正在被编辑，不能覆盖!"
+// and SaveFailedMessage, the wait cursor around the writing of a text table.
 // Returns the name written, or nothing when nothing was written.
 std::optional<std::string> RunSaveCommand(Dialogs& dialogs, const Table& grid, ExportKind kind,
     const std::string& defaultName, const std::function<void(bool)>& wait = {});
-
-// The text shown when writing failed.
-std::string SaveFailedMessage(const std::string& fileName, const std::string& reason);
 
 }  // namespace fe

@@ -1,16 +1,14 @@
 #include "platform/association.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
+#include <vector>
 
+#include "platform/files.h"
 #include "platform/process.h"
 #include "text/latin.h"
 
 namespace fe {
-
-namespace fs = std::filesystem;
 
 std::string OpenCommand(const std::string& exePath) { return "\"" + exePath + "\" \"%1\""; }
 
@@ -86,25 +84,24 @@ std::string PathOfCommand(const std::string& command) {
   return command.substr(1, command.size() - 1 - tail.size());
 }
 
-void WriteFileOrThrow(const fs::path& path, const std::string& content) {
-  std::error_code ec;
-  fs::create_directories(path.parent_path(), ec);
-  fs::path temp = path;
-  temp += ".new";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << content;
-    out.close();
-    if (!out) {
-      fs::remove(temp, ec);
-      throw AssociationError("无法写入文件：" + path.string());
-    }
+void WriteFileOrThrow(const std::string& path, const std::string& content) {
+  const size_t slash = path.rfind('/');
+  if (slash != std::string::npos && slash > 0) CreateFolders(path.substr(0, slash));
+  if (FileResult written = WriteFileAtomically(path, content); !written)
+    throw AssociationError("无法写入文件：" + path + "（" + written.Reason + "）");
+}
+
+// The lines of a file, without their line ends; none when it cannot be read.
+std::vector<std::string> LinesOf(const std::string& path) {
+  std::vector<std::string> lines;
+  const FileRead file = ReadWholeFile(path);
+  if (!file) return lines;
+  std::stringstream in(file.Bytes);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
   }
-  fs::rename(temp, path, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    throw AssociationError("无法写入文件：" + path.string());
-  }
+  return lines;
 }
 
 }  // namespace
@@ -160,8 +157,7 @@ std::string FreedesktopAssociation::ClaimedType() const {
   std::vector<std::string> dirs{dataHome_};
   dirs.insert(dirs.end(), systemDataDirs_.begin(), systemDataDirs_.end());
   for (const auto& dir : dirs) {
-    std::ifstream in(dir + "/mime/globs2");
-    for (std::string line; std::getline(in, line);) {
+    for (const std::string& line : LinesOf(dir + "/mime/globs2")) {
       if (line.empty() || line[0] == '#') continue;
       // weight:type:glob[:flags]
       size_t a = line.find(':');
@@ -178,7 +174,7 @@ std::string FreedesktopAssociation::ClaimedType() const {
 
 std::string FreedesktopAssociation::ReadDefault(const std::string& key) {
   if (key == kExtensionKey) {
-    if (fs::exists(MimePackagePath())) return kFileClass;
+    if (FileExists(MimePackagePath())) return kFileClass;
     return ClaimedType();
   }
   Entry entry;
@@ -203,10 +199,8 @@ std::string FreedesktopAssociation::ReadDefault(const std::string& key) {
 }
 
 bool FreedesktopAssociation::ReadEntry(Entry& entry) const {
-  std::ifstream in(DesktopEntryPath(), std::ios::binary);
-  if (!in) return false;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (!IsRegularFile(DesktopEntryPath())) return false;
+  for (const std::string& line : LinesOf(DesktopEntryPath())) {
     if (line.rfind("Exec=", 0) == 0) entry.Exec = UnescapeDesktopString(line.substr(5));
     else if (line.rfind("Icon=", 0) == 0) entry.Icon = UnescapeDesktopString(line.substr(5));
     else if (line.rfind("MimeType=", 0) == 0) {
@@ -236,8 +230,7 @@ void FreedesktopAssociation::WriteEntry(const Entry& entry) const {
 
 void FreedesktopAssociation::StoreEntryOrRemove(const Entry& entry) const {
   if (entry.MimeTypes.empty()) {
-    std::error_code ec;
-    fs::remove(DesktopEntryPath(), ec);
+    RemoveRegularFile(DesktopEntryPath());
   } else {
     try {
       WriteEntry(entry);
@@ -289,8 +282,7 @@ void FreedesktopAssociation::WriteDefault(const std::string& key, const std::str
 
 void FreedesktopAssociation::DeleteDefault(const std::string& key) {
   if (key == kExtensionKey) {
-    std::error_code ec;
-    fs::remove(MimePackagePath(), ec);
+    RemoveRegularFile(MimePackagePath());
   }
 }
 
@@ -312,9 +304,9 @@ void FreedesktopAssociation::DeleteKey(const std::string& key) {
 
 void FreedesktopAssociation::NotifyAssociationChanged() {
   // Refresh the desktop's caches when their tools are installed.
-  if (fs::exists(dataHome_ + "/mime") && !FindInPath("update-mime-database").empty())
+  if (FileExists(dataHome_ + "/mime") && !FindInPath("update-mime-database").empty())
     RunAndWait({"update-mime-database", dataHome_ + "/mime"});
-  if (fs::exists(dataHome_ + "/applications") && !FindInPath("update-desktop-database").empty())
+  if (FileExists(dataHome_ + "/applications") && !FindInPath("update-desktop-database").empty())
     RunAndWait({"update-desktop-database", dataHome_ + "/applications"});
 }
 

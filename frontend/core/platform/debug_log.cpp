@@ -3,9 +3,8 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <fcntl.h>
-#include <unistd.h>
 
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "text/gbk.h"
 
@@ -32,32 +31,14 @@ std::string StampedLine(const std::string& text, Clock& clock) {
       lt.tm_year + 1900, lt.tm_mon + 1, lt.tm_mday, lt.tm_hour, lt.tm_min, lt.tm_sec, ms, text);
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
 
 void WriteDebugLogTo(
     const std::string& path, const std::string& text, bool recreate, Clock& clock) {
   try {
-    std::string bytes = Utf8ToGbk(StampedLine(text, clock)) + "\r\n";
-    int fd = recreate ? ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)
-                      : ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return;
     // Other writers are denied while the entry is written; a log that another
     // program holds locked loses the entry.
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    if (::fcntl(fd, F_OFD_SETLK, &lock) == 0 && ::lseek(fd, 0, SEEK_END) >= 0) WriteAll(fd, bytes);
-    ::close(fd);
+    AppendLocked(path, Utf8ToGbk(StampedLine(text, clock)) + "\r\n", recreate);
   } catch (...) {
     // The log never disturbs the program.
   }

@@ -1,6 +1,7 @@
 #include "platform/process.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -50,8 +51,19 @@ int RunAndWait(const std::vector<std::string>& argv) {
   std::string exe = FindInPath(argv[0]);
   if (exe.empty()) return -1;
   auto args = ArgvOf(argv);
+  // The front end ignores the signal of a file-size limit; the program
+  // started gets its default back.
+  posix_spawnattr_t attr;
+  ::posix_spawnattr_init(&attr);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGXFSZ);
+  ::posix_spawnattr_setsigdefault(&attr, &defaults);
+  ::posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
   pid_t pid = 0;
-  if (::posix_spawn(&pid, exe.c_str(), nullptr, nullptr, args.data(), environ) != 0) return -1;
+  const int spawned = ::posix_spawn(&pid, exe.c_str(), nullptr, &attr, args.data(), environ);
+  ::posix_spawnattr_destroy(&attr);
+  if (spawned != 0) return -1;
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) return -1;
@@ -73,6 +85,7 @@ bool StartDetached(const std::vector<std::string>& argv) {
     ::setsid();
     pid_t grandchild = ::fork();
     if (grandchild == 0) {
+      ::signal(SIGXFSZ, SIG_DFL);  // ignored by the front end, not by the program
       ::execve(exe.c_str(), args.data(), environ);
       ::_exit(127);
     }

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
-#include "platform/atomic_file.h"
 #include "text/gbk.h"
 #include "text/ini.h"
 #include "text/latin.h"
@@ -227,19 +225,6 @@ ProjectFileData ParseProject(
     d.DiscreteRows.push_back({f.ReadText(sec, "Height", "0"), f.ReadText(sec, "Distance", "500")});
   }
   return d;
-}
-
-std::optional<std::string> ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return out.str();
-}
-
-bool ReplaceFile(const std::string& path, std::string_view bytes) {
-  return WriteFileAtomically(path, bytes).Ok;
 }
 
 }  // namespace fe

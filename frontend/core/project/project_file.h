@@ -57,12 +57,4 @@ std::string SerializeProject(const ProjectFileData& data);
 ProjectFileData ParseProject(
     std::string_view bytes, const std::vector<std::string>& standardsBefore);
 
-// The whole file, or nothing when it cannot be read.
-std::optional<std::string> ReadFileBytes(const std::string& path);
-
-// Writes the bytes to `path` through a new file beside it that then takes the
-// old file's place, so that a failure leaves the old file as it was. False on
-// failure (nothing of the new file is left behind).
-bool ReplaceFile(const std::string& path, std::string_view bytes);
-
 }  // namespace fe

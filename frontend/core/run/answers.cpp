@@ -1,10 +1,8 @@
 #include "run/answers.h"
 
 #include <cmath>
-#include <fstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "platform/files.h"
 #include "text/gbk.h"
 #include "text/latin.h"
 #include "text/number.h"
@@ -300,23 +298,13 @@ Answers BuildAnswers(const Source& src, const std::string& pollutantName,
   return Answers{std::move(w.lines), std::move(w.error)};
 }
 
-void RemoveRegularFile(const std::string& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
-}
-
 bool WriteAnswersFile(const std::string& path, const std::vector<std::string>& lines) {
   // An earlier file is removed rather than cut to nothing: a file truncated
   // and written again is forced to disk when it is closed (ext4 does so to
   // keep its contents safe), which costs a disk write before every model run.
-  RemoveRegularFile(path);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  for (const std::string& line : lines) {
-    out << Utf8ToGbk(line) << "\r\n";
-  }
-  out.flush();
-  return static_cast<bool>(out);
+  std::string bytes;
+  for (const std::string& line : lines) bytes += Utf8ToGbk(line) + "\r\n";
+  return WriteNewFile(path, bytes).Ok;
 }
 
 DistanceTables DistanceTablesOf(const ProjectFileData& project) {

@@ -42,10 +42,6 @@ Answers BuildAnswers(const Source& source, const std::string& pollutantName,
     const std::string& rateText, const Environment& settings, std::span<const AutoDistance> autos,
     std::span<const DiscreteDistance> discretes, RunMode mode);
 
-// Removes the file when it is a regular file; a folder, a link or nothing at
-// that path is left alone. Before a file is written anew.
-void RemoveRegularFile(const std::string& path);
-
 // Writes the lines to the file, GBK, each ended by CR LF, replacing the file.
 // False when the file cannot be created or written.
 bool WriteAnswersFile(const std::string& path, const std::vector<std::string>& lines);

@@ -1,13 +1,8 @@
 #include "run/main_run.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include "platform/file_in_use.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "project/project.h"
 #include "results/analysis.h"
@@ -20,67 +15,8 @@ namespace fe {
 
 namespace {
 
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0;
-}
-
 RunFailure Fail(RunStep step, const std::string& file, const std::string& message) {
   return RunFailure{step, file, message};
-}
-
-// Copies `from` over `to` (created or truncated); false on any failure,
-// with the system's error number in `error`.
-bool CopyFile(const std::string& from, const std::string& to, int& error) {
-  int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) {
-    error = errno;
-    return false;
-  }
-  struct stat st {};
-  const bool statFailed = ::fstat(in, &st) != 0;
-  if (statFailed || !S_ISREG(st.st_mode)) {
-    error = statFailed ? errno : EINVAL;
-    ::close(in);
-    return false;
-  }
-  // A new file rather than the old one truncated, which would be forced to
-  // disk when closed (see WriteAnswersFile).
-  RemoveRegularFile(to);
-  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (out < 0) {
-    error = errno;
-    ::close(in);
-    return false;
-  }
-  bool ok = true;
-  char buf[65536];
-  for (;;) {
-    ssize_t n = ::read(in, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = errno;
-      ok = false;
-    }
-    if (n <= 0) break;
-    for (ssize_t done = 0; done < n;) {
-      ssize_t w = ::write(out, buf + done, static_cast<size_t>(n - done));
-      if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) {
-        error = w < 0 ? errno : ENOSPC;
-        ok = false;
-        break;
-      }
-      done += w;
-    }
-    if (!ok) break;
-  }
-  ::close(in);
-  if (::close(out) != 0 && ok) {
-    error = errno;
-    ok = false;
-  }
-  return ok;
 }
 
 // The pair of a model run as a message names it.
@@ -98,12 +34,10 @@ std::optional<RunFailure> KeepCopy(const std::string& from, const std::string& t
   // The message says why, as well as which copy: a name too long for a file
   // or a missing folder are not told apart by the folder's look.
   std::string why;
-  int error = 0;
-  struct stat st {};
-  if (::lstat(to.c_str(), &st) != 0 && errno != ENOENT) why = std::strerror(errno);
+  if (FileResult name = LookUpName(to); !name) why = name.Reason;
   else if (IsFileInUse(to))  // a copy another program holds is left alone rather than overwritten
     why = "文件正被其他程序使用";
-  else if (!CopyFile(from, to, error)) why = std::strerror(error);
+  else if (FileResult copied = CopyFile(from, to); !copied) why = copied.Reason;
   if (!why.empty())
     return Fail(
         RunStep::KeptCopy, to, "无法保存结果副本 " + to + "（" + why + "），请检查结果文件夹！");
@@ -127,9 +61,9 @@ std::string ReportInUseMessage(const std::string& reportFile) {
 }
 
 std::optional<RunFailure> FreeReportFile(const RunPaths& paths) {
-  if (!Exists(paths.ReportFile)) return std::nullopt;
-  if (IsFileInUse(paths.ReportFile) ||
-      (::unlink(paths.ReportFile.c_str()) != 0 && errno != ENOENT) || Exists(paths.ReportFile))
+  if (!NameExists(paths.ReportFile)) return std::nullopt;
+  if (IsFileInUse(paths.ReportFile) || !RemoveName(paths.ReportFile) ||
+      NameExists(paths.ReportFile))
     return Fail(RunStep::ReportInUse, paths.ReportFile, ReportInUseMessage(paths.ReportFile));
   return std::nullopt;
 }
@@ -137,15 +71,13 @@ std::optional<RunFailure> FreeReportFile(const RunPaths& paths) {
 std::optional<RunFailure> RunModel(int source, int pollutant, const std::string& sourceName,
     const std::string& pollutantName, RunMode mode, const RunPaths& paths,
     const AnswersWriter& writeAnswers, ModelRunner& runner, std::chrono::milliseconds limit) {
-  struct stat st {};
-  if (::stat(paths.ModelDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
-      ::chdir(paths.ModelDir.c_str()) != 0)
+  if (!ChangeFolder(paths.ModelDir))
     return Fail(RunStep::ModelFolder, paths.ModelDir,
         "模型文件夹 " + paths.ModelDir + " 不存在或无法进入！");
   if (auto f = FreeReportFile(paths)) return f;
 
   std::string why;
-  if (!writeAnswers(source, pollutant, mode, why) || !Exists(paths.AnswersFile)) {
+  if (!writeAnswers(source, pollutant, mode, why) || !NameExists(paths.AnswersFile)) {
     std::string message = "无法写入模型输入文件 " + paths.AnswersFile + "！";
     if (!why.empty() && why.find(paths.AnswersFile) == std::string::npos) message += "\n" + why;
     return Fail(RunStep::Answers, paths.AnswersFile, message);
@@ -164,19 +96,19 @@ std::optional<RunFailure> RunModel(int source, int pollutant, const std::string&
               std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limit).count()) +
               " 秒仍未结束，已被终止！");
     case ModelRunStatus::Killed:
-      ::unlink(paths.ReportFile.c_str());
+      RemoveName(paths.ReportFile);
       return Fail(RunStep::ModelStopped, paths.Program,
           "模型程序 " + paths.Program + " 计算" + PairText(sourceName, pollutantName) +
               "时被终止（" + SignalText(run) + "），结果不完整，计算已停止！");
     case ModelRunStatus::Ended:
       if (run.ExitCode == 0) break;
-      ::unlink(paths.ReportFile.c_str());
+      RemoveName(paths.ReportFile);
       return Fail(RunStep::ModelFailed, paths.Program,
           "模型程序 " + paths.Program + " 计算" + PairText(sourceName, pollutantName) +
               "时出错退出（退出状态 " + std::to_string(run.ExitCode) +
               "），结果不完整，计算已停止！");
   }
-  if (::stat(paths.ReportFile.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+  if (!IsRegularFile(paths.ReportFile))
     return Fail(RunStep::NoReport, paths.ReportFile,
         "模型运行后没有生成结果文件 " + paths.ReportFile + "！");
 

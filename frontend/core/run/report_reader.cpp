@@ -1,11 +1,8 @@
 #include "run/report_reader.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
+#include "platform/files.h"
 #include "text/number.h"
 
 namespace fe {
@@ -164,22 +161,9 @@ void ReadReportText(std::string_view text, PResult& result, RunMode mode) {
 }
 
 bool ReadReport(const std::string& path, PResult& result, RunMode mode) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  std::string text;
-  char buf[65536];
-  while (ok) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
-    if (n <= 0) break;
-    text.append(buf, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  if (!ok) return false;
-  ReadReportText(text, result, mode);
+  const FileRead file = ReadWholeFile(path);
+  if (!file) return false;
+  ReadReportText(file.Bytes, result, mode);
   return true;
 }
 

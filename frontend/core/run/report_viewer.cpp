@@ -1,14 +1,14 @@
 #include "run/report_viewer.h"
 
-#include "project/project_file.h"  // ReadFileBytes
+#include "platform/files.h"
 #include "text/gbk.h"
 
 namespace fe {
 
 std::optional<std::vector<std::string>> ReportViewerLines(const std::string& path) {
-  auto bytes = ReadFileBytes(path);
-  if (!bytes) return std::nullopt;
-  const std::string text = GbkToUtf8(*bytes);
+  const FileRead file = ReadWholeFile(path);
+  if (!file) return std::nullopt;
+  const std::string text = GbkToUtf8(file.Bytes);
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < text.size()) {

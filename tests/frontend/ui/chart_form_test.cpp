@@ -23,12 +23,14 @@
 #include <cstring>
 #include <filesystem>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "form_fixture.h"
 #include "main_form.h"
 #include "platform/command_output.h"
 #include "platform/file_size_limit.h"
+#include "platform/other_process_lock.h"
 #include "platform/test_folder.h"
 
 namespace fe::testing {
@@ -729,7 +731,7 @@ TEST_F(ChartFormTest, AFailingWriteLeavesTheExistingFileAndSaysWhy) {
   const auto messages = dialogs.MessageTexts();
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_NE(messages[1].find(Path("kept.EMF")), std::string::npos) << messages[1];
-  EXPECT_NE(messages[1].find(std::strerror(EFBIG)), std::string::npos) << messages[1];
+  EXPECT_NE(messages[1].find("文件过大"), std::string::npos) << messages[1];
   EXPECT_EQ(dialogs.History.back().Caption, "Tolvan3Model");
   EXPECT_EQ(ReadFile(Path("kept.EMF")), "the old picture");
   for (const auto& entry : fs::directory_iterator(ExeDir()))
@@ -741,12 +743,46 @@ TEST_F(ChartFormTest, AFailingWriteLeavesTheExistingFileAndSaysWhy) {
   dialogs.FileNames = {Path("no/such/folder/chart")};
   f.MenuItem3Click();
   ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
-  EXPECT_NE(dialogs.MessageTexts()[0].find(std::strerror(ENOENT)), std::string::npos)
+  EXPECT_NE(dialogs.MessageTexts()[0].find("没有那个文件或目录"), std::string::npos)
       << dialogs.MessageTexts()[0];
   // In the words the grids' saves use, not in English.
   const std::string shown = Path("no/such/folder/chart");
   EXPECT_EQ(dialogs.MessageTexts()[0],
-      "无法写入文件“" + shown + ".BMP”：" + std::string(std::strerror(ENOENT)));
+      "无法写入文件“" + shown + ".BMP”：" + std::string("没有那个文件或目录"));
+}
+
+// A picture is refused as the grids' exports are: over a read-only file (for
+// root as well) and over one another program holds locked, after the
+// overwrite question, with " 文件正在被编辑，不能覆盖!"; the old file stays
+// as it was and nothing is left beside it.
+TEST_F(ChartFormTest, APictureOverAReadOnlyOrAHeldFileIsRefused) {
+  ui::MainForm& f = Open();
+  WriteFile(Path("ro.BMP"), "read-only picture");
+  ASSERT_EQ(::chmod(Path("ro.BMP").c_str(), 0444), 0);
+  WriteFile(Path("held.WMF"), "held picture");
+  testing::OtherProcessLock lock(Path("held.WMF"), testing::OtherProcessLock::WholeFile);
+  ASSERT_TRUE(lock.Held());
+  const struct {
+    std::string chosen, file, old;
+    int filter;
+  } cases[] = {{Path("ro"), Path("ro.BMP"), "read-only picture", 1},
+      {Path("held"), Path("held.WMF"), "held picture", 2}};
+  for (const auto& c : cases) {
+    dialogs.Clear();
+    dialogs.FileNames = {c.chosen};
+    dialogs.FilterIndexes = {c.filter};
+    dialogs.Answers = {Answer::Yes};
+    f.MenuItem3Click();
+    EXPECT_EQ(dialogs.MessageTexts(),
+        (std::vector<std::string>{" 文件已经存在，是否覆盖？", " 文件正在被编辑，不能覆盖!"}))
+        << c.file;
+    EXPECT_EQ(ReadFile(c.file), c.old);
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(ExeDir()))
+    if (!entry.is_directory()) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"held.WMF", "ro.BMP"}));
 }
 
 // ---- Before any run, and the clipboard ----------------------------------------

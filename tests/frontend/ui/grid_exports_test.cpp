@@ -402,7 +402,7 @@ TEST_F(GridSaves, AFailedWriteShowsWhyLeavesTheOldFileWholeAndTheWaitCursorGoes)
 
   const auto messages = dialogs.MessageTexts();
   ASSERT_EQ(messages.size(), 2u);
-  EXPECT_NE(messages[1].find(std::strerror(EFBIG)), std::string::npos) << messages[1];
+  EXPECT_NE(messages[1].find("文件过大"), std::string::npos) << messages[1];
   EXPECT_EQ(ReadFile(Path("t.txt")), "the old table\r\n");
   for (const auto& entry : std::filesystem::directory_iterator(ExeDir()))
     EXPECT_EQ(entry.path().filename().string().find("t.txt."), std::string::npos)

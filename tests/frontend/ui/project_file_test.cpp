@@ -2,13 +2,20 @@
 // written by hand, every failure of saving and loading, and the questions of
 // 新建, 打开 and closing, with the mended behaviour where the data would be lost.
 #include <QCloseEvent>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "form_fixture.h"
+#include "platform/file_size_limit.h"
 #include "project/hand_written.h"
 #include "text/gbk.h"
 
@@ -264,20 +271,93 @@ TEST_F(ProjectFile, SavingFailures) {
   EXPECT_EQ(ReadBytes(held), "old");
   EXPECT_EQ(f.ProjectUntitled, kFalse);
 
-  // No folder: the error box.
+  // No folder: the error box, with the system's reason below.
   dialogs.Clear();
   EXPECT_FALSE(f.SaveProject(ExeDir() + "missing/p.tvmd"));
   ASSERT_EQ(dialogs.History.size(), 1u);
-  EXPECT_EQ(dialogs.History[0].Text, "创建工程文件出错");
+  EXPECT_EQ(dialogs.History[0].Text, "创建工程文件出错\n没有那个文件或目录");
   EXPECT_EQ(dialogs.History[0].Caption, "错误");
 
-  // The new file cannot be written: the old file stays whole.
+  // A folder where the file should go is not a file in use: the error box
+  // says what it is.
+  dialogs.Clear();
+  fsys::create_directory(Dir() + "folder.tvmd");
+  EXPECT_FALSE(f.SaveProject(Dir() + "folder.tvmd"));
+  EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"创建工程文件出错\n是一个目录"});
+  EXPECT_TRUE(fsys::is_directory(Dir() + "folder.tvmd"));
+}
+
+// The names in the project folder, so that a leftover of a failed save shows.
+std::vector<std::string> Entries(const std::string& dir) {
+  std::vector<std::string> names;
+  for (auto& e : fsys::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Past a file-size limit the write stops half way: the program goes on, the
+// error box gives the reason, the old file is whole, no part of the new one
+// is left, and the project stays on the form to be saved elsewhere.
+TEST_F(ProjectFile, ASaveUnderAFileSizeLimitFailsWithItsReason) {
+  MainForm& f = Start();
   const std::string kept = Dir() + "kept.tvmd";
   WriteBytes(kept, "old project");
-  fsys::create_directory(kept + ".saving~" + std::to_string(::getpid()));
-  EXPECT_FALSE(f.SaveProject(kept));
+  f.RzEdit1->SetText("unsaved work");
+  bool saved = true;
+  ASSERT_TRUE(WithFileSizeLimit(64, [&] { saved = f.SaveProject(kept); }));
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"创建工程文件出错\n文件过大"});
   EXPECT_EQ(ReadBytes(kept), "old project");
-  EXPECT_EQ(dialogs.MessageTexts().back(), "创建工程文件出错");
+  EXPECT_EQ(Entries(Dir()), std::vector<std::string>{"kept.tvmd"});
+  EXPECT_EQ(f.RzEdit1->Text(), "unsaved work");
+  EXPECT_TRUE(f.MainPageControl1->isEnabled());
+  EXPECT_TRUE(f.SaveProject(kept));
+  EXPECT_NE(ReadBytes(kept).find("ProjectName=unsaved work\r\n"), std::string::npos);
+}
+
+// Saving over a symbolic link writes the file it names (the link may be
+// relative, and lead through another link); the link stays a link.
+TEST_F(ProjectFile, SavingOverASymbolicLinkWritesTheFileItNames) {
+  MainForm& f = Start();
+  fsys::create_directories(Dir() + "real");
+  WriteBytes(Dir() + "real/target.tvmd", "old project");
+  fsys::create_symlink("real/target.tvmd", Dir() + "step.tvmd");
+  fsys::create_symlink("step.tvmd", Dir() + "link.tvmd");
+  f.RzEdit1->SetText("through the link");
+  dialogs.FileNames.push_back(Dir() + "link.tvmd");
+  dialogs.Answers.push_back(Answer::Yes);  // overwrite
+  f.N9Click();
+  EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{" 文件已经存在，是否覆盖？"});
+  EXPECT_NE(ReadBytes(Dir() + "real/target.tvmd").find("ProjectName=through the link\r\n"),
+      std::string::npos);
+  EXPECT_TRUE(fsys::is_symlink(Dir() + "link.tvmd"));
+  EXPECT_TRUE(fsys::is_symlink(Dir() + "step.tvmd"));
+  EXPECT_EQ(fsys::read_symlink(Dir() + "link.tvmd"), "step.tvmd");
+  EXPECT_EQ(Entries(Dir()), (std::vector<std::string>{"link.tvmd", "real", "step.tvmd"}));
+  EXPECT_EQ(Entries(Dir() + "real"), std::vector<std::string>{"target.tvmd"});
+  // 保存 then goes the same way, without a question.
+  dialogs.Clear();
+  f.RzEdit1->SetText("again");
+  f.N3Click();
+  EXPECT_TRUE(dialogs.MessageTexts().empty());
+  EXPECT_NE(ReadBytes(Dir() + "real/target.tvmd").find("ProjectName=again\r\n"), std::string::npos);
+  EXPECT_TRUE(fsys::is_symlink(Dir() + "link.tvmd"));
+}
+
+// Any name the file system holds can be saved under, up to its 255 bytes:
+// the new file beside it has a short name of its own.
+TEST_F(ProjectFile, ANameOfUpTo255BytesIsSaved) {
+  MainForm& f = Start();
+  for (size_t bytes : {241u, 250u, 255u}) {
+    const std::string name = std::string(bytes - 5, 'p') + ".tvmd";
+    dialogs.Clear();
+    dialogs.FileNames.push_back(Dir() + name);
+    f.N9Click();
+    EXPECT_TRUE(dialogs.MessageTexts().empty()) << bytes << ": " << dialogs.MessageTexts()[0];
+    EXPECT_NE(ReadBytes(Dir() + name).find("[general]"), std::string::npos) << bytes;
+    fsys::remove(Dir() + name);
+    EXPECT_TRUE(Entries(Dir()).empty());
+  }
 }
 
 TEST_F(ProjectFile, LoadingFailures) {
@@ -303,6 +383,55 @@ TEST_F(ProjectFile, LoadingFailures) {
   EXPECT_EQ(f.StringGrid3->RowCount(), 3);
   EXPECT_EQ(f.ProjectModified, kFalse);
   EXPECT_EQ(f.ProjectUntitled, kFalse);
+}
+
+// A name that is not a regular file, or a file larger than any project, is
+// not read: a pipe would keep the form waiting for a writer for good, a
+// device would be read until memory runs out. A message says so and the
+// project on the form, its name and its flags stay as they were. Should the
+// open wait after all, a writer that comes and goes after a few seconds
+// lets it end, so that the test fails rather than hangs.
+TEST_F(ProjectFile, APipeADeviceOrAnOversizedFileIsNotOpenedAsAProject) {
+  MainForm& f = Start();
+  f.RzEdit1->SetText("keep");
+  f.ProjectModified = kTrue;
+  const std::string pipe = Dir() + "pipe.tvmd";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const std::string large = Dir() + "large.tvmd";
+  WriteBytes(large, "[general]\r\nProjectName=large\r\n");
+  fsys::resize_file(large, 16 * 1024 * 1024 + 1);
+  const struct {
+    std::string path, message;
+  } cases[] = {
+      {pipe, pipe + " 不是普通文件，无法打开!"},
+      {"/dev/zero", "/dev/zero 不是普通文件，无法打开!"},
+      {large, large + " 大于 16 MB，不是工程文件，无法打开!"},
+  };
+  std::atomic<bool> done{false};
+  std::thread watchdog([&] {
+    for (int i = 0; i < 100 && !done; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!done) ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+  });
+  for (const auto& c : cases) {
+    dialogs.Clear();
+    dialogs.Answers.push_back(Answer::No);  // do not save first
+    dialogs.FileNames.push_back(c.path);
+    const auto start = std::chrono::steady_clock::now();
+    f.N7Click();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << c.path;
+    EXPECT_EQ(dialogs.MessageTexts().back(), c.message);
+    EXPECT_EQ(f.RzEdit1->Text(), "keep") << c.path;
+    EXPECT_EQ(f.ProjectModified, kTrue) << c.path;
+    EXPECT_EQ(f.ProjectUntitled, kTrue) << c.path;
+    EXPECT_TRUE(f.MainPageControl1->isEnabled());
+  }
+  done = true;
+  watchdog.join();
+  // A project of the bound's size less one byte opens.
+  fsys::resize_file(large, 16 * 1024 * 1024);
+  f.LoadProject(large);
+  EXPECT_EQ(f.RzEdit1->Text(), "large");
 }
 
 TEST_F(ProjectFile, NewAskedEvenAfterSavingAndKeepsTheProjectWhenNotSaved) {

@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 
 #include "form_fixture.h"
+#include "platform/files.h"
 #include "platform/test_folder.h"
 #include "project/project_file.h"
 #include "run/report_scan.h"
@@ -124,7 +125,7 @@ class ProtectionForm : public FormTest {
   // The project opened in the form as a file is.
   void Open(MainForm& f, const ProjectFileData& d) {
     const std::string path = ExeDir() + "project.tvmd";
-    ASSERT_TRUE(ReplaceFile(path, SerializeProject(d)));
+    ASSERT_TRUE(WriteFileAtomically(path, SerializeProject(d)));
     f.LoadProject(path);
     ASSERT_EQ(f.SourceCount, static_cast<int>(d.Sources.size()));
     ASSERT_EQ(f.PollutantCount, static_cast<int>(d.Pollutants.size()));

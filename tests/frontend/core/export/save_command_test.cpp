@@ -161,8 +161,8 @@ TEST(SaveCommand, AFailedWriteShowsTheSystemsReasonAndTheWaitCursorGoesBack) {
       d, TwoCells(), ExportKind::TextTable, "", [&](bool on) { waits.push_back(on); }));
   EXPECT_EQ(waits, (std::vector<bool>{true, false}));
   ASSERT_EQ(d.Boxes.size(), 1u);
-  EXPECT_EQ(d.Boxes[0].Text, SaveFailedMessage(path, std::strerror(ENOENT)));
-  EXPECT_NE(d.Boxes[0].Text.find(std::strerror(ENOENT)), std::string::npos);
+  EXPECT_EQ(d.Boxes[0].Text, SaveFailedMessage(path, "没有那个文件或目录"));
+  EXPECT_NE(d.Boxes[0].Text.find("没有那个文件或目录"), std::string::npos);
   EXPECT_EQ(d.Boxes[0].Kind, Icon::Error);
   EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
 

@@ -1,4 +1,4 @@
-#include "platform/file_in_use.h"
+#include "platform/files.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -27,9 +27,28 @@ TEST(IsFileInUse, ReadOnlyFileIsInUseAlsoForRoot) {
   EXPECT_TRUE(IsFileInUse(path));
 }
 
-TEST(IsFileInUse, AFolderIsInUse) {
+// Only a file that is there is in use; a folder, or a name that cannot be
+// looked up, is not "in use" but comes with the system's reason.
+TEST(IsFileInUse, AFolderOrANameThatCannotBeLookedUpIsNotInUseAndSaysWhy) {
   TestFolder dir;
-  EXPECT_TRUE(IsFileInUse(dir.path()));
+  testing::WriteFile(dir / "file", "x");
+  const struct {
+    std::string path;
+    FileUse use;
+    std::string reason;
+  } cases[] = {
+      {dir / "none.tvmd", FileUse::Absent, ""},
+      {dir / "file/below.tvmd", FileUse::Absent, ""},  // a file where a folder should be
+      {dir.path(), FileUse::Unusable, "是一个目录"},
+      {dir / (std::string(256, 'n') + ".tvmd"), FileUse::Unusable, "文件名过长"},
+      {dir / "file", FileUse::Free, ""},
+  };
+  for (const auto& c : cases) {
+    const FileUseCheck check = CheckFileUse(c.path);
+    EXPECT_EQ(check.Use, c.use) << c.path;
+    EXPECT_EQ(check.Reason, c.reason) << c.path;
+    EXPECT_FALSE(IsFileInUse(c.path)) << c.path;
+  }
 }
 
 // Another process holds the file locked: a record lock or a whole-file lock.

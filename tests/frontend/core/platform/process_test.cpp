@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <thread>
 
+#include "platform/ignored_signals.h"
 #include "platform/shell.h"
 #include "platform/test_folder.h"
 
@@ -34,6 +35,26 @@ void WriteRecorder(const std::string& path, const std::string& out) {
   testing::WriteFile(
       path, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + out + "'\nexit 3\n");
   ::chmod(path.c_str(), 0755);
+}
+
+// A program the shell services start gets the default of the signal the
+// front end ignores (a file-size limit), waited for or not.
+TEST(Process, StartedProgramsGetTheFileSizeSignalsDefault) {
+  TestFolder dir;
+  const std::string waited = dir / "waited.txt", detached = dir / "detached.txt";
+  testing::WithFileSizeSignalIgnored([&] {
+    EXPECT_EQ(RunAndWait({"sh", "-c", "cat /proc/self/status > '" + waited + "'"}), 0);
+    EXPECT_TRUE(StartDetached({"sh", "-c",
+        "cat /proc/self/status > '" + detached + ".part' && mv '" + detached + ".part' '" +
+            detached + "'"}));
+  });
+  for (int i = 0; i < 200 && !std::filesystem::exists(detached); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  for (const std::string& file : {waited, detached}) {
+    const std::string status = testing::ReadFile(file);
+    ASSERT_NE(status.find("SigIgn:"), std::string::npos) << file;
+    EXPECT_FALSE(testing::IgnoredInStatus(status, SIGXFSZ)) << file;
+  }
 }
 
 TEST(Process, RunsAProgramFromPathWithItsArgumentsAsGivenAndReturnsItsStatus) {

@@ -284,35 +284,3 @@ TEST(ProjectFile, HandWrittenFileWithOddValues) {
   EXPECT_EQ(ParseProject("[general]\nNPollutant=25\n", {}).Pollutants.size(), 20u);
   EXPECT_EQ(ParseProject("[general]\nDiscreteDistances=401\n", {}).DiscreteRows.size(), 400u);
 }
-
-TEST(ProjectFile, ReplaceFileKeepsTheOldFileWhenWritingFails) {
-  fsys::path dir =
-      fsys::temp_directory_path() / ("project_file_test_" + std::to_string(::getpid()));
-  fsys::create_directories(dir);
-  const std::string path = (dir / "p.tvmd").string();
-  ASSERT_TRUE(ReplaceFile(path, "old"));
-  ASSERT_TRUE(ReplaceFile(path, "new"));
-  EXPECT_EQ(ReadFileBytes(path), std::optional<std::string>("new"));
-  fsys::permissions(path, fsys::perms::owner_read | fsys::perms::owner_write);
-  ASSERT_TRUE(ReplaceFile(path, "new"));
-  EXPECT_EQ(fsys::status(path).permissions() & fsys::perms::all,
-      fsys::perms::owner_read | fsys::perms::owner_write);
-
-  // The new file cannot be made beside the old one: the old one stays whole.
-  fsys::create_directory(path + ".saving~" + std::to_string(::getpid()));
-  EXPECT_FALSE(ReplaceFile(path, "newer"));
-  EXPECT_EQ(ReadFileBytes(path), std::optional<std::string>("new"));
-  fsys::remove(path + ".saving~" + std::to_string(::getpid()));
-
-  // A folder stands where the file should go: nothing is left behind.
-  fsys::create_directory(dir / "d.tvmd");
-  fsys::create_directory(dir / "d.tvmd" / "inner");
-  EXPECT_FALSE(ReplaceFile((dir / "d.tvmd").string(), "x"));
-  size_t entries = 0;
-  for (auto& e : fsys::directory_iterator(dir)) entries += e.path().filename() != "d.tvmd" ? 1 : 0;
-  EXPECT_EQ(entries, 1u);  // only p.tvmd
-
-  EXPECT_FALSE(ReplaceFile((dir / "missing" / "p.tvmd").string(), "x"));
-  EXPECT_FALSE(ReadFileBytes((dir / "missing.tvmd").string()).has_value());
-  fsys::remove_all(dir);
-}

@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files.h"
 #include "platform/other_process_lock.h"
 #include "platform/test_folder.h"
 #include "report_scan.h"
@@ -39,9 +40,9 @@ using testing::TestFolder;
 using testing::WriteFile;
 
 ProjectFileData Example() {
-  auto bytes = ReadFileBytes(std::string(EXAMPLES_DIR) + "/chemical_plant.tvmd");
-  EXPECT_TRUE(bytes.has_value());
-  return ParseProject(bytes ? *bytes : "", {});
+  const FileRead file = ReadWholeFile(std::string(EXAMPLES_DIR) + "/chemical_plant.tvmd");
+  EXPECT_TRUE(file);
+  return ParseProject(file.Bytes, {});
 }
 
 // The part of the example the progress example needs: 2 sources, 3 pollutants.
@@ -456,13 +457,12 @@ TEST_F(MainRunTest, AKeptCopyThatCannotBeMadeSaysWhy) {
   const std::string kept = KeptReportPath(paths_.ResultDir, longName, p.Pollutants[0].Name);
   auto out = Run(p);
   ExpectFailure(out, RunStep::KeptCopy, kept);
-  EXPECT_NE(out.Failure->Message.find(std::strerror(ENAMETOOLONG)), std::string::npos)
-      << out.Failure->Message;
+  EXPECT_NE(out.Failure->Message.find("文件名过长"), std::string::npos) << out.Failure->Message;
 
   fs::remove_all(paths_.ResultDir);
   out = Run(TwoByThree());
   ASSERT_TRUE(out.Failure.has_value());
-  EXPECT_NE(out.Failure->Message.find(std::strerror(ENOENT)), std::string::npos)
+  EXPECT_NE(out.Failure->Message.find("没有那个文件或目录"), std::string::npos)
       << out.Failure->Message;
 }
 

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/file_size_limit.h"
+#include "platform/ignored_signals.h"
 #include "platform/test_folder.h"
 
 namespace fe {
@@ -31,6 +32,24 @@ std::string Script(const TestFolder& dir, const std::string& name, const std::st
 }
 
 bool ProcessExists(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
+
+// The front end ignores the signal of a file-size limit so that its own
+// writes fail with a reason; the model gets the default back, so that a
+// model stopped by the limit ends as stopped.
+TEST(ProcessModelRunner, TheModelGetsTheFileSizeSignalsDefault) {
+  TestFolder dir;
+  WriteFile(dir / "in.inp", "");
+  const std::string program = Script(dir, "status.sh", "cat /proc/self/status > status.txt\n");
+  ModelRunOutcome out;
+  testing::WithFileSizeSignalIgnored([&] {
+    ASSERT_TRUE(testing::IgnoredInStatus(ReadFile("/proc/self/status"), SIGXFSZ));
+    out = ProcessModelRunner().Run({program, dir / "in.inp", dir.path(), 60s});
+  });
+  EXPECT_EQ(out.Status, ModelRunStatus::Ended);
+  const std::string status = ReadFile(dir / "status.txt");
+  ASSERT_NE(status.find("SigIgn:"), std::string::npos) << status;
+  EXPECT_FALSE(testing::IgnoredInStatus(status, SIGXFSZ));
+}
 
 TEST(ProcessModelRunner, RunsTheRealModelOnItsAnswersInTheModelFolder) {
   TestFolder dir;

@@ -19,8 +19,8 @@
 #include "chart/chart.h"
 #include "chart/metafile.h"
 #include "chart_raster.h"
-#include "platform/atomic_file.h"
 #include "platform/command_output.h"
+#include "platform/files.h"
 #include "platform/test_folder.h"
 #include "project/project_file.h"
 #include "run/main_run.h"
@@ -108,9 +108,9 @@ ModelRun RealRun() {
   fs::create_directories(dir / "TOLVAN3/result");
   const RunPaths paths = RunPathsIn(dir / "TOLVAN3");
   fs::create_symlink(TOLVAN3_BIN, paths.Program);
-  const auto bytes = ReadFileBytes(EXAMPLES_DIR "/chemical_plant.tvmd");
-  EXPECT_TRUE(bytes.has_value());
-  ProjectFileData project = ParseProject(bytes ? *bytes : "", {});
+  const FileRead file = ReadWholeFile(EXAMPLES_DIR "/chemical_plant.tvmd");
+  EXPECT_TRUE(file);
+  ProjectFileData project = ParseProject(file.Bytes, {});
   project.Sources.resize(1);
   project.Pollutants.resize(1);
   project.Pollutants[0].Rates.resize(1);
