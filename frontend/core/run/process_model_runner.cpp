@@ -14,6 +14,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "platform/files.h"
+
 extern char** environ;
 
 namespace fe {
@@ -21,8 +23,6 @@ namespace fe {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::string SystemReason(int err) { return std::strerror(err); }
 
 // A descriptor that becomes readable when the process ends, or -1 where the
 // kernel has none (the wait then polls).
