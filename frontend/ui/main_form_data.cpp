@@ -109,24 +109,7 @@ ProjectFileData MainForm::ReadProject() const {
   return d;
 }
 
-CheckInput MainForm::ReadCheckInput() const {
-  const ProjectFileData d = ReadProject();
-  CheckInput in;
-  in.SourceRows = static_cast<int>(d.Sources.size());
-  for (const PollutantColumn& p : d.Pollutants) {
-    in.PollutantNames.push_back(p.Name);
-    in.Standards.push_back(p.Standard);
-    for (size_t s = 0; s < p.Rates.size(); ++s) {
-      if (in.Rates.size() <= s) in.Rates.emplace_back();
-      in.Rates[s].push_back(p.Rates[s]);
-    }
-  }
-  for (const AutoDistanceRow& a : d.AutoRows) in.AutoRows.push_back({a.Height, a.Min, a.Max});
-  for (const DiscreteDistanceRow& x : d.DiscreteRows)
-    in.DiscreteRows.push_back({x.Height, x.Distance});
-  in.Env = d.Env;
-  return in;
-}
+CheckInput MainForm::ReadCheckInput() const { return CheckInputOf(ReadProject()); }
 
 // --- records -> form -------------------------------------------------------
 
@@ -161,7 +144,7 @@ void MainForm::WriteProject(const ProjectFileData& d) {
     StringGrid1->SetCell(1, n, s.Name);
     StringGrid1->SetCell(2, n, s.SourceType);
     Sources[n] = s;
-    StringGrid2->SetCell(0, n + 2, s.Name + "(" + ComboBox9->Text() + ")");
+    StringGrid2->SetCell(0, n + 2, RateRowCaption(s.Name, ComboBox9->Text()));
   }
   for (int c = 1; c <= PollutantCount; ++c) {
     const PollutantColumn& p = d.Pollutants[size_t(c - 1)];

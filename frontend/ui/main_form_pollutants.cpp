@@ -65,7 +65,7 @@ void MainForm::ComboBox2Exit() {
 void MainForm::CaptionRateRows() {
   const std::string unit = ComboBox9->Text();
   for (int k = 1; k <= SourceCount && k + 2 < StringGrid2->RowCount(); ++k)
-    StringGrid2->SetCell(0, k + 2, StringGrid1->Cell(1, k) + "(" + unit + ")");
+    StringGrid2->SetCell(0, k + 2, RateRowCaption(StringGrid1->Cell(1, k), unit));
 }
 
 // The rates stay as typed; only the unit their rows name changes.

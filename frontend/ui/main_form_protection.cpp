@@ -12,7 +12,6 @@
 #include "results/health_protection.h"
 #include "results/protection.h"
 #include "table/protection_tables.h"
-#include "text/number.h"
 
 namespace fe::ui {
 
@@ -131,24 +130,16 @@ void MainForm::suiButton18Click() {
 }
 
 std::optional<std::string> MainForm::HealthProtectionRun() {
-  const ProjectFileData project = ReadProject();
-  std::vector<HPDSource> sources;
-  for (const Source& source : project.Sources) sources.push_back(HPDSourceOf(source));
-  std::vector<HPDPollutant> pollutants;
-  for (const PollutantColumn& column : project.Pollutants) {
-    HPDPollutant p{column.Name, TextToNumber(column.Standard), {}};
-    for (const std::string& rate : column.Rates) p.Rates.push_back(TextToNumber(rate));
-    pollutants.push_back(std::move(p));
-  }
-  const int sourceCount = static_cast<int>(sources.size());
-  const int perSource = static_cast<int>(pollutants.size());
+  const HPDInputs in = HPDInputsOf(ReadProject());
+  const int sourceCount = static_cast<int>(in.Sources.size());
+  const int perSource = static_cast<int>(in.Pollutants.size());
   const int chosen = RzRadioGroup3->ItemIndex();
-  const std::vector<HPDRow> rows = HPDRows(sources, pollutants, project.Env.EmissionUnit,
-      TextToNumber(project.Env.MeanWindSpeed5y),
-      static_cast<HPDClass>(chosen < 0 ? kHPDClassAtStart : chosen), [&](int pair, int) {
-        SetRunProgress(RunProgress(
-            (pair - 1) / perSource + 1, (pair - 1) % perSource + 1, sourceCount, perSource));
-      });
+  const std::vector<HPDRow> rows =
+      HPDRows(in.Sources, in.Pollutants, in.EmissionUnit, in.MeanWindSpeed,
+          static_cast<HPDClass>(chosen < 0 ? kHPDClassAtStart : chosen), [&](int pair, int) {
+            SetRunProgress(RunProgress(
+                (pair - 1) / perSource + 1, (pair - 1) % perSource + 1, sourceCount, perSource));
+          });
 
   // Rows of an earlier calculation stay when this one finds none.
   if (!rows.empty()) StringGrid8->SetCells(HealthGrid(rows));

@@ -248,7 +248,7 @@ void MainForm::StringGrid1SetEditText(int col, int row, const std::string& text)
   if (row < 1 || row > kMaxSources) return;
   if (col == 1) {
     Sources[row].Name = text;
-    StringGrid2->SetCell(0, row + 2, text + "(" + ComboBox9->Text() + ")");
+    StringGrid2->SetCell(0, row + 2, RateRowCaption(text, ComboBox9->Text()));
   } else if (col == 2) {
     const std::string type = Trim(text);
     StringGrid1->SetCell(2, row, type);
@@ -280,7 +280,7 @@ void MainForm::suiButton1Click() {
 
   const int row = StringGrid2->RowCount();
   StringGrid2->SetRowCount(row + 1);
-  StringGrid2->SetCell(0, row, fresh.Name + "(" + ComboBox9->Text() + ")");
+  StringGrid2->SetCell(0, row, RateRowCaption(fresh.Name, ComboBox9->Text()));
 }
 
 // Deletes the current source: the later sources move up one place in the

@@ -37,6 +37,10 @@ std::string ProjectCaption(const std::string& projectName) {
   return std::string("Tolvan3Model ") + kVersion + "- " + projectName;
 }
 
+std::string RateRowCaption(const std::string& sourceName, const std::string& emissionUnit) {
+  return sourceName + "(" + emissionUnit + ")";
+}
+
 double RateInGramsPerSecond(const std::string& rateText, const std::string& emissionUnit) {
   double rate = TextToNumber(rateText);
   if (emissionUnit == "kg/h") return rate / 3.6;

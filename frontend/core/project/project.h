@@ -118,6 +118,10 @@ inline constexpr int32_t kFalse = 0;
 std::string ProjectCaption(const std::string& projectName);
 inline constexpr const char* kVersion = "2.3.110124";
 
+// The caption of a source's row of the rate table: its name and, in
+// parentheses, the emission unit ("污染源1(g/s)").
+std::string RateRowCaption(const std::string& sourceName, const std::string& emissionUnit);
+
 // The rate of a rate cell in g/s: kg/h divided by 3.6, t/a as a year of 365
 // days, any other unit as g/s; text that is no number reads as -999999.9.
 double RateInGramsPerSecond(const std::string& rateText, const std::string& emissionUnit);

@@ -141,6 +141,24 @@ std::optional<CheckFailure> CheckSource(const Source& s, int i) {
 
 }  // namespace
 
+CheckInput CheckInputOf(const ProjectFileData& d) {
+  CheckInput in;
+  in.SourceRows = static_cast<int>(d.Sources.size());
+  for (const PollutantColumn& p : d.Pollutants) {
+    in.PollutantNames.push_back(p.Name);
+    in.Standards.push_back(p.Standard);
+    for (size_t s = 0; s < p.Rates.size(); ++s) {
+      if (in.Rates.size() <= s) in.Rates.emplace_back();
+      in.Rates[s].push_back(p.Rates[s]);
+    }
+  }
+  for (const AutoDistanceRow& a : d.AutoRows) in.AutoRows.push_back({a.Height, a.Min, a.Max});
+  for (const DiscreteDistanceRow& x : d.DiscreteRows)
+    in.DiscreteRows.push_back({x.Height, x.Distance});
+  in.Env = d.Env;
+  return in;
+}
+
 WindClassLimit WindLimitOfClass(int stability) {
   switch (stability) {
     case 1: return {5, "B稳定度下，风速应小于等于5m/s！"};

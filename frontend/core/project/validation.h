@@ -8,6 +8,7 @@
 
 #include "project/environment.h"
 #include "project/project.h"
+#include "project/project_file.h"
 #include "text/latin.h"  // Trim, for the names the check trims
 
 namespace fe {
@@ -23,6 +24,9 @@ struct CheckInput {
   std::vector<std::array<std::string, 2>> DiscreteRows;  // relative height, distance
   Environment Env;
 };
+
+// The project as the form reads it (ReadProject), as the check takes it.
+CheckInput CheckInputOf(const ProjectFileData& project);
 
 // The field of the project a failed check names. A field of a source, a
 // pollutant or a distance row comes with its number in CheckFailure.

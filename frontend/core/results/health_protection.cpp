@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "text/fixed_decimals.h"
+#include "text/number.h"
 #include "text/number_form.h"
 
 namespace fe {
@@ -162,6 +163,19 @@ std::vector<HPDRow> HPDRows(const std::vector<HPDSource>& sources,
     }
   }
   return rows;
+}
+
+HPDInputs HPDInputsOf(const ProjectFileData& project) {
+  HPDInputs in;
+  for (const Source& source : project.Sources) in.Sources.push_back(HPDSourceOf(source));
+  for (const PollutantColumn& column : project.Pollutants) {
+    HPDPollutant p{column.Name, TextToNumber(column.Standard), {}};
+    for (const std::string& rate : column.Rates) p.Rates.push_back(TextToNumber(rate));
+    in.Pollutants.push_back(std::move(p));
+  }
+  in.EmissionUnit = project.Env.EmissionUnit;
+  in.MeanWindSpeed = TextToNumber(project.Env.MeanWindSpeed5y);
+  return in;
 }
 
 }  // namespace fe

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "project/project.h"
+#include "project/project_file.h"
 
 namespace fe {
 
@@ -80,6 +81,17 @@ struct HPDPollutant {
   double Standard = 0;
   std::vector<double> Rates;
 };
+
+// The calculation's inputs as the project holds them: every source, every
+// pollutant column with its standard and rates read as numbers, the emission
+// unit and the five-year mean wind speed (m/s).
+struct HPDInputs {
+  std::vector<HPDSource> Sources;
+  std::vector<HPDPollutant> Pollutants;
+  std::string EmissionUnit;
+  double MeanWindSpeed = 0;
+};
+HPDInputs HPDInputsOf(const ProjectFileData& project);
 
 // One row of the health protection grid, columns 0 to 9: n, source name,
 // source type, pollutant, A, B, C, D, L, step.
