@@ -387,7 +387,9 @@ TEST_F(ProjectFile, LoadingFailures) {
 
 // A name that is not a regular file, or a file larger than any project, is
 // not read: a pipe would keep the form waiting for a writer for good, a
-// device would be read until memory runs out. A message says so and the
+// device such as /dev/zero would be read until memory runs out (the test
+// takes /dev/null, which ends at once, so that a fault cannot exhaust the
+// machine). A message says so and the
 // project on the form, its name and its flags stay as they were. Should the
 // open wait after all, a writer that comes and goes after a few seconds
 // lets it end, so that the test fails rather than hangs.
@@ -404,7 +406,7 @@ TEST_F(ProjectFile, APipeADeviceOrAnOversizedFileIsNotOpenedAsAProject) {
     std::string path, message;
   } cases[] = {
       {pipe, pipe + " 不是普通文件，无法打开!"},
-      {"/dev/zero", "/dev/zero 不是普通文件，无法打开!"},
+      {"/dev/null", "/dev/null 不是普通文件，无法打开!"},
       {large, large + " 大于 16 MB，不是工程文件，无法打开!"},
   };
   std::atomic<bool> done{false};

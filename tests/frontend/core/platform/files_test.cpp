@@ -211,7 +211,9 @@ TEST_F(AtomicFile, ReadsOnlyARegularFileWithinTheBound) {
       {Path("f"), 4, ReadStatus::Ok, std::string("ab\0c", 4), ""},
       {Path("f"), 3, ReadStatus::TooLarge, "", ""},
       {Path("pipe"), kNoSizeBound, ReadStatus::NotRegularFile, "", ""},
-      {"/dev/zero", kNoSizeBound, ReadStatus::NotRegularFile, "", ""},
+      // With a bound, so that a fault cannot read the device for good.
+      {"/dev/zero", 1 << 20, ReadStatus::NotRegularFile, "", ""},
+      {"/dev/null", kNoSizeBound, ReadStatus::NotRegularFile, "", ""},
       {folder_.path(), kNoSizeBound, ReadStatus::Folder, "", ""},
       {Path("none"), kNoSizeBound, ReadStatus::CannotOpen, "", "没有那个文件或目录"},
       {Path("f/below"), kNoSizeBound, ReadStatus::CannotOpen, "", "不是目录"},
