@@ -12,11 +12,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <unistd.h>
 
 #include "headless_form.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "project/project_file.h"
 #include "run/process_model_runner.h"
@@ -44,16 +44,11 @@ class TimedRunner : public fe::ModelRunner {
   fe::ProcessModelRunner real_;
 };
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // 50 sources taken in turn from the example's eight (two of each type), 20
 // pollutants with their own standards and rates.
 std::string BigProject() {
   const fe::ProjectFileData example =
-      fe::ParseProject(ReadAll(EXAMPLES_DIR "/chemical_plant.tvmd"), {});
+      fe::ParseProject(fe::ReadWholeFile(EXAMPLES_DIR "/chemical_plant.tvmd").Bytes, {});
   fe::ProjectFileData p = example;
   p.Sources.clear();
   for (int n = 0; n < fe::kMaxSources; ++n) {

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/files.h"
+
 extern char** environ;
 
 namespace fe {
@@ -27,10 +29,7 @@ std::string FindInPath(const std::string& program) {
     // it is passed over, so that no file there can decide what runs.
     if (dir.empty() || dir.front() != '/') continue;
     std::string candidate = dir + "/" + program;
-    struct stat st {};
-    if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-        ::access(candidate.c_str(), X_OK) == 0)
-      return candidate;
+    if (IsRegularFile(candidate) && ::access(candidate.c_str(), X_OK) == 0) return candidate;
   }
   return "";
 }

@@ -59,8 +59,7 @@ ModelRunOutcome ProcessModelRunner::Run(const ModelRunRequest& request) {
     out.Reason = "cannot open " + request.InputFile + ": " + SystemReason(errno);
     return out;
   }
-  struct stat st {};
-  if (::stat(request.Program.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+  if (FileExists(request.Program) && !IsRegularFile(request.Program)) {
     ::close(in);
     out.Reason = request.Program + " is not a file";
     return out;
