@@ -10,6 +10,10 @@ set -euo pipefail
 # is how the menu 帮助 opens it, and xdotool finds the viewer's window.
 pkgs=(cmake g++ make libgtest-dev qt6-base-dev qt6-translations-l10n fonts-wqy-microhei xvfb xauth python3-xlrd
       python3 libwmf-bin gsfonts inkscape xclip locales libc-l10n fp-utils-3.2.2 libchm-bin xchm xdg-utils xdotool)
+# openbox, a small window manager, frames the windows of the test that
+# maximises, restores and drags the main form as a desktop would; x11-utils'
+# xprop reads what the window manager says of itself and of the frames.
+pkgs+=(openbox x11-utils)
 SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
 missing=()
 for p in "${pkgs[@]}"; do

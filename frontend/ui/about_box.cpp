@@ -1,8 +1,10 @@
 #include "about_box.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 
 #include "project/project.h"
 
@@ -67,6 +69,21 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   OKButton->setGeometry(143, 166, 75, 26);
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &AboutBox::OKButtonClick);
+}
+
+void AboutBox::setVisible(bool visible) {
+  if (visible && !isVisible()) {
+    QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+      // The frame the window system adds is known once the box has been
+      // shown; before that the box itself is centred.
+      const QSize outer = frameGeometry().size();
+      const QRect desktop = screen->availableGeometry();
+      const QSize room = desktop.size() - outer;
+      move(desktop.topLeft() + QPoint(room.width() / 2, room.height() / 2));
+    }
+  }
+  QDialog::setVisible(visible);
 }
 
 void AboutBox::showEvent(QShowEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
-// The About box: created at start, hidden, shown without being modal.
+// The About box: created at start, hidden, shown without being modal,
+// centred on the screen (not over the main form) each time it appears.
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,9 @@ class AboutBox : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ public:
+  void setVisible(bool visible) override;
 };
 
 }  // namespace fe::ui

@@ -45,6 +45,7 @@ MainForm::MainForm(const FormServices& services, QStringList args, QWidget* pare
   BuildReportPage(RzPageControl1->AddPage("TabSheet8", "输出文件"));
   BuildProtectionPage(RzPageControl1->AddPage("TabSheet9", "大气环境防护距离"));
   BuildHealthPage(RzPageControl1->AddPage("TabSheet10", "卫生防护距离"));
+  NoteRightColumns();
   BuildStatusBar(ResultPage);
 
   BuildFileMenu();
@@ -89,6 +90,12 @@ void MainForm::showEvent(QShowEvent* event) {
 void MainForm::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   FormResize();
+  KeepNormalSizeLater();
+}
+
+void MainForm::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) KeepNormalSizeLater();
 }
 
 }  // namespace fe::ui

@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/chart.h"
@@ -292,6 +293,7 @@ class MainForm : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -442,6 +444,19 @@ class MainForm : public QMainWindow {
   // --- shell: showing and sizing the form, the menu "帮助" (main_form_shell.cpp)
   void BuildHelpMenu();
   void ConnectShell();
+  // The form's size in its normal state, which the user cannot drag to
+  // another; maximised, it takes what the window system gives it.
+  static constexpr QSize kFormSize{800, 540};
+  // The result page control spans its page: the form's width less this.
+  static constexpr int kResultPagesMargin = 16;
+  // Puts a size the window system gave the form in its normal state back to
+  // kFormSize, once the events that came with it are handled.
+  void KeepNormalSizeLater();
+  // The controls right of the boxes FormResize sizes on the result pages,
+  // with their place at the form's normal size: they keep their distance
+  // from the pages' right edge.
+  void NoteRightColumns();
+  std::vector<std::pair<QWidget*, int>> rightColumns_;
   // Where the association is kept: the services' one, else the desktop's
   // folders of the current user.
   std::unique_ptr<ClassRegistry> MakeAssociation() const;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 
 #include "about_box.h"
 #include "main_form.h"
@@ -34,10 +35,10 @@ void MainForm::FormShow() {
 
   for (QGroupBox* box : {RzGroupBox3, RzGroupBox4, RzGroupBox5, RzGroupBox6}) box->move(384, 80);
 
-  // A fixed size the user cannot drag; this runs FormResize.
-  setFixedSize(800, 540);
+  // This runs FormResize.
+  resize(kFormSize);
   if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - QPoint(400, 270));
+    move(screen->availableGeometry().center() - QPoint(kFormSize.width(), kFormSize.height()) / 2);
 
   LayOutChart();
   StartChart();
@@ -50,12 +51,39 @@ void MainForm::FormShow() {
   ShowHealthHeader();
 }
 
+// The result page control lies along the bottom of its page and spans it;
+// each line below uses the sizes set by the lines before it.
 void MainForm::FormResize() {
-  RzPageControl1->resize(RzPageControl1->width(), height() - 130);
+  RzPageControl1->resize(width() - kResultPagesMargin, height() - 130);
   ResizeResultPages();
   ResizeProtectionPages();
   ResizeChartPage();
   AlignResultPages();
+  const int wider = RzPageControl1->width() - (kFormSize.width() - kResultPagesMargin);
+  for (const auto& [control, x] : rightColumns_) control->move(x + wider, control->y());
+}
+
+void MainForm::NoteRightColumns() {
+  for (QWidget* box :
+      std::initializer_list<QWidget*>{RzGroupBox11, ScrollBox1, RzGroupBox15, RzGroupBox17})
+    for (QObject* child : box->parentWidget()->children()) {
+      auto* control = qobject_cast<QWidget*>(child);
+      if (control && control != box && control->x() > box->geometry().right())
+        rightColumns_.push_back({control, control->x()});
+    }
+}
+
+// A border the user cannot drag, with the usual buttons: the window
+// systems of this platform allow maximising only a window they may resize,
+// so the form is resizable to them, and in its normal state any other size
+// goes back to kFormSize. Maximised (or restored from it), the pages follow
+// the form through FormResize.
+void MainForm::KeepNormalSizeLater() {
+  if (!shown_) return;
+  QTimer::singleShot(0, this, [this] {
+    const Qt::WindowStates other = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+    if (!(windowState() & other) && size() != kFormSize) resize(kFormSize);
+  });
 }
 
 // A missing manual is said, with where it was looked for: the desktop

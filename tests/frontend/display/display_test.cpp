@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -70,6 +71,42 @@ TEST(RealDisplay, TheMainFormAppearsAndEveryPageIsPhotographed) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.About(), 10000));
   QTest::qWait(100);
   EXPECT_TRUE(form.About()->screen()->grabWindow(form.About()->winId()).save(out + "/about.png"));
+  SetExecutableDirForTesting("");
+  std::filesystem::remove_all(dir);
+}
+
+// The About box comes up in the middle of the screen, not over the main
+// form, wherever the form stands, each time it is shown.
+TEST(RealDisplay, TheAboutBoxOpensCentredOnTheScreen) {
+  ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "this test needs an X display";
+  std::string dir = TempDir("about");
+  SetExecutableDirForTesting(dir);
+  ScriptedDialogs dialogs;
+  NoShell shell;
+  RecordingClipboard clipboard;
+  SystemClock clock;
+  ui::Program program({}, {dialogs, shell, clipboard, clock, nullptr, nullptr});
+  ui::MainForm& form = program.Form1();
+  ASSERT_TRUE(ShowOnScreen(form)) << "the window did not appear";
+  const QRect desktop = form.screen()->availableGeometry();
+  ui::AboutBox* about = form.About();
+  for (const QPoint corner : {desktop.topLeft(), desktop.topLeft() + QPoint(400, 300)}) {
+    form.move(corner);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry().topLeft() == corner; }, 5000));
+    ASSERT_GT((form.frameGeometry().center() - desktop.center()).manhattanLength(), 100);
+    form.N6->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(about, 10000));
+    QTest::qWait(100);
+    const QRect box = about->frameGeometry();
+    // The box's middle, in half pixels, on the screen's middle.
+    EXPECT_LE(std::abs(2 * box.left() + box.width() - (2 * desktop.left() + desktop.width())), 1)
+        << box.left() << "," << box.top();
+    EXPECT_LE(std::abs(2 * box.top() + box.height() - (2 * desktop.top() + desktop.height())), 1)
+        << box.left() << "," << box.top();
+    if (corner != desktop.topLeft()) Shoot(*about, "about-centred");
+    about->OKButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !about->isVisible(); }, 5000));
+  }
   SetExecutableDirForTesting("");
   std::filesystem::remove_all(dir);
 }

@@ -201,7 +201,11 @@ TEST_F(MainFormLayout, FormShowPlacesTheBoxesSizesTheFormAndFillsTheHealthHeader
   EXPECT_TRUE(form.RzGroupBox3->isVisible());
   EXPECT_FALSE(form.RzGroupBox4->isVisibleTo(&form));
   EXPECT_EQ(form.size(), QSize(800, 540));
-  EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "the user cannot drag the size";
+  // The user cannot drag the size: another size in the normal state goes
+  // back, and the pages with it (checked below).
+  form.resize(900, 620);
+  QApplication::processEvents();
+  EXPECT_EQ(form.size(), QSize(800, 540)) << "the user cannot drag the size";
 
   // FormResize, line by line from the form's height.
   EXPECT_EQ(form.RzPageControl1->height(), 410);
