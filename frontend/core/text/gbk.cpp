@@ -1,5 +1,6 @@
 #include "text/gbk.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
@@ -17,13 +18,29 @@ iconv_t OpenConverter(bool toGbk) {
   throw std::runtime_error("iconv: no converter for the GBK code page");
 }
 
-// Length of the UTF-8 sequence that starts with byte c (1 for a stray byte).
-size_t Utf8Length(unsigned char c) {
-  if (c >= 0xF0 && c < 0xF8) return 4;
-  if (c >= 0xE0) return c < 0xF0 ? 3 : 1;
-  if (c >= 0xC2) return 2;
-  return 1;
+// The length of the well-formed UTF-8 character at the start of `s` (RFC
+// 3629: no overlong forms, no surrogates, nothing above U+10FFFF), or 0 when
+// it does not start with one.
+size_t WellFormedUtf8Length(const unsigned char* s, size_t left) {
+  const unsigned char c = s[0];
+  size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF) length = 2;
+  else if (c >= 0xE0 && c <= 0xEF)
+    length = 3, low = c == 0xE0 ? 0xA0 : 0x80, high = c == 0xED ? 0x9F : 0xBF;
+  else if (c >= 0xF0 && c <= 0xF4)
+    length = 4, low = c == 0xF0 ? 0x90 : 0x80, high = c == 0xF4 ? 0x8F : 0xBF;
+  else return 0;
+  if (left < length || s[1] < low || s[1] > high) return 0;
+  for (size_t i = 2; i < length; ++i)
+    if (s[i] < 0x80 || s[i] > 0xBF) return 0;
+  return length;
 }
+
+// A GBK lead byte and a byte that can follow it as the second of a pair.
+bool IsGbkLead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+bool IsGbkTrail(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
 
 std::string Convert(std::string_view in, bool toGbk) {
   iconv_t cd = OpenConverter(toGbk);
@@ -39,15 +56,17 @@ std::string Convert(std::string_view in, bool toGbk) {
     out.append(buf, dst - buf);
     if (r != static_cast<size_t>(-1)) break;
     if (errno == E2BIG) continue;
-    // EILSEQ or EINVAL: replace the offending character and go on.
+    // EILSEQ or EINVAL: replace the offending character and go on. A
+    // character the other side cannot hold is replaced whole; a byte that
+    // starts no character is replaced alone, so that the bytes after it
+    // (a blank, a line end) are still converted.
+    const auto* at = reinterpret_cast<const unsigned char*>(src);
     size_t skip = 1;
     if (toGbk) {
-      skip = Utf8Length(static_cast<unsigned char>(*src));
-      if (skip > left) skip = left;
+      skip = std::max<size_t>(WellFormedUtf8Length(at, left), 1);
       out += '?';
     } else {
-      unsigned char c = static_cast<unsigned char>(*src);
-      if (c >= 0x81 && c <= 0xFE && left >= 2) skip = 2;
+      if (IsGbkLead(at[0]) && left >= 2 && IsGbkTrail(at[1])) skip = 2;
       out += "\xEF\xBF\xBD";
     }
     src += skip;

@@ -33,5 +33,37 @@ TEST(Gbk, ReplacesWhatCannotBeConverted) {
       "b");
 }
 
+// A byte that starts no character is replaced alone: what follows it, a
+// blank, a letter or a line end, is kept. The sequences by RFC 3629 and the
+// GBK byte ranges (lead 81-FE, second byte 40-7E or 80-FE).
+TEST(Gbk, ABadByteTakesNothingAfterItAlong) {
+  const struct {
+    const char* utf8;
+    const char* gbk;
+  } toGbk[] = {
+      {"a\xE4 b", "a? b"},                       // a lead of three bytes without its two
+      {"\xE4\xB8 x", "?? x"},                    // ... with one of them
+      {"x\xC3\r\n", "x?\r\n"},                   // a lead of two at a line end
+      {"\xE4\xB8", "??"},                        // cut off at the end
+      {"\xED\xA0\x80.", "???."},                 // a surrogate
+      {"\xE0\x80\x80.", "???."},                 // an overlong form
+      {"\xF4\x90\x80\x80.", "????."},            // above U+10FFFF
+      {"\xF0\x9F\x98\x80 \xEA\xB0\x80", "? ?"},  // whole characters GBK lacks stay one "?"
+      {"\x80\xBF", "??"},                        // stray second bytes
+  };
+  for (const auto& c : toGbk) EXPECT_EQ(Utf8ToGbk(c.utf8), c.gbk) << c.utf8;
+
+  const std::string bad = "\xEF\xBF\xBD";
+  const struct {
+    std::string gbk, utf8;
+  } toUtf8[] = {
+      {"\x81 b", bad + " b"},        // a lead before a blank
+      {"\xB0\n", bad + "\n"},        // ... before a line end
+      {"\xB0", bad},                 // ... at the end
+      {"\xCE\xDB\xC8", "污" + bad},  // a whole character, then a lead alone
+  };
+  for (const auto& c : toUtf8) EXPECT_EQ(GbkToUtf8(c.gbk), c.utf8) << c.gbk;
+}
+
 }  // namespace
 }  // namespace fe
