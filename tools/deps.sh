@@ -7,8 +7,9 @@ set -euo pipefail
 # library's messages in Chinese.
 # fp-utils-3.2.2 holds chmcmd, which compiles the user manual; libchm-bin's
 # extract_chmLib reads it back in the tests; xchm views it, xdg-utils' xdg-open
-# is how the menu 帮助 opens it, and xdotool finds the viewer's window.
-pkgs=(cmake g++ make libgtest-dev qt6-base-dev qt6-translations-l10n fonts-wqy-microhei xvfb xauth python3-xlrd
+# is how the menu 帮助 opens it, and xdotool finds the viewer's window. clang
+# with its runtime libraries (libFuzzer, the sanitizers) builds the fuzz targets.
+pkgs=(cmake g++ clang libclang-rt-14-dev make libgtest-dev qt6-base-dev qt6-translations-l10n fonts-wqy-microhei xvfb xauth python3-xlrd
       python3 libwmf-bin gsfonts inkscape xclip locales libc-l10n fp-utils-3.2.2 libchm-bin xchm xdg-utils xdotool)
 # openbox, a small window manager, frames the windows of the test that
 # maximises, restores and drags the main form as a desktop would; x11-utils'

@@ -3,7 +3,8 @@
 # normal build and once on a build of the model and the front end's
 # window-free core with the address and undefined-behaviour sanitizers (a
 # sanitizer report fails the run) that also stops at any infinity or NaN
-# edited for output.
+# edited for output. Then every fuzz target runs for 20 seconds, side by
+# side, built with clang's libFuzzer under the same sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
@@ -16,3 +17,6 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Release -DTOLVAN_SANITIZE=ON -DTOLVA
 cmake --build build-asan -j "$jobs"
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 (cd build-asan && ctest --output-on-failure -j "$jobs" --timeout 600)
+cmake -S tests/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-fuzz -j "$jobs"
+bash tests/fuzz/run.sh build-fuzz 20
