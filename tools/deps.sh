@@ -15,10 +15,17 @@ pkgs=(cmake g++ clang libclang-rt-14-dev make libgtest-dev qt6-base-dev qt6-tran
 # maximises, restores and drags the main form as a desktop would; x11-utils'
 # xprop reads what the window manager says of itself and of the frames.
 pkgs+=(openbox x11-utils)
+# clang-format checks the layout of the C++ files (tools/test.sh).
+pkgs+=(clang-format)
 SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
+# One query for all of them: the packages dpkg knows as installed.
+declare -A installed=()
+while read -r name status; do
+  [ "$status" = installed ] && installed[$name]=1
+done < <(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${pkgs[@]}" 2>/dev/null || true)
 missing=()
 for p in "${pkgs[@]}"; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get update -qq
