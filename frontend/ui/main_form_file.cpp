@@ -47,8 +47,12 @@ void MainForm::ConnectFile() {
 }
 
 // A chosen path gives the project folder and the name within it; the name is
-// kept whole, so that a later 保存 writes the file that was chosen.
-void MainForm::TakeOverPath(const std::string& path) {
+// kept whole, so that a later 保存 writes the file that was chosen. A
+// relative path (from the command line) is taken from the current folder of
+// this moment: a model run changes the current folder, and the project must
+// still be saved where it was opened.
+void MainForm::TakeOverPath(const std::string& chosen) {
+  const std::string path = AbsolutePath(chosen);
   const size_t slash = path.rfind('/');
   ProjectDir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   ProjectFile = slash == std::string::npos ? path : path.substr(slash + 1);

@@ -38,6 +38,11 @@ bool FileExists(const std::string& path);
 bool IsRegularFile(const std::string& path);
 // A folder the name leads to.
 bool IsFolder(const std::string& path);
+// The path from the root of the file system: a relative path is joined to
+// the current folder as it is now, so that it names the same file after the
+// current folder changes (every model run changes it). Unchanged when it is
+// already absolute or the current folder cannot be told.
+std::string AbsolutePath(const std::string& path);
 // Ok when the name can be looked up, whether or not anything of that name is
 // there; else the reason (a name too long, a folder on the way that may not
 // be searched, too many links).

@@ -385,6 +385,28 @@ TEST_F(ProjectFile, LoadingFailures) {
   EXPECT_EQ(f.ProjectUntitled, kFalse);
 }
 
+// A project named by a relative path (as on the command line) is saved where
+// it was opened, also after the current folder has changed, as every model
+// run changes it.
+TEST_F(ProjectFile, ARelativePathStillNamesTheOpenedFileAfterTheFolderChanges) {
+  MainForm& f = Start();
+  fsys::create_directories(Dir() + "elsewhere/save");
+  WriteBytes(Dir() + "rel.tvmd", "[general]\r\nProjectName=relative\r\n");
+  char cwd[4096];
+  ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+  ASSERT_EQ(::chdir(ExeDir().c_str()), 0);
+  f.LoadProject("save/rel.tvmd");
+  EXPECT_EQ(f.RzEdit1->Text(), "relative");
+  EXPECT_EQ(f.ProjectDir, Dir());
+  ASSERT_EQ(::chdir((Dir() + "elsewhere").c_str()), 0);  // a run's model folder
+  f.RzEdit1->SetText("saved again");
+  f.N3Click();
+  ASSERT_EQ(::chdir(cwd), 0);
+  EXPECT_TRUE(dialogs.MessageTexts().empty()) << dialogs.MessageTexts()[0];
+  EXPECT_NE(ReadBytes(Dir() + "rel.tvmd").find("ProjectName=saved again\r\n"), std::string::npos);
+  EXPECT_FALSE(fsys::exists(Dir() + "elsewhere/save/rel.tvmd"));
+}
+
 // A name that is not a regular file, or a file larger than any project, is
 // not read: a pipe would keep the form waiting for a writer for good, a
 // device such as /dev/zero would be read until memory runs out (the test
