@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "../e2e/model_run.h"
-#include "run/model_runner.h"
-#include "run/process_model_runner.h"
 
 namespace fe::testing {
 
@@ -62,22 +60,5 @@ inline std::string ExpectDialogueEndsWhereItShould(const std::string& answers) {
   EXPECT_EQ(echo.size() + unread, lines.size()) << answers << "\n---\n" << run.file("TOLVAN.DAT");
   return run.file("TOLVAN.OUT");
 }
-
-// The real model runner; after every run, the answers file it was given is
-// checked as above.
-class DialogueCheckingRunner : public ModelRunner {
- public:
-  ModelRunOutcome Run(const ModelRunRequest& request) override {
-    const std::string answers = e2e::read_file(request.InputFile);
-    ModelRunOutcome outcome = real_.Run(request);
-    ExpectDialogueEndsWhereItShould(answers);
-    ++Runs;
-    return outcome;
-  }
-  int Runs = 0;
-
- private:
-  ProcessModelRunner real_;
-};
 
 }  // namespace fe::testing

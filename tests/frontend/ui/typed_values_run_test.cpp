@@ -24,33 +24,21 @@ using ui::MainForm;
 
 class TypedValuesRun : public FormTest {
  protected:
+  // The real model, and after every run the answers file it was given
+  // checked as dialogue_check.h says.
   void SetUp() override {
     FormTest::SetUp();
-    ASSERT_NE(::getcwd(cwd_, sizeof cwd_), nullptr);
-    fs::create_directories(ExeDir() + "TOLVAN3/result");
-    fs::create_symlink(TOLVAN3_BIN, ExeDir() + "TOLVAN3/TOLVAN3");
-  }
-  void TearDown() override {
-    form_.reset();
-    ASSERT_EQ(::chdir(cwd_), 0);
-    FormTest::TearDown();
+    UseRealModel();
+    real.After = [](const ModelRunRequest& request) {
+      ExpectDialogueEndsWhereItShould(e2e::read_file(request.InputFile));
+    };
   }
   // A new project on a fresh form, run by the real model.
   MainForm& Fresh() {
-    form_.reset();
+    CloseForm();
     dialogs.Clear();
-    form_ = std::make_unique<MainForm>(
-        ui::FormServices{dialogs, shell, clipboard, clock, &checking, nullptr});
-    form_->show();
-    QApplication::processEvents();
-    return *form_;
+    return OpenForm();
   }
-
-  DialogueCheckingRunner checking;
-
- private:
-  char cwd_[4096];
-  std::unique_ptr<MainForm> form_;
 };
 
 struct Shown {
@@ -117,7 +105,7 @@ TEST_F(TypedValuesRun, EachValueIsRefusedWithItsMessageOrRunsAsTypedPlainly) {
     MainForm& f = Fresh();
     if (c.before) c.before(f);
     c.set(f, text);
-    const int before = checking.Runs;
+    const int before = real.Runs();
     f.suiButton9Click();
     f.suiButton18Click();
     Shown s;
@@ -125,7 +113,7 @@ TEST_F(TypedValuesRun, EachValueIsRefusedWithItsMessageOrRunsAsTypedPlainly) {
     s.statistics = f.StringGrid6->Cells();
     s.health = f.StringGrid8->Cells();
     s.messages = dialogs.MessageTexts();
-    s.runs = checking.Runs - before;
+    s.runs = real.Runs() - before;
     return s;
   };
   for (const Case& c : Cases()) {
@@ -184,15 +172,15 @@ TEST_F(TypedValuesRun, NamesThatWouldBreakARunAreRefusedAndTheLongestThatFitsRun
     SCOPED_TRACE(c.what);
     MainForm& f = Fresh();
     c.set(f, c.name);
-    const int before = checking.Runs;
+    const int before = real.Runs();
     f.suiButton9Click();
     if (!c.message.empty()) {
       EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{c.message});
-      EXPECT_EQ(checking.Runs, before);
+      EXPECT_EQ(real.Runs(), before);
       continue;
     }
     EXPECT_TRUE(dialogs.MessageTexts().empty());
-    EXPECT_EQ(checking.Runs, before + 1);
+    EXPECT_EQ(real.Runs(), before + 1);
     const std::string kept = ExeDir() + "TOLVAN3/result/" + c.name + "_SO2.out";
     EXPECT_EQ(c.name.size() + 8, 255u);
     EXPECT_TRUE(fs::is_regular_file(kept));
