@@ -9,7 +9,9 @@ that has nothing to do with the compiler, and checks it.
         every page is in the code page it declares.
     manual_test.py quotes MANUAL_PATH PROGRAM_DIR FRONTEND_SOURCE_DIR
         every caption (class "ui") and message (class "msg") the manual
-        quotes is a text the program holds: a string literal of its sources.
+        quotes is a text the program holds: a string literal of its sources;
+        and every message of the program (a literal in Chinese that ends in
+        an exclamation or question mark) is quoted as a message.
     manual_test.py example MANUAL_PATH PROGRAM_DIR EXAMPLE_RUN PROJECT
         the figures of the example pages (elements with data-figure) are the
         ones the program's main run of the example project shows.
@@ -236,11 +238,17 @@ def normal(text):
     return re.sub(r"\s+", " ", text.replace("\xa0", " ")).strip()
 
 
+def is_message(text):
+    """A message of the program, or the last piece of one: Chinese text that ends
+    in an exclamation or question mark."""
+    return re.search(r"[\u4e00-\u9fff]", text) and re.search(r"[！!？?]$", text)
+
+
 def check_quotes(manual_path, program_dir, source_dir):
     chm = manual_file(manual_path, program_dir)
     held = {normal(t) for t in program_texts(source_dir)}
     held.discard("")
-    count = 0
+    count, messages = 0, set()
     with tempfile.TemporaryDirectory() as tmp:
         _, mine = read_back(chm, tmp)
         for name in sorted(k for k in mine if k.endswith(".html")):
@@ -250,8 +258,14 @@ def check_quotes(manual_path, program_dir, source_dir):
                 count += 1
                 if normal(text) not in held:
                     fail("%s quotes %s 「%s」, which the program does not hold" % (name, kind, text))
+                if kind == "msg":
+                    messages.add(normal(text))
     if count == 0:
         fail("the manual quotes no caption or message")
+    # And the other way round: every message the program can show is quoted.
+    for text in sorted(t for t in held if is_message(t) and t not in messages):
+        fail("the manual does not quote the program's message 「%s」 (docs/manual/messages.html lists "
+             "every message)" % text)
     print("%d quotes checked against %d texts of the program" % (count, len(held)))
 
 
