@@ -2,6 +2,7 @@
 // reads it into a .tvmd file, reading one back through the same mapping, and
 // the commands of the menu "文件" with their questions.
 #include <QCloseEvent>
+#include <stdexcept>
 
 #include <QMenuBar>
 
@@ -169,7 +170,9 @@ void MainForm::LoadProject(const std::string& fileName) {
   HideCellBoxes();
   try {
     // A file that cannot be opened (a folder, no right to read it) loads as
-    // one without keys: every default.
+    // one without keys: every default. One whose reading fails part way is
+    // a failure while reading: nothing of it reaches the form.
+    if (file.Status == ReadStatus::Failed) throw std::runtime_error(file.Reason);
     const std::string& bytes = file.Bytes;
     std::vector<std::string> standards;
     for (const PollutantColumn& p : ReadProject().Pollutants) standards.push_back(p.Standard);

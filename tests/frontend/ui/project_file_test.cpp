@@ -385,6 +385,22 @@ TEST_F(ProjectFile, LoadingFailures) {
   EXPECT_EQ(f.ProjectUntitled, kFalse);
 }
 
+// A file whose reading fails part way (the memory file of a process is a
+// regular file that gives an input/output error) is a failure while
+// reading: the error box, and the project on the form is not replaced by
+// the defaults.
+TEST_F(ProjectFile, AReadErrorShowsTheBoxAndLeavesTheProjectOnTheForm) {
+  MainForm& f = Start();
+  f.RzEdit1->SetText("keep");
+  f.StringGrid2->SetCell(1, 3, "7");
+  f.LoadProject("/proc/self/mem");
+  ASSERT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"读取工程文件出错"});
+  EXPECT_EQ(dialogs.History.back().Caption, "错误");
+  EXPECT_EQ(f.RzEdit1->Text(), "keep");
+  EXPECT_EQ(f.StringGrid2->Cell(1, 3), "7");
+  EXPECT_EQ(f.ProjectModified, kFalse);
+}
+
 // A project named by a relative path (as on the command line) is saved where
 // it was opened, also after the current folder has changed, as every model
 // run changes it.

@@ -217,6 +217,8 @@ TEST_F(AtomicFile, ReadsOnlyARegularFileWithinTheBound) {
       {folder_.path(), kNoSizeBound, ReadStatus::Folder, "", ""},
       {Path("none"), kNoSizeBound, ReadStatus::CannotOpen, "", "没有那个文件或目录"},
       {Path("f/below"), kNoSizeBound, ReadStatus::CannotOpen, "", "不是目录"},
+      // A regular file by its kind that cannot be read.
+      {"/proc/self/mem", kNoSizeBound, ReadStatus::Failed, "", "输入/输出错误"},
   };
   for (const auto& c : cases) {
     const FileRead r = ReadWholeFile(c.path, c.bound);
