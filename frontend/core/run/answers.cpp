@@ -298,13 +298,12 @@ Answers BuildAnswers(const Source& src, const std::string& pollutantName,
   return Answers{std::move(w.lines), std::move(w.error)};
 }
 
-bool WriteAnswersFile(const std::string& path, const std::vector<std::string>& lines) {
-  // An earlier file is removed rather than cut to nothing: a file truncated
-  // and written again is forced to disk when it is closed (ext4 does so to
-  // keep its contents safe), which costs a disk write before every model run.
+FileResult WriteAnswersFile(const std::string& path, const std::vector<std::string>& lines) {
+  // Complete or not at all: a full disk must not leave the model an empty or
+  // cut file to read its answers from.
   std::string bytes;
   for (const std::string& line : lines) bytes += Utf8ToGbk(line) + "\r\n";
-  return WriteNewFile(path, bytes).Ok;
+  return WriteFileAtomically(path, bytes);
 }
 
 DistanceTables DistanceTablesOf(const ProjectFileData& project) {
@@ -330,8 +329,8 @@ bool WriteProjectAnswers(const ProjectFileData& project, const DistanceTables& t
     error = answers.Error;
     return false;
   }
-  if (!WriteAnswersFile(answersFile, answers.Lines)) {
-    error = "无法写入文件 " + answersFile;
+  if (FileResult written = WriteAnswersFile(answersFile, answers.Lines); !written) {
+    error = written.Reason;
     return false;
   }
   return true;

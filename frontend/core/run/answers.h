@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "project/environment.h"
 #include "project/project.h"
 #include "project/project_file.h"
@@ -42,9 +43,9 @@ Answers BuildAnswers(const Source& source, const std::string& pollutantName,
     const std::string& rateText, const Environment& settings, std::span<const AutoDistance> autos,
     std::span<const DiscreteDistance> discretes, RunMode mode);
 
-// Writes the lines to the file, GBK, each ended by CR LF, replacing the file.
-// False when the file cannot be created or written.
-bool WriteAnswersFile(const std::string& path, const std::vector<std::string>& lines);
+// Writes the lines to the file, GBK, each ended by CR LF, replacing the file
+// whole or not at all; the system's reason when it cannot.
+FileResult WriteAnswersFile(const std::string& path, const std::vector<std::string>& lines);
 
 // The distance tables as the check fills them from every data row of the
 // two grids (the rows of a project file), each cell read as a number.

@@ -4,10 +4,10 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "project/kept_copy.h"
 #include "project/project.h"
 #include "results/analysis.h"
 #include "results/protection.h"
-#include "project/kept_copy.h"
 #include "run/report_reader.h"
 #include "text/number.h"
 
@@ -30,17 +30,22 @@ std::string SignalText(const ModelRunOutcome& run) {
   return text;
 }
 
-std::optional<RunFailure> KeepCopy(const std::string& from, const std::string& to) {
+RunFailure KeptCopyFailure(const std::string& to, const std::string& why) {
+  return Fail(
+      RunStep::KeptCopy, to, "无法保存结果副本 " + to + "（" + why + "），请检查结果文件夹！");
+}
+
+// Keeps `bytes` (a file's whole content, read before) as the copy `to`,
+// written as every other file is: complete or not at all, so that a full
+// disk leaves the earlier copy whole.
+std::optional<RunFailure> KeepCopy(const std::string& to, const std::string& bytes) {
   // The message says why, as well as which copy: a name too long for a file
   // or a missing folder are not told apart by the folder's look.
-  std::string why;
-  if (FileResult name = LookUpName(to); !name) why = name.Reason;
-  else if (IsFileInUse(to))  // a copy another program holds is left alone rather than overwritten
-    why = "文件正被其他程序使用";
-  else if (FileResult copied = CopyFile(from, to); !copied) why = copied.Reason;
-  if (!why.empty())
-    return Fail(
-        RunStep::KeptCopy, to, "无法保存结果副本 " + to + "（" + why + "），请检查结果文件夹！");
+  if (FileResult name = LookUpName(to); !name) return KeptCopyFailure(to, name.Reason);
+  if (IsFileInUse(to))  // a copy another program holds is left alone rather than overwritten
+    return KeptCopyFailure(to, "文件正被其他程序使用");
+  if (FileResult written = WriteFileAtomically(to, bytes); !written)
+    return KeptCopyFailure(to, written.Reason);
   return std::nullopt;
 }
 
@@ -112,13 +117,24 @@ std::optional<RunFailure> RunModel(int source, int pollutant, const std::string&
     return Fail(RunStep::NoReport, paths.ReportFile,
         "模型运行后没有生成结果文件 " + paths.ReportFile + "！");
 
-  if (auto f =
-          KeepCopy(paths.ReportFile, KeptReportPath(paths.ResultDir, sourceName, pollutantName)))
-    return f;
-  if (auto f =
-          KeepCopy(paths.AnswersFile, KeptAnswersPath(paths.ResultDir, sourceName, pollutantName)))
-    return f;
-  return std::nullopt;
+  // The report is read once: measured against the bounds of one, then kept.
+  const std::string keptReport = KeptReportPath(paths.ResultDir, sourceName, pollutantName);
+  const FileRead report = ReadWholeFile(paths.ReportFile, kReportByteLimit);
+  if (report.Status == ReadStatus::TooLarge || (report && !ReportWithinLimits(report.Bytes))) {
+    RemoveName(paths.ReportFile);
+    return Fail(RunStep::ReportTooLarge, paths.ReportFile,
+        "模型程序 " + paths.Program + " 计算" + PairText(sourceName, pollutantName) +
+            "时写出的结果文件 " + paths.ReportFile + " 超过 " +
+            std::to_string(kReportByteLimit >> 20) + " MB 或 " + std::to_string(kReportLineLimit) +
+            " 行，不是正常的计算结果，计算已停止！");
+  }
+  if (!report) return KeptCopyFailure(keptReport, report.Reason);
+  if (auto f = KeepCopy(keptReport, report.Bytes)) return f;
+
+  const std::string keptAnswers = KeptAnswersPath(paths.ResultDir, sourceName, pollutantName);
+  const FileRead answers = ReadWholeFile(paths.AnswersFile);
+  if (!answers) return KeptCopyFailure(keptAnswers, answers.Reason);
+  return KeepCopy(keptAnswers, answers.Bytes);
 }
 
 int RunProgress(int source, int pollutant, int sourceCount, int pollutantCount) {

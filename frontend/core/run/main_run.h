@@ -41,16 +41,17 @@ RunPaths DefaultRunPaths();
 RunPaths RunPathsIn(const std::string& modelDir);  // the same names below another model folder
 
 enum class RunStep {
-  ReportInUse,    // the report file is held by another program or cannot be deleted
-  ModelFolder,    // the model folder is missing
-  Answers,        // the answers file cannot be written
-  ModelStart,     // the model program is missing or cannot be started
-  ModelTimedOut,  // the model ran past the wait limit and was stopped
-  ModelStopped,   // the model was ended by a signal (killed, a file-size limit)
-  ModelFailed,    // the model ended with a non-zero exit status
-  NoReport,       // the model ended without leaving a report file
-  KeptCopy,       // a kept copy cannot be made
-  KeptReport,     // the kept report cannot be opened
+  ReportInUse,     // the report file is held by another program or cannot be deleted
+  ModelFolder,     // the model folder is missing
+  Answers,         // the answers file cannot be written
+  ModelStart,      // the model program is missing or cannot be started
+  ModelTimedOut,   // the model ran past the wait limit and was stopped
+  ModelStopped,    // the model was ended by a signal (killed, a file-size limit)
+  ModelFailed,     // the model ended with a non-zero exit status
+  NoReport,        // the model ended without leaving a report file
+  ReportTooLarge,  // the report is past the bounds of one
+  KeptCopy,        // a kept copy cannot be made
+  KeptReport,      // the kept report cannot be opened
 };
 
 struct RunFailure {

@@ -156,13 +156,24 @@ class Reader {
 
 double ReportNumber(std::string_view field) { return TextToNumber(field); }
 
+bool ReportWithinLimits(std::string_view bytes) {
+  if (bytes.size() > kReportByteLimit) return false;
+  // Every line end closes a line; text after the last one is a line too.
+  std::size_t lines = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
+      ++lines;
+  if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') ++lines;
+  return lines <= kReportLineLimit;
+}
+
 void ReadReportText(std::string_view text, PResult& result, RunMode mode) {
   Reader(text, result).Run(mode);
 }
 
 bool ReadReport(const std::string& path, PResult& result, RunMode mode) {
-  const FileRead file = ReadWholeFile(path);
-  if (!file) return false;
+  const FileRead file = ReadWholeFile(path, kReportByteLimit);
+  if (!file || !ReportWithinLimits(file.Bytes)) return false;
   ReadReportText(file.Bytes, result, mode);
   return true;
 }

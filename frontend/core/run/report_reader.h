@@ -9,6 +9,7 @@
 // Numbers are read with "." as the decimal point whatever the locale; a
 // field the model filled with asterisks, or any text that is no number,
 // reads as -999999.9.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,12 +18,25 @@
 
 namespace fe {
 
+// The most one report may hold, in bytes and in lines. The largest report
+// the project's limits allow (one source with 50 automated passes, 400
+// discrete distances, full meteorology and the building downwash) holds
+// about 246,000 bytes in 5,300 lines; a report past these bounds comes from
+// a model gone wrong, and reading or showing it would cost seconds and
+// hundreds of megabytes.
+inline constexpr std::size_t kReportByteLimit = std::size_t{4} << 20;
+inline constexpr std::size_t kReportLineLimit = 65536;
+
+// True when the bytes are within both bounds (a line ends at LF, CR LF or a
+// lone CR).
+bool ReportWithinLimits(std::string_view bytes);
+
 // The main run reads all four blocks; the protection run only the discrete
 // tables and the summary.
 void ReadReportText(std::string_view text, PResult& result, RunMode mode);
 
-// The same on a file. False when the file cannot be opened or read; then
-// nothing is changed.
+// The same on a file. False when the file cannot be opened or read, or is
+// past the bounds above; then nothing is changed.
 bool ReadReport(const std::string& path, PResult& result, RunMode mode);
 
 // One report field as a number: every form of the model's number editing

@@ -1,13 +1,16 @@
 #include "run/report_viewer.h"
 
 #include "platform/files.h"
+#include "run/report_reader.h"
 #include "text/gbk.h"
 
 namespace fe {
 
 std::optional<std::vector<std::string>> ReportViewerLines(const std::string& path) {
-  const FileRead file = ReadWholeFile(path);
-  if (!file) return std::nullopt;
+  // A file past the bounds of a report is no model's report; loaded, it
+  // would hold the form for seconds and take hundreds of megabytes.
+  const FileRead file = ReadWholeFile(path, kReportByteLimit);
+  if (!file || !ReportWithinLimits(file.Bytes)) return std::nullopt;
   const std::string text = GbkToUtf8(file.Bytes);
   std::vector<std::string> lines;
   size_t start = 0;

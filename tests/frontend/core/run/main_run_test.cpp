@@ -18,16 +18,19 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/file_size_limit.h"
 #include "platform/files.h"
 #include "platform/other_process_lock.h"
 #include "platform/test_folder.h"
+#include "project/kept_copy.h"
 #include "report_scan.h"
 #include "results/analysis.h"
-#include "project/kept_copy.h"
 #include "run/process_model_runner.h"
+#include "run/report_reader.h"
 #include "table/result_tables.h"
 #include "text/number_form.h"
 
@@ -411,6 +414,132 @@ TEST_F(MainRunTest, AModelStoppedOrFailingStopsTheRunAtItsPair) {
     EXPECT_TRUE(results_.Sources[0].Pollutants[0].Points.empty());
     EXPECT_EQ(results_.Sources[0].Pollutants[0].Pmax, 0);
   }
+}
+
+// A model gone wrong that writes a report past the bounds of one (here 8 MiB
+// of line ends, and 70000 short lines in 140 kB): the run stops at that pair
+// with the message, at once, and nothing of the report is kept.
+TEST_F(MainRunTest, AReportPastTheBoundsStopsTheRun) {
+  const struct {
+    const char* what;
+    std::string script;
+  } cases[] = {
+      {"8 MiB", "cat > /dev/null\nhead -c 8388608 /dev/zero | tr '\\0' '\\n' > TOLVAN.OUT\n"},
+      {"70000 lines", "cat > /dev/null\nyes x | head -n 70000 > TOLVAN.OUT\n"},
+  };
+  const ProjectFileData p = TwoByThree();
+  const std::string keptReport =
+      KeptReportPath(paths_.ResultDir, p.Sources[0].Name, p.Pollutants[0].Name);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(keptReport, "the report of an earlier run\n");
+    Script(c.script);
+    const auto start = std::chrono::steady_clock::now();
+    const RunOutcome out = Run(p);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    ExpectFailure(out, RunStep::ReportTooLarge, paths_.ReportFile);
+    const std::string& message = out.Failure->Message;
+    EXPECT_NE(message.find("“" + p.Sources[0].Name + "”的污染物“" + p.Pollutants[0].Name + "”"),
+        std::string::npos)
+        << message;
+    EXPECT_EQ(ReadFile(keptReport), "the report of an earlier run\n");
+    EXPECT_FALSE(
+        fs::exists(KeptAnswersPath(paths_.ResultDir, p.Sources[0].Name, p.Pollutants[0].Name)));
+    EXPECT_FALSE(fs::exists(paths_.ReportFile));
+    EXPECT_TRUE(results_.Sources[0].Pollutants[0].Points.empty());
+  }
+}
+
+// The names in a folder.
+std::set<std::string> NamesIn(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
+}
+
+// A disk that fills during a run, made by a file-size limit on the front end
+// (the model lifts it for itself, so that it writes its whole report): where
+// the answers file or a kept copy cannot be written whole, the run stops with
+// the reason, the earlier file stays whole and no part of a new one is left.
+TEST_F(MainRunTest, AFullDiskLeavesEveryEarlierFileWholeAndNoPartOfANewOne) {
+  const ProjectFileData p = TwoByThree();
+  const std::string keptReport =
+      KeptReportPath(paths_.ResultDir, p.Sources[0].Name, p.Pollutants[0].Name);
+  const std::string keptAnswers =
+      KeptAnswersPath(paths_.ResultDir, p.Sources[0].Name, p.Pollutants[0].Name);
+  Script("ulimit -f unlimited\nexec '" TOLVAN3_BIN "'\n");
+  const struct {
+    const char* what;
+    rlim_t limit;  // bytes a file may hold
+    RunStep step;
+    std::string file;
+  } cases[] = {
+      // The answers are about 300 bytes, the report about 20 kB.
+      {"answers file", 100, RunStep::Answers, paths_.AnswersFile},
+      {"kept report", 4096, RunStep::KeptCopy, keptReport},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(paths_.AnswersFile, "the answers of an earlier run\r\n");
+    WriteFile(keptReport, "the report of an earlier run\n");
+    WriteFile(keptAnswers, "the answers of an earlier run\r\n");
+    const std::set<std::string> modelFolder = NamesIn(paths_.ModelDir);
+    const std::set<std::string> resultFolder = NamesIn(paths_.ResultDir);
+    RunOutcome out;
+    ASSERT_TRUE(testing::WithFileSizeLimit(c.limit, [&] { out = Run(p); }));
+    ExpectFailure(out, c.step, c.file);
+    EXPECT_NE(out.Failure->Message.find(SystemReason(EFBIG)), std::string::npos)
+        << out.Failure->Message;
+    if (c.step == RunStep::Answers)
+      EXPECT_EQ(ReadFile(paths_.AnswersFile), "the answers of an earlier run\r\n");
+    EXPECT_EQ(ReadFile(keptReport), "the report of an earlier run\n");
+    EXPECT_EQ(ReadFile(keptAnswers), "the answers of an earlier run\r\n");
+    std::set<std::string> afterModel = NamesIn(paths_.ModelDir);
+    afterModel.erase("TOLVAN.OUT");  // the model's own files
+    afterModel.erase("TOLVAN.DAT");
+    std::set<std::string> before = modelFolder;
+    before.erase("TOLVAN.DAT");
+    EXPECT_EQ(afterModel, before);
+    EXPECT_EQ(NamesIn(paths_.ResultDir), resultFolder);
+  }
+  // With room again the same run goes through.
+  ASSERT_TRUE(Run(p).ok());
+  EXPECT_NE(ReadFile(keptReport), "the report of an earlier run\n");
+}
+
+// The largest reports the project's limits allow, one per source type: 50
+// automated passes over 0 to 100 km, 400 discrete distances, full
+// meteorology and the building downwash, through the real model. Each runs
+// through, and stays at a tenth of the bounds of a report or less.
+TEST_F(MainRunTest, TheLargestReportsTheLimitsAllowAreFarWithinTheBounds) {
+  const ProjectFileData example = Example();
+  size_t largestBytes = 0, largestLines = 0;
+  for (const Source& source : example.Sources) {
+    SCOPED_TRACE(source.Name);
+    ProjectFileData p = example;
+    p.Sources = {source};
+    p.Pollutants = {{"SO2", "0.5", {"5"}}};
+    p.Env.MetMode = 0;
+    p.Env.Downwash = 1;
+    p.AutoRows.clear();
+    for (int r = 0; r < kMaxAutoDistances; ++r)
+      p.AutoRows.push_back(
+          {std::to_string(r), std::to_string(r * 2000), std::to_string(r * 2000 + 1999)});
+    p.DiscreteRows.clear();
+    for (int r = 0; r < kMaxDiscreteDistances; ++r)
+      p.DiscreteRows.push_back({"0", std::to_string(100 + r * 250)});
+    const RunOutcome out = Run(p);
+    ASSERT_TRUE(out.ok()) << out.Failure->Message;
+    const std::string report =
+        ReadFile(KeptReportPath(paths_.ResultDir, source.Name, p.Pollutants[0].Name));
+    ASSERT_NE(report.find("SUMMARY OF TOLVAN MODEL RESULTS"), std::string::npos);
+    largestBytes = std::max(largestBytes, report.size());
+    largestLines =
+        std::max(largestLines, static_cast<size_t>(std::count(report.begin(), report.end(), '\n')));
+  }
+  std::printf("largest report: %zu bytes, %zu lines\n", largestBytes, largestLines);
+  EXPECT_LE(10 * largestBytes, kReportByteLimit);
+  EXPECT_LE(10 * largestLines, kReportLineLimit);
 }
 
 // The model's own fatal stops (here the stack top placed inside the

@@ -294,5 +294,43 @@ TEST(ReadReport, AFileThatCannotBeReadChangesNothing) {
   EXPECT_EQ(r.Points.size(), 1u + 62u);
 }
 
+// The bounds of one report, at them and one past: 4 MiB, 65536 lines, a line
+// ending at LF, CR LF or a lone CR, and text after the last line end.
+TEST(ReportWithinLimits, AtTheBoundsAndOnePast) {
+  const std::string lf(65536, '\n');
+  std::string crlf;
+  for (int i = 0; i < 65536; ++i) crlf += "\r\n";
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool within;
+  } cases[] = {
+      {"nothing", "", true},
+      {"4 MiB in one line", std::string(4194304, 'x'), true},
+      {"a byte more", std::string(4194305, 'x'), false},
+      {"65536 LF", lf, true},
+      {"65537 LF", lf + "\n", false},
+      {"65536 CR", std::string(65536, '\r'), true},
+      {"65537 CR", std::string(65537, '\r'), false},
+      {"65536 CR LF", crlf, true},
+      {"and a last line without its end", crlf + "x", false},
+      {"65535 LF and a last line", std::string(65535, '\n') + "x", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReportWithinLimits(c.bytes), c.within) << c.what;
+}
+
+// A file past the bounds is not read.
+TEST(ReadReport, AFilePastTheBoundsIsNotRead) {
+  testing::TestFolder dir;
+  const std::string path = dir / "big.out";
+  const std::string report =
+      ReadFile(std::string(E2E_FIXTURES) + "/drv_point_urban_full_both_tables/TOLVAN.OUT");
+  testing::WriteFile(path, report + std::string(kReportLineLimit, '\n'));
+  PResult r;
+  r.Standard = 0.5;
+  EXPECT_FALSE(ReadReport(path, r, RunMode::Main));
+  EXPECT_TRUE(r.Points.empty());
+}
+
 }  // namespace
 }  // namespace fe

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/test_folder.h"
+#include "run/report_reader.h"
 #include "text/gbk.h"
 
 namespace fe {
@@ -22,6 +23,17 @@ TEST(ReportViewerLines, GbkTitleDecodedLinesSplitAtEveryLineEnd) {
   testing::WriteFile(path, "");
   EXPECT_TRUE(ReportViewerLines(path)->empty());
   EXPECT_FALSE(ReportViewerLines(dir / "missing.out").has_value());
+}
+
+// A kept report past the bounds of a report is not loaded: the viewer stays
+// empty rather than spend seconds and hundreds of megabytes on it.
+TEST(ReportViewerLines, AFilePastTheBoundsOfAReportIsNotLoaded) {
+  testing::TestFolder dir;
+  const std::string path = dir / "big.out";
+  testing::WriteFile(path, std::string(kReportLineLimit + 1, '\n'));
+  EXPECT_FALSE(ReportViewerLines(path).has_value());
+  testing::WriteFile(path, std::string(kReportLineLimit, '\n'));
+  EXPECT_EQ(ReportViewerLines(path)->size(), kReportLineLimit);
 }
 
 }  // namespace
