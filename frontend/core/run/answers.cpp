@@ -330,7 +330,7 @@ bool WriteProjectAnswers(const ProjectFileData& project, const DistanceTables& t
     return false;
   }
   if (FileResult written = WriteAnswersFile(answersFile, answers.Lines); !written) {
-    error = written.Reason;
+    error = "无法写入文件 " + answersFile + "（" + written.Reason + "）";
     return false;
   }
   return true;

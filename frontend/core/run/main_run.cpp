@@ -84,7 +84,7 @@ std::optional<RunFailure> RunModel(int source, int pollutant, const std::string&
   std::string why;
   if (!writeAnswers(source, pollutant, mode, why) || !NameExists(paths.AnswersFile)) {
     std::string message = "无法写入模型输入文件 " + paths.AnswersFile + "！";
-    if (!why.empty() && why.find(paths.AnswersFile) == std::string::npos) message += "\n" + why;
+    if (!why.empty()) message += "\n" + why;
     return Fail(RunStep::Answers, paths.AnswersFile, message);
   }
 

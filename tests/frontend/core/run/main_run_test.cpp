@@ -490,8 +490,9 @@ TEST_F(MainRunTest, AFullDiskLeavesEveryEarlierFileWholeAndNoPartOfANewOne) {
     ExpectFailure(out, c.step, c.file);
     EXPECT_NE(out.Failure->Message.find(SystemReason(EFBIG)), std::string::npos)
         << out.Failure->Message;
-    if (c.step == RunStep::Answers)
+    if (c.step == RunStep::Answers) {
       EXPECT_EQ(ReadFile(paths_.AnswersFile), "the answers of an earlier run\r\n");
+    }
     EXPECT_EQ(ReadFile(keptReport), "the report of an earlier run\n");
     EXPECT_EQ(ReadFile(keptAnswers), "the answers of an earlier run\r\n");
     std::set<std::string> afterModel = NamesIn(paths_.ModelDir);
