@@ -76,6 +76,8 @@ Answer QtDialogs::Message(
   }
 }
 
+namespace {
+
 // What a file dialog opens on: the proposed name in the initial folder; with
 // no folder the name alone, which the dialog looks for in the current folder.
 QString DialogStart(const FileDialogRequest& r) {
@@ -84,6 +86,8 @@ QString DialogStart(const FileDialogRequest& r) {
   if (!r.FileName.empty()) start += "/" + Q(r.FileName);
   return start;
 }
+
+}  // namespace
 
 std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& r) {
   const QString dir = DialogStart(r);

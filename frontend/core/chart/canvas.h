@@ -4,7 +4,6 @@
 // Coordinates are pixels of the chart surface, y downwards.
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace fe::chart {
 
@@ -28,7 +27,13 @@ struct Rect {
   bool Empty() const { return Right <= Left || Bottom <= Top; }
   bool operator==(const Rect&) const = default;
 };
-Rect Intersect(const Rect& a, const Rect& b);
+// The rectangle both cover; empty where they do not overlap.
+inline Rect Intersect(const Rect& a, const Rect& b) {
+  Rect r{a.Left > b.Left ? a.Left : b.Left, a.Top > b.Top ? a.Top : b.Top,
+      a.Right < b.Right ? a.Right : b.Right, a.Bottom < b.Bottom ? a.Bottom : b.Bottom};
+  if (r.Empty()) return Rect{};
+  return r;
+}
 
 class Canvas {
  public:
@@ -49,35 +54,5 @@ class Canvas {
   // of the brush colour behind each line's characters. UTF-8.
   virtual void TextRect(const Rect& r, const std::string& utf8) = 0;
 };
-
-// The caption font: every target lays text out in the same character cells,
-// 6 pixels per byte of the text in the GBK code page (a Latin letter 6, a
-// Chinese character 12), lines 14 pixels apart; the font is drawn 12 pixels
-// high.
-inline constexpr int kCellPerByte = 6;
-inline constexpr int kLineHeight = 14;
-inline constexpr int kFontPixelHeight = 12;
-inline constexpr const char* kFontFace = "WenQuanYi Micro Hei Mono";
-
-// One character of a laid-out line: its UTF-8 text, the x of its cell
-// relative to the line's start and the cell width.
-struct TextCell {
-  std::string Utf8;
-  int32_t X = 0;
-  int32_t Width = 0;
-};
-struct TextLine {
-  std::vector<TextCell> Cells;
-  int32_t Width = 0;
-};
-
-// The byte length of the text in the GBK code page.
-int GbkLength(const std::string& utf8);
-
-// Breaks the text into lines no wider than `width` where it can: between
-// words (the blanks at a break are dropped) and between Chinese characters;
-// a word wider than the width keeps its own line and is clipped when drawn.
-// Line breaks in the text start a new line.
-std::vector<TextLine> BreakLines(const std::string& utf8, int32_t width);
 
 }  // namespace fe::chart

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chart/canvas.h"
+#include "chart/text_layout.h"
 
 namespace fe::chart {
 

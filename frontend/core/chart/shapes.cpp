@@ -1,5 +1,7 @@
 #include "chart/shapes.h"
 
+#include "chart/text_layout.h"
+
 namespace fe::chart {
 
 void TShapeObj::InsertPoint(size_t, TPoint, TWorldPoint) {}

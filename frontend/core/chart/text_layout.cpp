@@ -1,28 +1,19 @@
-#include <algorithm>
+#include "chart/text_layout.h"
 
-#include "chart/canvas.h"
 #include "text/gbk.h"
+#include "text/utf8.h"
 
 namespace fe::chart {
-
-Rect Intersect(const Rect& a, const Rect& b) {
-  Rect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
-      std::min(a.Bottom, b.Bottom)};
-  if (r.Empty()) return Rect{};
-  return r;
-}
 
 int GbkLength(const std::string& utf8) { return int(Utf8ToGbk(utf8).size()); }
 
 namespace {
 
-// The UTF-8 characters of a text (an invalid byte stands alone).
+// The UTF-8 characters of a text (a byte that is not UTF-8 stands alone).
 std::vector<std::string> Characters(const std::string& s) {
   std::vector<std::string> out;
   for (size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-    if (i + n > s.size()) n = 1;
+    const size_t n = NextUtf8Char(s, i).Bytes;
     out.push_back(s.substr(i, n));
     i += n;
   }

@@ -1,9 +1,10 @@
 #include "text/gbk.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
+
+#include "text/utf8.h"
 
 namespace fe {
 
@@ -16,26 +17,6 @@ iconv_t OpenConverter(bool toGbk) {
     if (cd != reinterpret_cast<iconv_t>(-1)) return cd;
   }
   throw std::runtime_error("iconv: no converter for the GBK code page");
-}
-
-// The length of the well-formed UTF-8 character at the start of `s` (RFC
-// 3629: no overlong forms, no surrogates, nothing above U+10FFFF), or 0 when
-// it does not start with one.
-size_t WellFormedUtf8Length(const unsigned char* s, size_t left) {
-  const unsigned char c = s[0];
-  size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-  if (c < 0x80) return 1;
-  if (c >= 0xC2 && c <= 0xDF) length = 2;
-  else if (c >= 0xE0 && c <= 0xEF)
-    length = 3, low = c == 0xE0 ? 0xA0 : 0x80, high = c == 0xED ? 0x9F : 0xBF;
-  else if (c >= 0xF0 && c <= 0xF4)
-    length = 4, low = c == 0xF0 ? 0x90 : 0x80, high = c == 0xF4 ? 0x8F : 0xBF;
-  else return 0;
-  if (left < length || s[1] < low || s[1] > high) return 0;
-  for (size_t i = 2; i < length; ++i)
-    if (s[i] < 0x80 || s[i] > 0xBF) return 0;
-  return length;
 }
 
 // A GBK lead byte and a byte that can follow it as the second of a pair.
@@ -63,7 +44,7 @@ std::string Convert(std::string_view in, bool toGbk) {
     const auto* at = reinterpret_cast<const unsigned char*>(src);
     size_t skip = 1;
     if (toGbk) {
-      skip = std::max<size_t>(WellFormedUtf8Length(at, left), 1);
+      skip = NextUtf8Char(in, size_t(src - in.data())).Bytes;
       out += '?';
     } else {
       if (IsGbkLead(at[0]) && left >= 2 && IsGbkTrail(at[1])) skip = 2;

@@ -8,7 +8,8 @@
 #include <QString>
 
 #include "chart/bmp.h"
-#include "chart/metafile.h"
+#include "chart/emf.h"
+#include "chart/wmf.h"
 
 namespace fe::chart {
 

@@ -1,7 +1,8 @@
 // The headers of the two metafiles against their records: a reader that
 // trusts the header's size or count must find every record, the end record
 // last.
-#include "chart/metafile.h"
+#include "chart/emf.h"
+#include "chart/wmf.h"
 
 #include <gtest/gtest.h>
 

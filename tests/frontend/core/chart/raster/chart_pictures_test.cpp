@@ -17,7 +17,8 @@
 #include <unistd.h>
 
 #include "chart/chart.h"
-#include "chart/metafile.h"
+#include "chart/emf.h"
+#include "chart/wmf.h"
 #include "chart_raster.h"
 #include "platform/command_output.h"
 #include "platform/files.h"
