@@ -136,8 +136,9 @@ int compare(const std::string& other, int reps, const fs::path& dir,
 
 // The model beside the floor, pair by pair in the same way as --against.
 int against_floor(int reps, const fs::path& dir, const std::vector<const char*>& cases) {
-  std::printf("%-28s %10s %10s %10s %7s %7s %13s\n", "answers", "report (B)", "model (ms)",
-      "floor (ms)", "ratio", "pairs", "(quartiles)");
+  std::printf("%-28s %10s %10s %10s %7s %7s %13s %10s %10s %7s %7s\n", "answers", "report (B)",
+      "model (ms)", "floor (ms)", "ratio", "pairs", "(quartiles)", "model cpu", "floor cpu",
+      "ratio", "pairs");
   int failures = 0;
   const fs::path model_dir = dir / "model", floor_dir = dir / "floor";
   fs::create_directories(model_dir);
@@ -157,9 +158,11 @@ int against_floor(int reps, const fs::path& dir, const std::vector<const char*>&
       continue;
     }
     const double m = median(p.a), f = median(p.b);
+    const double mc = median(p.a_cpu), fc = median(p.b_cpu);
     const auto [q1, q3] = quartiles(p.ratios);
-    std::printf("%-28s %10ju %10.2f %10.2f %7.2f %7.2f  %5.2f-%5.2f\n", name,
-        static_cast<uintmax_t>(size), m, f, m / f, median(p.ratios), q1, q3);
+    std::printf("%-28s %10ju %10.2f %10.2f %7.2f %7.2f  %5.2f-%5.2f %10.2f %10.2f %7.2f %7.2f\n",
+        name, static_cast<uintmax_t>(size), m, f, m / f, median(p.ratios), q1, q3, mc, fc, mc / fc,
+        median(p.cpu_ratios));
   }
   return failures;
 }
