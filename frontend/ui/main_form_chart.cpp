@@ -9,12 +9,12 @@
 
 #include "chart_raster.h"
 #include "main_form.h"
-#include "main_form_parts.h"
+#include "main_form_builders.h"
 #include "platform/save_file.h"
 
 namespace fe::ui {
 
-using namespace parts;
+using namespace build;
 
 void MainForm::BuildChartPage(QWidget* chart) {
   ScrollBox1 = new QScrollArea(chart);

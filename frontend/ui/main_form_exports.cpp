@@ -8,12 +8,12 @@
 
 #include "export/grid_export.h"
 #include "main_form.h"
-#include "main_form_parts.h"
+#include "main_form_builders.h"
 #include "table/selection.h"
 
 namespace fe::ui {
 
-using namespace parts;
+using namespace build;
 
 // One record per result grid: the grid, its right-click menu and the menu's
 // four items (save as worksheet, save as text, copy whole, copy selection,

@@ -7,7 +7,7 @@
 #include <QMenuBar>
 
 #include "main_form.h"
-#include "main_form_parts.h"
+#include "main_form_builders.h"
 #include "platform/file_name.h"
 #include "platform/files.h"
 #include "platform/save_file.h"
@@ -30,13 +30,13 @@ constexpr std::size_t kProjectFileBound = 16 * 1024 * 1024;
 void MainForm::BuildFileMenu() {
   QMenu* file = menuBar()->addMenu("文件");
   file->setObjectName("N1");
-  N8 = parts::MenuAction(file, "N8", "新建");
-  N7 = parts::MenuAction(file, "N7", "打开");
+  N8 = build::MenuAction(file, "N8", "新建");
+  N7 = build::MenuAction(file, "N7", "打开");
   file->addSeparator();
-  N3 = parts::MenuAction(file, "N3", "保存");
-  N9 = parts::MenuAction(file, "N9", "另存为");
+  N3 = build::MenuAction(file, "N3", "保存");
+  N9 = build::MenuAction(file, "N9", "另存为");
   file->addSeparator();
-  N4 = parts::MenuAction(file, "N4", "退出");
+  N4 = build::MenuAction(file, "N4", "退出");
 }
 
 void MainForm::ConnectFile() {

@@ -4,12 +4,12 @@
 #include <QLayout>
 
 #include "main_form.h"
-#include "main_form_parts.h"
+#include "main_form_builders.h"
 #include "text/number.h"
 
 namespace fe::ui {
 
-using namespace parts;
+using namespace build;
 
 void MainForm::BuildParameterPage(QWidget* page) {
   RzGroupBox8 = Box("RzGroupBox8", "自动距离（仅用于简单地形）", page, 8, 4, 376, 176);

@@ -1,11 +1,11 @@
 // The pollutants: the rate table with its in-cell name box, the unit of the
 // rates, and the buttons that add and delete pollutants.
 #include "main_form.h"
-#include "main_form_parts.h"
+#include "main_form_builders.h"
 
 namespace fe::ui {
 
-using namespace parts;
+using namespace build;
 
 void MainForm::BuildPollutantPage(QWidget* page) {
   auto* rateBox = Box("RateTableBox", "", page, 8, 4, 770, 410);

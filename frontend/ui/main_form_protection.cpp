@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "main_form.h"
-#include "main_form_parts.h"
+#include "main_form_builders.h"
 #include "project/project_file.h"
 #include "results/health_protection.h"
 #include "results/protection.h"
@@ -15,7 +15,7 @@
 
 namespace fe::ui {
 
-using namespace parts;
+using namespace build;
 
 void MainForm::BuildProtectionPage(QWidget* protection) {
   RzGroupBox17 = Box("RzGroupBox17", "大气环境防护距离计算结果", protection, 4, 4, 584, 360);

@@ -6,15 +6,15 @@
 #include <QPainter>
 
 #include "main_form.h"
-#include "main_form_parts.h"
-#include "results/analysis.h"
+#include "main_form_builders.h"
 #include "project/kept_copy.h"
+#include "results/analysis.h"
 #include "run/report_viewer.h"
 #include "table/result_tables.h"
 
 namespace fe::ui {
 
-using namespace parts;
+using namespace build;
 
 namespace {
 

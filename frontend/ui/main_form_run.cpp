@@ -8,13 +8,13 @@
 #include <exception>
 
 #include "main_form.h"
-#include "main_form_parts.h"
+#include "main_form_builders.h"
 #include "project/project_file.h"
 #include "table/result_tables.h"
 
 namespace fe::ui {
 
-using namespace parts;
+using namespace build;
 
 // The three run buttons of a page (0 to 3): on the input pages at their foot,
 // on the result page above its tabs.

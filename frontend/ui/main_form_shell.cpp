@@ -7,7 +7,7 @@
 
 #include "about_box.h"
 #include "main_form.h"
-#include "main_form_parts.h"
+#include "main_form_builders.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -16,10 +16,10 @@ namespace fe::ui {
 void MainForm::BuildHelpMenu() {
   QMenu* help = menuBar()->addMenu("帮助");
   help->setObjectName("N2");
-  N5 = parts::MenuAction(help, "N5", "帮助");
-  tvmd1 = parts::MenuAction(help, "tvmd1", "关联'.tvmd'文件");
-  tvmd2 = parts::MenuAction(help, "tvmd2", "取消'.tvmd'文件关联");
-  N6 = parts::MenuAction(help, "N6", "关于");
+  N5 = build::MenuAction(help, "N5", "帮助");
+  tvmd1 = build::MenuAction(help, "tvmd1", "关联'.tvmd'文件");
+  tvmd2 = build::MenuAction(help, "tvmd2", "取消'.tvmd'文件关联");
+  N6 = build::MenuAction(help, "N6", "关于");
 }
 
 void MainForm::ConnectShell() {

@@ -3,14 +3,14 @@
 // delete sources. The edits write their field of the current source's record;
 // some derive the values of others.
 #include "main_form.h"
-#include "main_form_parts.h"
+#include "main_form_builders.h"
 #include "project/derived.h"
 #include "text/number.h"
 #include "text/number_form.h"
 
 namespace fe::ui {
 
-using namespace parts;
+using namespace build;
 
 void MainForm::BuildSourcePage(QWidget* page) {
   RzGroupBox1 = Box("RzGroupBox1", "项目名称", page, 8, 4, 770, 56);

@@ -1,5 +1,7 @@
 #pragma once
-// Small builders and key filters the concern files of the main form share.
+// Builders of the main form's controls (buttons, boxes, labelled edits and
+// combo boxes, menu items), the cell painters and the key filters the concern
+// files of the form share.
 // Only the main form's own files include this header.
 #include <QAction>
 #include <QGroupBox>
@@ -13,7 +15,7 @@
 #include "widgets/controls.h"
 #include "widgets/string_grid.h"
 
-namespace fe::ui::parts {
+namespace fe::ui::build {
 
 inline QPushButton* Button(const QString& name, const QString& caption, QWidget* parent, int x,
     int y, int w = 150, int h = 28) {
@@ -108,4 +110,4 @@ inline void SignedNumericKeyFilter(const Edit* edit, QChar& key) {
   NumericKeyFilter(edit, key);
 }
 
-}  // namespace fe::ui::parts
+}  // namespace fe::ui::build
