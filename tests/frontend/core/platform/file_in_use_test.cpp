@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/other_process_lock.h"
@@ -73,6 +74,30 @@ TEST(IsFileInUse, NotWritableForTheUserIsInUse) {
   testing::WriteFile(path, "x");
   ASSERT_EQ(::chmod(path.c_str(), 0200 | 0044), 0);  // writable but not readable by the owner
   EXPECT_TRUE(IsFileInUse(path));
+}
+
+// Run as root, the test checks the same for another user: a file of root's
+// that the user may read but not write is in use for that user, so that no
+// save replaces it (a rename in a folder the user may write would).
+TEST(IsFileInUse, AFileAnotherUserMayNotWriteIsInUseForThem) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  TestFolder dir;
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+  const std::string path = dir / "roots.tvmd";
+  testing::WriteFile(path, "x");
+  ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // nobody: 65534 on Debian
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+    const FileUseCheck check = CheckFileUse(path);
+    ::_exit(check.Use == FileUse::InUse && IsFileInUse(path) ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "2: could not become another user";
 }
 
 }  // namespace
