@@ -209,6 +209,8 @@ ResultRecord none_record() {
   return r;
 }
 
+void forget_weather_cases() { stack_cases = {}; }
+
 void area_rectangle(float D) { dialog::area_rectangle(r32(-D * double(0.0174532924f))); }
 
 void MAXMET() {

@@ -22,6 +22,9 @@ ResultRecord none_record();
 // Largest concentration at X over the meteorology of the run; result in RECCON,
 // its class left in KSKIP1 for the class skipping of the next call.
 void MAXMET();
+// Forgets the weather cases MAXMET keeps between distances of a point or flare
+// source (each is worked out again at the next distance).
+void forget_weather_cases();
 
 // Turns the area rectangle against the wind by D degrees and stores its corners
 // (km) as vertices 1..5.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -325,6 +326,60 @@ TEST(AreaIntegration, Romberg) {
       EXPECT_EQ(evaluations, c.evals);
     }
     EXPECT_LE(evaluations, 513);
+  }
+}
+
+void wave(float u, float& f) {  // many levels before it settles
+  ++evaluations;
+  f = r32(std::sin(40.0 * u) + 1.5);
+}
+void peak(float u, float& f) {  // a narrow bump
+  ++evaluations;
+  const double d = (double(u) - 0.37) / 0.01;
+  f = r32(std::exp(-0.5 * d * d));
+}
+
+// Romberg's rule with the whole tableau over the last five (or fewer)
+// estimates at every level, through XTRAP0: what RMBINT must give bit for bit
+// while it builds the tableau one diagonal per level.
+float romberg_by_full_tableau(float a, float b, AreaIntegrand f) {
+  float h[10], est[10];
+  h[0] = 1.0f;
+  TRAPRF(a, b, est[0], 1, f);
+  float result = est[0];
+  for (int j = 2; j <= 10; ++j) {
+    h[j - 1] = r32(0.25 * h[j - 2]);
+    TRAPRF(a, b, est[j - 1], j, f);
+    const int k = std::min(j, 5);
+    float dy;
+    XTRAP0(&h[j - k], &est[j - k], k, result, dy);
+    if (j >= 4 &&
+        (std::fabs(dy) <= double(1.0E-4f) * std::fabs(result) || std::fabs(result) <= 1.0E-10f))
+      break;
+  }
+  return result;
+}
+
+TEST(AreaIntegration, RombergGivesTheFullTableausValue) {
+  struct Case {
+    const char* what;
+    AreaIntegrand f;
+    float a, b;
+  };
+  const Case cases[] = {{"linear", linear, 0.1f, 0.5f}, {"zero", zero, 0.1f, 0.5f},
+      {"smooth", expo, 0.0f, 1.0f}, {"backwards", expo, 1.0f, 0.0f},
+      {"all ten levels", pole, 0.0f, 1.0f}, {"oscillating", wave, 0.0f, 1.0f},
+      {"narrow bump", peak, 0.3f, 0.45f}, {"short interval", expo, 0.5f, 0.5001f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    evaluations = 0;
+    const float want = romberg_by_full_tableau(c.a, c.b, c.f);
+    const int want_evaluations = evaluations;
+    evaluations = 0;
+    float s = -1;
+    RMBINT(c.a, c.b, s, c.f);
+    EXPECT_EQ(std::bit_cast<uint32_t>(s), std::bit_cast<uint32_t>(want)) << s << " vs " << want;
+    EXPECT_EQ(evaluations, want_evaluations);
   }
 }
 
