@@ -65,7 +65,7 @@ def to_codepage(text):
 
 def sitemap_item(name, local):
     return ('<LI><OBJECT type="text/sitemap"><param name="Name" value="%s">'
-            '<param name="Local" value="%s"></OBJECT>\n' % (html.escape(name), local))
+            '<param name="Local" value="%s"></OBJECT>\n' % (html.escape(name, quote=False).replace('"', "&quot;"), local))
 
 
 def sitemap(body):
@@ -119,14 +119,15 @@ def main():
     if missing:
         sys.exit("pages missing from contents.txt: " + ", ".join(missing))
 
-    # Index: every keyword of every page, sorted; a keyword of several pages
-    # lists each of them.
+    # Index: every keyword of every page, sorted by its GB2312 bytes (the
+    # common characters of that code page stand in pinyin order); a keyword
+    # of several pages lists each of them.
     index = {}
     for name, text in pages.items():
         for word in page_keywords(text):
             index.setdefault(word, []).append(name)
     idx = "<UL>\n"
-    for word in sorted(index):
+    for word in sorted(index, key=lambda w: w.encode(CODEC, errors="xmlcharrefreplace")):
         for name in sorted(index[word], key=[n for _, n in contents].index):
             idx += sitemap_item(word, name)
     idx += "</UL>\n"
