@@ -228,7 +228,10 @@ FileRead ReadWholeFile(const std::string& path, std::size_t bound) {
   return r;
 }
 
-FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
+namespace {
+
+FileResult WriteThroughTemporary(
+    const std::string& path, std::string_view bytes, bool forceToDisk) {
   std::string target;
   if (FileResult r = FinalName(path, target); !r) return r;
   struct stat old {};
@@ -238,16 +241,26 @@ FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) 
   std::string temporary;
   const int fd = CreateTemporary(FolderOf(target), temporary);
   if (fd < 0) return Failure(errno);
-  // The bytes are on the disk before the new file takes the old one's place,
-  // so that a crash right after the rename cannot leave an empty file.
+  // Forced, the bytes are on the disk before the new file takes the old one's
+  // place, so that a crash right after the rename cannot leave an empty file.
   FileResult result = Done();
-  if (!WriteAll(fd, bytes) || ::fsync(fd) != 0 ||
+  if (!WriteAll(fd, bytes) || (forceToDisk && ::fsync(fd) != 0) ||
       (replacing && ::fchmod(fd, old.st_mode & 07777) != 0))
     result = Failure(errno);
   CloseInto(fd, result);
   if (result && ::rename(temporary.c_str(), target.c_str()) != 0) result = Failure(errno);
   if (!result) ::unlink(temporary.c_str());
   return result;
+}
+
+}  // namespace
+
+FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  return WriteThroughTemporary(path, bytes, true);
+}
+
+FileResult WriteFileWhole(const std::string& path, std::string_view bytes) {
+  return WriteThroughTemporary(path, bytes, false);
 }
 
 FileResult WriteNewFile(const std::string& path, std::string_view bytes) {

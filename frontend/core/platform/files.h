@@ -99,6 +99,12 @@ FileRead ReadWholeFile(const std::string& path, std::size_t bound = kNoSizeBound
 // umask).
 FileResult WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// The same, complete or not at all, but not forced to the disk: for the files
+// of a model run that the program makes again at every run (the answers and
+// the kept copies), where waiting for the disk three times a run would cost
+// more than the model itself.
+FileResult WriteFileWhole(const std::string& path, std::string_view bytes);
+
 // Writes `bytes` as a new file `path` after removing a regular file of that
 // name; not forced to the disk (for files the program itself reads back at
 // once). A failure may leave part of the file.

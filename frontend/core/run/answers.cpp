@@ -303,7 +303,7 @@ FileResult WriteAnswersFile(const std::string& path, const std::vector<std::stri
   // cut file to read its answers from.
   std::string bytes;
   for (const std::string& line : lines) bytes += Utf8ToGbk(line) + "\r\n";
-  return WriteFileAtomically(path, bytes);
+  return WriteFileWhole(path, bytes);
 }
 
 DistanceTables DistanceTablesOf(const ProjectFileData& project) {

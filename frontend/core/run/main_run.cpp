@@ -44,7 +44,7 @@ std::optional<RunFailure> KeepCopy(const std::string& to, const std::string& byt
   if (FileResult name = LookUpName(to); !name) return KeptCopyFailure(to, name.Reason);
   if (IsFileInUse(to))  // a copy another program holds is left alone rather than overwritten
     return KeptCopyFailure(to, "文件正被其他程序使用");
-  if (FileResult written = WriteFileAtomically(to, bytes); !written)
+  if (FileResult written = WriteFileWhole(to, bytes); !written)
     return KeptCopyFailure(to, written.Reason);
   return std::nullopt;
 }

@@ -76,17 +76,24 @@ TEST_F(AtomicFile, AFolderWhereTheFileShouldGoIsLeftAsItWas) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"d.xls"});
 }
 
+// Both whole-file writers, the one forced to the disk and the one not.
 TEST_F(AtomicFile, AWriteThatFailsHalfwayLeavesTheOldFileWholeAndNoPartOfTheNewOne) {
-  const std::string path = Path("t.txt");
-  WriteFile(path, "the old table\r\n");
-  // The write stops after 4 bytes with "file too large".
-  FileResult r;
-  ASSERT_TRUE(WithFileSizeLimit(4, [&] { r = WriteFileAtomically(path, std::string(1000, 'n')); }));
+  for (auto write : {&WriteFileAtomically, &WriteFileWhole}) {
+    const std::string path = Path("t.txt");
+    WriteFile(path, "the old table\r\n");
+    // The write stops after 4 bytes with "file too large".
+    FileResult r;
+    ASSERT_TRUE(WithFileSizeLimit(4, [&] { r = write(path, std::string(1000, 'n')); }));
 
-  EXPECT_FALSE(r.Ok);
-  EXPECT_EQ(r.Reason, SystemReason(EFBIG));
-  EXPECT_EQ(ReadFile(path), "the old table\r\n");
-  EXPECT_EQ(Entries(), std::vector<std::string>{"t.txt"});
+    EXPECT_FALSE(r.Ok);
+    EXPECT_EQ(r.Reason, SystemReason(EFBIG));
+    EXPECT_EQ(ReadFile(path), "the old table\r\n");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"t.txt"});
+
+    ASSERT_TRUE(write(path, "the new table\r\n"));
+    EXPECT_EQ(ReadFile(path), "the new table\r\n");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"t.txt"});
+  }
 }
 
 // Files beside the target, also ones named as the new file's might be, are
