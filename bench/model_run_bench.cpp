@@ -112,8 +112,9 @@ bool run_pairs(const Runner& ra, const Runner& rb, const fs::path& answers, int 
 // system), which a busy machine disturbs less.
 int compare(const std::string& other, int reps, const fs::path& dir,
     const std::vector<const char*>& cases) {
-  std::printf("%-28s %10s %10s %7s %7s %13s %10s %10s %7s %7s\n", "answers", "this (ms)",
-      "other (ms)", "ratio", "pairs", "(quartiles)", "this cpu", "other cpu", "ratio", "pairs");
+  std::printf("%-28s %10s %10s %7s %7s %13s %10s %10s %7s %7s %13s\n", "answers", "this (ms)",
+      "other (ms)", "ratio", "pairs", "(quartiles)", "this cpu", "other cpu", "ratio", "pairs",
+      "(quartiles)");
   int failures = 0;
   const Runner mine{TOLVAN3_BIN, {}, dir / "this"}, theirs{other, {}, dir / "other"};
   fs::create_directories(mine.dir);
@@ -128,17 +129,19 @@ int compare(const std::string& other, int reps, const fs::path& dir,
     const double m = median(p.a), o = median(p.b);
     const double mc = median(p.a_cpu), oc = median(p.b_cpu);
     const auto [q1, q3] = quartiles(p.ratios);
-    std::printf("%-28s %10.2f %10.2f %7.3f %7.3f  %5.3f-%5.3f %10.2f %10.2f %7.3f %7.3f\n", name, m,
-        o, m / o, median(p.ratios), q1, q3, mc, oc, mc / oc, median(p.cpu_ratios));
+    const auto [c1, c3] = quartiles(p.cpu_ratios);
+    std::printf(
+        "%-28s %10.2f %10.2f %7.3f %7.3f  %5.3f-%5.3f %10.2f %10.2f %7.3f %7.3f  %5.3f-%5.3f\n",
+        name, m, o, m / o, median(p.ratios), q1, q3, mc, oc, mc / oc, median(p.cpu_ratios), c1, c3);
   }
   return failures;
 }
 
 // The model beside the floor, pair by pair in the same way as --against.
 int against_floor(int reps, const fs::path& dir, const std::vector<const char*>& cases) {
-  std::printf("%-28s %10s %10s %10s %7s %7s %13s %10s %10s %7s %7s\n", "answers", "report (B)",
+  std::printf("%-28s %10s %10s %10s %7s %7s %13s %10s %10s %7s %7s %13s\n", "answers", "report (B)",
       "model (ms)", "floor (ms)", "ratio", "pairs", "(quartiles)", "model cpu", "floor cpu",
-      "ratio", "pairs");
+      "ratio", "pairs", "(quartiles)");
   int failures = 0;
   const fs::path model_dir = dir / "model", floor_dir = dir / "floor";
   fs::create_directories(model_dir);
@@ -160,9 +163,12 @@ int against_floor(int reps, const fs::path& dir, const std::vector<const char*>&
     const double m = median(p.a), f = median(p.b);
     const double mc = median(p.a_cpu), fc = median(p.b_cpu);
     const auto [q1, q3] = quartiles(p.ratios);
-    std::printf("%-28s %10ju %10.2f %10.2f %7.2f %7.2f  %5.2f-%5.2f %10.2f %10.2f %7.2f %7.2f\n",
+    const auto [c1, c3] = quartiles(p.cpu_ratios);
+    std::printf(
+        "%-28s %10ju %10.2f %10.2f %7.2f %7.2f  %5.2f-%5.2f %10.2f %10.2f %7.2f %7.2f  "
+        "%5.2f-%5.2f\n",
         name, static_cast<uintmax_t>(size), m, f, m / f, median(p.ratios), q1, q3, mc, fc, mc / fc,
-        median(p.cpu_ratios));
+        median(p.cpu_ratios), c1, c3);
   }
   return failures;
 }
