@@ -263,49 +263,11 @@ FileResult WriteFileWhole(const std::string& path, std::string_view bytes) {
   return WriteThroughTemporary(path, bytes, false);
 }
 
-FileResult WriteNewFile(const std::string& path, std::string_view bytes) {
-  RemoveRegularFile(path);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return Failure(errno);
-  FileResult result = WriteAll(fd, bytes) ? Done() : Failure(errno);
-  CloseInto(fd, result);
-  return result;
-}
-
 FileResult CopyFile(const std::string& from, const std::string& to) {
-  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (in < 0) return Failure(errno);
-  struct stat st {};
-  const bool statFailed = ::fstat(in, &st) != 0;
-  if (statFailed || !S_ISREG(st.st_mode)) {
-    const int error = statFailed ? errno : EINVAL;
-    ::close(in);
-    return Failure(error);
-  }
-  // A new file rather than the old one truncated, which would be forced to
-  // disk when closed (ext4 does so to keep a rewritten file's contents safe).
-  RemoveRegularFile(to);
-  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (out < 0) {
-    const int error = errno;
-    ::close(in);
-    return Failure(error);
-  }
-  FileResult result = Done();
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(in, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) result = Failure(errno);
-    if (n <= 0) break;
-    if (!WriteAll(out, std::string_view(buf, static_cast<size_t>(n)))) {
-      result = Failure(errno);
-      break;
-    }
-  }
-  ::close(in);
-  CloseInto(out, result);
-  return result;
+  const FileRead file = ReadWholeFile(from);
+  if (file.Status == ReadStatus::Folder) return Failure(EISDIR);
+  if (!file) return file.Reason.empty() ? Failure(EINVAL) : FileResult{false, file.Reason};
+  return WriteFileAtomically(to, file.Bytes);
 }
 
 FileResult AppendLocked(const std::string& path, std::string_view bytes, bool recreate) {

@@ -105,13 +105,8 @@ FileResult WriteFileAtomically(const std::string& path, std::string_view bytes);
 // more than the model itself.
 FileResult WriteFileWhole(const std::string& path, std::string_view bytes);
 
-// Writes `bytes` as a new file `path` after removing a regular file of that
-// name; not forced to the disk (for files the program itself reads back at
-// once). A failure may leave part of the file.
-FileResult WriteNewFile(const std::string& path, std::string_view bytes);
-
-// Copies the regular file `from` over `to` (an earlier regular file `to` is
-// removed first, so the copy is a new file).
+// Copies the regular file `from` as `to`, written as WriteFileAtomically
+// writes: complete or not at all.
 FileResult CopyFile(const std::string& from, const std::string& to);
 
 // Appends `bytes` after the last byte of the file, with other writers kept

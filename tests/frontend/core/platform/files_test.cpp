@@ -235,15 +235,21 @@ TEST_F(AtomicFile, ReadsOnlyARegularFileWithinTheBound) {
   }
 }
 
-TEST_F(AtomicFile, CopiesARegularFileAsANewFile) {
+TEST_F(AtomicFile, CopiesARegularFileWholeOrNotAtAll) {
   WriteFile(Path("from"), "report");
   WriteFile(Path("to"), "an older and longer copy");
   ASSERT_TRUE(CopyFile(Path("from"), Path("to")));
   EXPECT_EQ(ReadFile(Path("to")), "report");
   EXPECT_EQ(CopyFile(Path("none"), Path("to")).Reason, "没有那个文件或目录");
-  EXPECT_EQ(CopyFile(folder_.path(), Path("to")).Reason, SystemReason(EINVAL));
+  EXPECT_EQ(CopyFile(folder_.path(), Path("to")).Reason, "是一个目录");
+  EXPECT_EQ(CopyFile("/dev/null", Path("to")).Reason, SystemReason(EINVAL));
   EXPECT_EQ(ReadFile(Path("to")), "report");
   EXPECT_EQ(CopyFile(Path("from"), Path("no/to")).Reason, "没有那个文件或目录");
+  FileResult r;
+  ASSERT_TRUE(WithFileSizeLimit(3, [&] { r = CopyFile(Path("from"), Path("to")); }));
+  EXPECT_EQ(r.Reason, "文件过大");
+  EXPECT_EQ(ReadFile(Path("to")), "report");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"from", "to"}));
 }
 
 }  // namespace
