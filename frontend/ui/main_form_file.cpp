@@ -21,8 +21,8 @@ namespace {
 constexpr const char* kProjectFilter = "Tolvan3工程文件 (*.tvmd);;所有文件 (*.*)";
 
 // The largest file opened as a project: far above what the limits of a
-// project allow (a full project of ordinary values is about 100 KB), and
-// read and parsed in about a quarter of a second.
+// project allow (50 sources, 20 pollutants and 450 distance rows of ordinary
+// values take about 70 KB), and read and parsed in about 0.2 s.
 constexpr std::size_t kProjectFileBound = 16 * 1024 * 1024;
 
 }  // namespace
