@@ -40,6 +40,8 @@
 #include "widgets/shape_panel.h"
 #include "widgets/string_grid.h"
 
+class QTimer;
+
 namespace fe::ui {
 
 class AboutBox;
@@ -450,8 +452,10 @@ class MainForm : public QMainWindow {
   // The result page control spans its page: the form's width less this.
   static constexpr int kResultPagesMargin = 16;
   // Puts a size the window system gave the form in its normal state back to
-  // kFormSize, once the events that came with it are handled.
+  // kFormSize, once the size has not changed for kNormalSizeDelayMs.
   void KeepNormalSizeLater();
+  static constexpr int kNormalSizeDelayMs = 200;
+  QTimer* normalSizeTimer_ = nullptr;
   // The controls right of the boxes FormResize sizes on the result pages,
   // with their place at the form's normal size: they keep their distance
   // from the pages' right edge.

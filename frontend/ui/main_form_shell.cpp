@@ -78,12 +78,24 @@ void MainForm::NoteRightColumns() {
 // so the form is resizable to them, and in its normal state any other size
 // goes back to kFormSize. Maximised (or restored from it), the pages follow
 // the form through FormResize.
+//
+// The window manager tells the new size of a maximised window a moment
+// before it tells the state: the size is looked at only once the form's
+// size has held still for a while, so that a maximised form is not sized
+// back (a window manager keeps such a size as the one to restore).
 void MainForm::KeepNormalSizeLater() {
   if (!shown_) return;
-  QTimer::singleShot(0, this, [this] {
-    const Qt::WindowStates other = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
-    if (!(windowState() & other) && size() != kFormSize) resize(kFormSize);
-  });
+  if (!normalSizeTimer_) {
+    normalSizeTimer_ = new QTimer(this);
+    normalSizeTimer_->setSingleShot(true);
+    normalSizeTimer_->setInterval(kNormalSizeDelayMs);
+    connect(normalSizeTimer_, &QTimer::timeout, this, [this] {
+      const Qt::WindowStates other =
+          Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+      if (!(windowState() & other) && size() != kFormSize) resize(kFormSize);
+    });
+  }
+  normalSizeTimer_->start();
 }
 
 // A missing manual is said, with where it was looked for: the desktop

@@ -131,6 +131,7 @@ TEST(FormWindow, MaximisedAndRestoredFromItsTitleBarItsBorderNotDragged) {
   form.MainPageControl1->SetActivePageIndex(3);
   const QSize surface = form.pb->size();
   const QRect desktop = form.screen()->availableGeometry();
+  const QPoint place = form.mapToGlobal(QPoint(0, 0));
 
   // Maximised: the form takes the screen and the pages follow it.
   ASSERT_TRUE(DoubleClickTitleBar(form));
@@ -145,12 +146,14 @@ TEST(FormWindow, MaximisedAndRestoredFromItsTitleBarItsBorderNotDragged) {
   Shoot(form, "maximised-chart");
   form.RzPageControl1->SetActivePageIndex(0);
 
-  // Restored: 800 x 540 again, and the pages with it.
+  // Restored: 800 x 540 again where it stood, and the pages with it.
   ASSERT_TRUE(DoubleClickTitleBar(form));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !form.isMaximized(); }, 10000)) << "not restored";
   ASSERT_TRUE(QTest::qWaitFor([&] { return form.size() == QSize(800, 540); }, 10000))
       << form.width() << " x " << form.height();
-  QTest::qWait(200);
+  QTest::qWait(300);
+  EXPECT_EQ(form.size(), QSize(800, 540));
+  EXPECT_EQ(form.mapToGlobal(QPoint(0, 0)), place);
   ExpectPagesFollowTheForm(form);
   EXPECT_EQ(form.RzPageControl1->size(), QSize(784, 410));
   Shoot(form, "restored-results");

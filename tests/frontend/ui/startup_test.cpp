@@ -1,6 +1,7 @@
 // The start of the program, the main form's pages and layout, and the Help menu.
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTest>
 #include <fstream>
 #include <sstream>
 
@@ -204,8 +205,8 @@ TEST_F(MainFormLayout, FormShowPlacesTheBoxesSizesTheFormAndFillsTheHealthHeader
   // The user cannot drag the size: another size in the normal state goes
   // back, and the pages with it (checked below).
   form.resize(900, 620);
-  QApplication::processEvents();
-  EXPECT_EQ(form.size(), QSize(800, 540)) << "the user cannot drag the size";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form.size() == QSize(800, 540); }, 5000))
+      << "the user cannot drag the size";
 
   // FormResize, line by line from the form's height.
   EXPECT_EQ(form.RzPageControl1->height(), 410);
