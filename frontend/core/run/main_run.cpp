@@ -96,6 +96,7 @@ std::optional<RunFailure> RunModel(int source, int pollutant, const std::string&
           "无法启动模型程序 " + paths.Program +
               (run.Reason.empty() ? "" : "（" + run.Reason + "）") + "！");
     case ModelRunStatus::TimedOut:
+      RemoveName(paths.ReportFile);
       return Fail(RunStep::ModelTimedOut, paths.Program,
           "模型程序 " + paths.Program + " 运行超过 " +
               std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limit).count()) +

@@ -75,11 +75,14 @@ using AnswersWriter =
 // One model run (source i, pollutant column j, from 1): the model folder
 // becomes the current folder, the old report is deleted, the answers file is
 // written, the model runs and is awaited (at most `limit`), and the report
-// and the answers are copied to the kept report and the kept answers. A
-// model that was stopped by a signal or ended with a non-zero exit status
-// (it reports its own failure so, as at the end of its input) left a cut
-// report: the run fails there, the report is removed and nothing of it is
-// kept. The model's own fatal stops end with status 0 and are read as usual.
+// and the answers are kept, each written whole or not at all, as the kept
+// report and the kept answers. A report past the bounds of one
+// (kReportByteLimit, kReportLineLimit) fails the run and is removed. A
+// model that was stopped (past the limit, or by a signal) or ended with a
+// non-zero exit status (it reports its own failure so, as at the end of its
+// input) left a cut report: the run fails there, the report is removed and
+// nothing of it is kept. The model's own fatal stops end with status 0 and
+// are read as usual.
 std::optional<RunFailure> RunModel(int source, int pollutant, const std::string& sourceName,
     const std::string& pollutantName, RunMode mode, const RunPaths& paths,
     const AnswersWriter& writeAnswers, ModelRunner& runner,

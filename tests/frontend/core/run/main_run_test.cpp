@@ -355,12 +355,14 @@ TEST_F(MainRunTest, ModelProgramMissingOrNoProgram) {
   ExpectFailure(Run(TwoByThree()), RunStep::ModelStart, paths_.Program);
 }
 
+// It has written part of its report: that is not left behind.
 TEST_F(MainRunTest, ModelThatNeverEndsIsStopped) {
-  Script("exec sleep 600\n");
+  Script("echo ' a report cut short.' > TOLVAN.OUT\nexec sleep 600\n");
   const auto start = std::chrono::steady_clock::now();
   auto out = Run(TwoByThree(), RunMode::Main, std::chrono::milliseconds(300));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   ExpectFailure(out, RunStep::ModelTimedOut, paths_.Program);
+  EXPECT_FALSE(fs::exists(paths_.ReportFile));
 }
 
 TEST_F(MainRunTest, ModelEndsWithoutAReport) {
