@@ -27,7 +27,6 @@ CheckFailure FailAt(CheckField field, int source, int pollutant, int row, std::s
   return f;
 }
 
-// Every number the project holds is one the model's 32-bit values can hold.
 // A bound that protects an answer of the model is compared on the value the
 // model will hold, the 32-bit value of the text it is sent; NaN, which fails
 // every comparison, when the model would refuse that text (beyond the 32-bit
@@ -232,6 +231,8 @@ std::optional<CheckFailure> CheckProject(CheckInput& in, CheckTargets t) {
   // Standards and rates, source by source: the standard of a column before its rate.
   for (int s = 1; s <= t.SourceCount; ++s) {
     for (int c = 1; c <= np; ++c) {
+      // A standard is no answer of the model, but it is held against the
+      // model's 32-bit concentrations: beyond that range it is refused too.
       if (!(TextToNumber(standard(c)) > 0) || !ModelStoredNumber(standard(c)))
         return FailAt(CheckField::Standard, 0, c, 0, "污染物标准无效！");
       std::string r = rate(s, c);
