@@ -76,8 +76,12 @@ void AboutBox::setVisible(bool visible) {
     QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (screen) {
       // The frame the window system adds is known once the box has been
-      // shown; before that the box itself is centred.
-      const QSize outer = frameGeometry().size();
+      // shown; before that it is taken to be the main form's.
+      QSize outer = frameGeometry().size();
+      if (frameGeometry() == geometry() && parentWidget()) {
+        const QWidget* form = parentWidget()->window();
+        outer += form->frameGeometry().size() - form->geometry().size();
+      }
       const QRect desktop = screen->availableGeometry();
       const QSize room = desktop.size() - outer;
       move(desktop.topLeft() + QPoint(room.width() / 2, room.height() / 2));

@@ -9,10 +9,12 @@
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include "about_box.h"
 #include "display_fixture.h"
 #include "startup.h"
 #include "testing/recording_clipboard.h"
@@ -176,6 +178,47 @@ TEST(FormWindow, MaximisedAndRestoredFromItsTitleBarItsBorderNotDragged) {
       << form.width() << " x " << form.height();
   EXPECT_FALSE(form.isMaximized());
   ExpectPagesFollowTheForm(form);
+}
+
+// Framed by the window manager, the About box comes up in the middle of the
+// screen, away from the main form, the first time (its frame not known yet)
+// and again.
+TEST(FormWindow, TheAboutBoxComesUpInTheMiddleOfTheScreen) {
+  ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "this test needs an X display";
+  ASSERT_TRUE(WindowManagerRuns()) << "this test needs a window manager (with_window_manager.sh)";
+  ModelFolder folder("about");
+  ScriptedDialogs dialogs;
+  NoShell shell;
+  RecordingClipboard clipboard;
+  SystemClock clock;
+  ui::Program program({}, {dialogs, shell, clipboard, clock, nullptr, nullptr});
+  ui::MainForm& form = program.Form1();
+  ASSERT_TRUE(ShowOnScreen(form)) << "the window did not appear";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return FrameOf(form).top() > 0; }, 10000));
+  const QRect desktop = form.screen()->availableGeometry();
+  form.move(desktop.topLeft() + QPoint(10, 10));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return (FramedRect(form).center() - desktop.center()).manhattanLength() > 200; },
+      10000));
+  ui::AboutBox* about = form.About();
+  for (int showing = 1; showing <= 2; ++showing) {
+    form.N6->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(about, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FrameOf(*about).top() > 0; }, 10000));
+    QTest::qWait(200);
+    const QRect box = FramedRect(*about);
+    // Its middle on the screen's, in half pixels; the first time within
+    // three pixels, what a frame of another height than the form's gives.
+    const int slack = showing == 1 ? 6 : 1;
+    EXPECT_LE(
+        std::abs(2 * box.left() + box.width() - (2 * desktop.left() + desktop.width())), slack)
+        << "showing " << showing << " at " << box.left() << "," << box.top();
+    EXPECT_LE(
+        std::abs(2 * box.top() + box.height() - (2 * desktop.top() + desktop.height())), slack)
+        << "showing " << showing << " at " << box.left() << "," << box.top();
+    about->OKButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !about->isVisible(); }, 5000));
+  }
 }
 
 }  // namespace
