@@ -24,6 +24,70 @@ TEST(CheckProject, AValidProjectPassesAndFillsTheDistanceTables) {
   EXPECT_EQ(p.Discretes[2].RelHeight, 5);
 }
 
+// A bound that protects a model answer holds for the 32-bit value the model
+// will read, worked out by hand: 1E-50 is 0 in 32 bits, 1E-40 a tiny value
+// above 0, 1E-40 g/s over 1000 x 1000 m is 1E-46, 0 in 32 bits; 372.3 is held
+// as 372.29998779, so 3723 over it is 10.0000003; 100000.001 is held as
+// 100000, 100000.01 as 100000.0078; 3.0000001 as 3, 3.0000002 as 3.00000024;
+// 0.99999999 as 1.
+TEST(CheckProject, BoundsAreComparedOnTheValueTheModelHolds) {
+  auto area = [](double length, double width) {
+    return [length, width](Project& p) {
+      p.Sources[1].SourceType = "面源";
+      p.Sources[1].AreaLength = length;
+      p.Sources[1].AreaWidth = width;
+    };
+  };
+  auto then = [](std::function<void(Project&)> a, std::function<void(Project&)> b) {
+    return [a, b](Project& p) {
+      a(p);
+      b(p);
+    };
+  };
+  auto rate = [](const char* v) { return [v](Project& p) { p.In.Rates[0][0] = v; }; };
+  auto classA = [](const char* v) {
+    return [v](Project& p) {
+      p.In.Env.MetMode = 2;
+      p.In.Env.Stability = 0;
+      p.In.Env.WindSpeed10m = v;
+    };
+  };
+  const struct {
+    const char* what;
+    std::function<void(Project&)> change;
+    std::string message;  // "": passes
+  } cases[] = {
+      {"rate 1E-50", rate("1E-50"), "污染物排放速率无效！"},
+      {"rate 1E-40", rate("1E-40"), ""},
+      {"rate 1e-45 kg/h", then(rate("1e-45"), [](Project& p) { p.In.Env.EmissionUnit = "kg/h"; }),
+          "污染物排放速率无效！"},
+      {"area rate 1E-40 over 1000 x 1000 m", then(area(1000, 1000), rate("1E-40")),
+          "污染物排放速率无效！"},
+      {"area 372.3 x 3723", area(372.3, 3723), "面源长度与宽度比不得大于10！"},
+      {"area 3723 x 372.3", area(3723, 372.3), "面源长度与宽度比不得大于10！"},
+      {"area 100 x 1000", area(100, 1000), ""},
+      {"exit velocity 1E-50", [](Project& p) { p.Sources[1].ExitVelocity = 1e-50; },
+          "烟气排放速率无效！"},
+      {"exit velocity 1E-40", [](Project& p) { p.Sources[1].ExitVelocity = 1e-40; }, ""},
+      {"stack diameter 1E-50", [](Project& p) { p.Sources[1].StackDiameter = 1e-50; },
+          "排气筒出口内径无效！"},
+      {"discrete distance 100000.001", [](Project& p) { p.In.DiscreteRows[0][1] = "100000.001"; },
+          ""},
+      {"discrete distance 100000.01", [](Project& p) { p.In.DiscreteRows[0][1] = "100000.01"; },
+          "离散距离距离无效！"},
+      {"class A wind 3.0000001", classA("3.0000001"), ""},
+      {"class A wind 3.0000002", classA("3.0000002"), "A稳定度下，风速应小于等于3m/s！"},
+      {"building height 0.99999999", [](Project& p) { p.In.Env.BuildingHeight = "0.99999999"; },
+          ""},
+  };
+  for (const auto& c : cases) {
+    Project p;
+    c.change(p);
+    const auto f = p.Check();
+    EXPECT_EQ(f ? f->Message : "", c.message) << c.what;
+  }
+}
+
 TEST(CheckProject, PassesTheBoundaryValues) {
   std::vector<std::pair<const char*, std::function<void(Project&)>>> passing = {
       {"case-different names",
