@@ -3,7 +3,9 @@
 // form wrote for every source, pollutant and run mode when the fixture was
 // made (or a .error file with the reason none could be written). Loading the
 // project, checking it and writing the answers again must give the same bytes,
-// so that a change in how the form reads its controls shows here.
+// so that a change in how the form reads its controls shows here. The bytes
+// only guard against change; what shows they are right is that the real model
+// takes every one of them exactly (dialogue_check.h).
 //
 // With TOLVAN3_CAPTURE_ANSWERS set, the test writes the projects of the table
 // and their answers into the fixture folder instead of comparing.
@@ -12,6 +14,7 @@
 #include <functional>
 #include <map>
 
+#include "../dialogue_check.h"
 #include "form_fixture.h"
 #include "platform/test_folder.h"
 
@@ -251,6 +254,10 @@ TEST_F(AnswersTable, LoadedProjectsWriteTheSameAnswersBytes) {
       }
       ASSERT_TRUE(fsys::exists(FixtureDir() / name)) << name;
       EXPECT_EQ(bytes, ReadFile(FixtureDir() / name)) << name;
+      if (name.ends_with(".Inp")) {
+        SCOPED_TRACE(name);
+        ExpectDialogueEndsWhereItShould(bytes);
+      }
     }
   }
 }
