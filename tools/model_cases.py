@@ -39,7 +39,9 @@ def area_case(rng, i):
     lines.append(rng.choice(["1E-4", "0.001", "2.5E-5", number(rng, 1e-6, 1e-2, 3)]))
     lines.append(rng.choice(["0", "1", "2", "5", "10", number(rng, 0, 40, 3)]))
     larger = rng.choice([10.0, 50.0, 100.0, 200.0, 1000.0, round(rng.uniform(5, 2000), 1)])
-    aspect = rng.choice([1.0, 1.5, 2.0, 4.0, 10.0, round(rng.uniform(1, 10), 2)])
+    # Not quite 10: ten times a side typed with a few digits can come out
+    # above 10 in 32 bits, and the dialogue asks again.
+    aspect = rng.choice([1.0, 1.5, 2.0, 4.0, 9.9, round(rng.uniform(1, 9.9), 2)])
     if rng.random() < 0.05:
         # A ratio beyond 10: the dialogue asks for both sides again.
         lines += [f"{larger:g}", f"{larger / 12:.4g}"]
