@@ -5,7 +5,6 @@
 
 #include "main_form.h"
 #include "main_form_builders.h"
-#include "text/number.h"
 
 namespace fe::ui {
 
@@ -108,9 +107,10 @@ void MainForm::RzComboBox3Change() {
   ApplyEnablingRules();
 }
 
-// Told at once, kept as typed: the run's check refuses it again.
+// Told at once, kept as typed: the run's check refuses it again, comparing
+// the same value, the speed as the model will hold it.
 void MainForm::RzEdit23Exit() {
-  const double wind = TextToNumber(RzEdit23->Text());
+  const double wind = ModelHeldValue(RzEdit23->Text());
   std::string message;
   if (!(wind >= 1)) {
     message = "10m高处风速不应小于等于1m/s！！";

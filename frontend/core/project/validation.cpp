@@ -36,11 +36,8 @@ double Held(double value) {
   const std::optional<float> v = ModelValue(value);
   return v ? double(*v) : NAN;
 }
-// An edit's text that the answers give as typed:
-double HeldTyped(const std::string& text) {
-  const std::optional<float> v = ModelStoredNumber(text);
-  return v ? double(*v) : NAN;
-}
+// An edit's text that the answers give as typed: ModelHeldValue.
+double HeldTyped(const std::string& text) { return ModelHeldValue(text); }
 
 // Whether the model takes the two sides of an area: it measures the larger
 // over the smaller, as it holds them, against 10.
@@ -156,6 +153,11 @@ CheckInput CheckInputOf(const ProjectFileData& d) {
     in.DiscreteRows.push_back({x.Height, x.Distance});
   in.Env = d.Env;
   return in;
+}
+
+double ModelHeldValue(const std::string& typed) {
+  const std::optional<float> v = ModelStoredNumber(typed);
+  return v ? double(*v) : NAN;
 }
 
 WindClassLimit WindLimitOfClass(int stability) {

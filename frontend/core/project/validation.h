@@ -102,6 +102,11 @@ struct CheckTargets {
 // later check fails). Returns the first failure, or nothing when all pass.
 std::optional<CheckFailure> CheckProject(CheckInput& input, CheckTargets targets);
 
+// What the model will hold for an edit's text sent to it as typed: its 32-bit
+// value, NaN (which fails every comparison) when the model would refuse the
+// text. The check compares the bounds of such answers on it.
+double ModelHeldValue(const std::string& typed);
+
 // The highest 10 m wind speed of a stability class (0 to 5 for A to F; -1,
 // no class chosen, counts as A) and the message for a speed above it.
 struct WindClassLimit {

@@ -27,6 +27,11 @@ TEST_F(WindExit, ASpeedBelowOneOrAboveTheClassLimitIsToldOnLeaving) {
       {"21", 3, {"D稳定度下，风速应小于等于20m/s！"}},
       {"5.1", 4, {"E稳定度下，风速应小于等于5m/s！"}},
       {"4.1", 5, {"F稳定度下，风速应小于等于4m/s！"}},
+      // Compared as the model will hold them, as the run's check does: 3 and
+      // 3.00000024 in 32 bits.
+      {"3.0000001", 0, {}},
+      {"3.0000002", 0, {"A稳定度下，风速应小于等于3m/s！"}},
+      {"1E39", 3, {"10m高处风速不应小于等于1m/s！！"}},
   };
   for (const auto& c : cases) {
     MainForm& f = Start();
