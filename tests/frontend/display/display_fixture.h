@@ -1,8 +1,8 @@
 // What the tests on a real X display share: a shell that opens nothing, the
 // folder the pictures go to, a picture of a window, the clipboard as another
 // program (xclip) reads it, the part of the chart surface on the screen, a
-// temporary program folder with the real model linked in, and the example
-// project opened by a program of its own.
+// temporary program folder with the real model linked in, and a program of
+// its own, blank or with the example project.
 #pragma once
 
 #include <QDir>
@@ -24,6 +24,7 @@
 #include "run/process_model_runner.h"
 #include "startup.h"
 #include "testing/real_model.h"
+#include "testing/recording_clipboard.h"
 #include "testing/scripted_dialogs.h"
 
 namespace fe::testing {
@@ -135,6 +136,17 @@ inline bool ShowOnScreen(QWidget& window) {
   window.show();
   return QTest::qWaitForWindowExposed(&window, 10000);
 }
+
+// A program of its own started with no project and no model runner, with
+// scripted dialogs and a recording clipboard.
+struct BlankProgram {
+  ScriptedDialogs dialogs;
+  NoShell shell;
+  RecordingClipboard clipboard;
+  SystemClock clock;
+  ui::Program program{{}, {dialogs, shell, clipboard, clock, nullptr, nullptr}};
+  ui::MainForm& form = program.Form1();
+};
 
 // The example project opened by a program of its own that runs the real
 // model, with scripted dialogs and the clipboard of type `Clipboard`.

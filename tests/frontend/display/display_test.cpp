@@ -45,12 +45,8 @@ TEST(RealDisplay, TheMainFormAppearsAndEveryPageIsPhotographed) {
   ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "this test needs an X display";
   std::string dir = TempDir("display");
   SetExecutableDirForTesting(dir);
-  ScriptedDialogs dialogs;
-  NoShell shell;
-  RecordingClipboard clipboard;
-  SystemClock clock;
-  ui::Program program({}, {dialogs, shell, clipboard, clock, nullptr, nullptr});
-  ui::MainForm& form = program.Form1();
+  BlankProgram blank;
+  ui::MainForm& form = blank.form;
   ASSERT_TRUE(ShowOnScreen(form)) << "the window did not appear";
   const QString out = ShotDir();
   auto shoot = [&](const QString& name) {
@@ -81,12 +77,8 @@ TEST(RealDisplay, TheAboutBoxOpensCentredOnTheScreen) {
   ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "this test needs an X display";
   std::string dir = TempDir("about");
   SetExecutableDirForTesting(dir);
-  ScriptedDialogs dialogs;
-  NoShell shell;
-  RecordingClipboard clipboard;
-  SystemClock clock;
-  ui::Program program({}, {dialogs, shell, clipboard, clock, nullptr, nullptr});
-  ui::MainForm& form = program.Form1();
+  BlankProgram blank;
+  ui::MainForm& form = blank.form;
   ASSERT_TRUE(ShowOnScreen(form)) << "the window did not appear";
   const QRect desktop = form.screen()->availableGeometry();
   ui::AboutBox* about = form.About();

@@ -114,19 +114,22 @@ void ExpectPagesFollowTheForm(ui::MainForm& f) {
   }
 }
 
-TEST(FormWindow, MaximisedAndRestoredFromItsTitleBarItsBorderNotDragged) {
-  ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "this test needs an X display";
-  ASSERT_TRUE(WindowManagerRuns()) << "this test needs a window manager (with_window_manager.sh)";
-  ModelFolder folder("window");
-  ScriptedDialogs dialogs;
-  NoShell shell;
-  RecordingClipboard clipboard;
-  SystemClock clock;
-  ui::Program program({}, {dialogs, shell, clipboard, clock, nullptr, nullptr});
-  ui::MainForm& form = program.Form1();
-  ASSERT_TRUE(ShowOnScreen(form)) << "the window did not appear";
-  ASSERT_TRUE(QTest::qWaitFor([&] { return FrameOf(form).top() > 0; }, 10000))
-      << "the window manager gave the form no title bar";
+// A blank program whose form the window manager has framed.
+class FormWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "this test needs an X display";
+    ASSERT_TRUE(WindowManagerRuns()) << "this test needs a window manager (with_window_manager.sh)";
+    ASSERT_TRUE(ShowOnScreen(form)) << "the window did not appear";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FrameOf(form).top() > 0; }, 10000))
+        << "the window manager gave the form no title bar";
+  }
+  ModelFolder folder{"window"};
+  BlankProgram blank;
+  ui::MainForm& form = blank.form;
+};
+
+TEST_F(FormWindow, MaximisedAndRestoredFromItsTitleBarItsBorderNotDragged) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 10000));
   QTest::qWait(200);
   ASSERT_EQ(form.size(), QSize(800, 540));
@@ -183,18 +186,7 @@ TEST(FormWindow, MaximisedAndRestoredFromItsTitleBarItsBorderNotDragged) {
 // Framed by the window manager, the About box comes up in the middle of the
 // screen, away from the main form, the first time (its frame not known yet)
 // and again.
-TEST(FormWindow, TheAboutBoxComesUpInTheMiddleOfTheScreen) {
-  ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "this test needs an X display";
-  ASSERT_TRUE(WindowManagerRuns()) << "this test needs a window manager (with_window_manager.sh)";
-  ModelFolder folder("about");
-  ScriptedDialogs dialogs;
-  NoShell shell;
-  RecordingClipboard clipboard;
-  SystemClock clock;
-  ui::Program program({}, {dialogs, shell, clipboard, clock, nullptr, nullptr});
-  ui::MainForm& form = program.Form1();
-  ASSERT_TRUE(ShowOnScreen(form)) << "the window did not appear";
-  ASSERT_TRUE(QTest::qWaitFor([&] { return FrameOf(form).top() > 0; }, 10000));
+TEST_F(FormWindow, TheAboutBoxComesUpInTheMiddleOfTheScreen) {
   const QRect desktop = form.screen()->availableGeometry();
   form.move(desktop.topLeft() + QPoint(10, 10));
   ASSERT_TRUE(QTest::qWaitFor(
