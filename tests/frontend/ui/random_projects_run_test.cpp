@@ -15,8 +15,7 @@
 #include <random>
 #include <set>
 
-#include "../dialogue_check.h"
-#include "form_fixture.h"
+#include "dialogue_form_test.h"
 #include "main_form.h"
 #include "project/project_file.h"
 #include "text/number.h"
@@ -150,23 +149,7 @@ ProjectFileData RandomProject(Random& r) {
   return p;
 }
 
-class RandomProjectsRun : public FormTest {
- protected:
-  // The real model, and after every run the answers file it was given
-  // checked as dialogue_check.h says.
-  void SetUp() override {
-    FormTest::SetUp();
-    UseRealModel();
-    real.After = [](const ModelRunRequest& request) {
-      ExpectDialogueEndsWhereItShould(e2e::read_file(request.InputFile));
-    };
-  }
-  MainForm& Fresh() {
-    CloseForm();
-    dialogs.Clear();
-    return OpenForm();
-  }
-};
+using RandomProjectsRun = DialogueCheckedFormTest;
 
 // What a run shows: the result grid of every source, the statistics, the
 // protection distances.

@@ -10,10 +10,8 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include "../dialogue_check.h"
-#include "form_fixture.h"
+#include "dialogue_form_test.h"
 #include "main_form.h"
 
 namespace fe::testing {
@@ -22,24 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using ui::MainForm;
 
-class TypedValuesRun : public FormTest {
- protected:
-  // The real model, and after every run the answers file it was given
-  // checked as dialogue_check.h says.
-  void SetUp() override {
-    FormTest::SetUp();
-    UseRealModel();
-    real.After = [](const ModelRunRequest& request) {
-      ExpectDialogueEndsWhereItShould(e2e::read_file(request.InputFile));
-    };
-  }
-  // A new project on a fresh form, run by the real model.
-  MainForm& Fresh() {
-    CloseForm();
-    dialogs.Clear();
-    return OpenForm();
-  }
-};
+using TypedValuesRun = DialogueCheckedFormTest;
 
 struct Shown {
   Table results, statistics, health;
