@@ -4,7 +4,7 @@
 // project (check_fixture.h) and holds the form's placing of the failed field
 // to the row; check_data_test.cpp breaks it on the real form's new project
 // and looks at what the user sees. A row with only one of the two changes is
-// a case only that test can set up.
+// a case for that test alone.
 #pragma once
 
 #include <functional>
@@ -113,6 +113,8 @@ inline const std::vector<CheckFailureCase>& CheckFailureCases() {
        "污染源名称重复！", 0, "StringGrid1"},
       {"point boundary", [](Project& p) { p.Sources[1].BoundaryDistance = 25000.5; },
        [](MainForm& f) { f.RzEdit24->SetText("25001"); }, "与厂界的距离无效！", 0, "RzEdit24", "StringGrid1", 1, 1},
+      {"point boundary of the second source", [](Project& p) { p.Sources[2].BoundaryDistance = 25000.5; }, nullptr,
+       "与厂界的距离无效！", 0, "RzEdit24", "StringGrid1", 1, 2},
       {"point height", [](Project& p) { p.Sources[1].StackHeight = kNoNumber; },
        [](MainForm& f) { f.RzEdit3->SetText(""); }, "点源高度无效！", 0, "RzEdit3", "StringGrid1", 1, 1},
       // Beyond the 32-bit range the model would not take it.
@@ -170,10 +172,16 @@ inline const std::vector<CheckFailureCase>& CheckFailureCases() {
        "与厂界的距离无效！", 0, "RzEdit22", "StringGrid1", 1, 2},
       {"flare height", CoreOfType("火炬源", [](Source& s) { s.FlareHeight = -1; }),
        FormOfType("火炬源", &MainForm::RzEdit17, "-1"), "火炬源高度无效！", 0, "RzEdit17", "StringGrid1", 1, 1},
+      {"flare height of the second source", CoreOfType("火炬源", [](Source& s) { s.FlareHeight = -1; }, 2), nullptr,
+       "火炬源高度无效！", 0, "RzEdit17", "StringGrid1", 1, 2},
       {"flare heat release", CoreOfType("火炬源", [](Source& s) { s.HeatRelease = -1; }),
        FormOfType("火炬源", &MainForm::RzEdit18, "-1"), "热释放率度无效！", 0, "RzEdit18", "StringGrid1", 1, 1},
+      {"flare heat release of the second source", CoreOfType("火炬源", [](Source& s) { s.HeatRelease = -1; }, 2),
+       nullptr, "热释放率度无效！", 0, "RzEdit18", "StringGrid1", 1, 2},
       {"unknown type", [](Project& p) { p.Sources[1].SourceType = "面"; },
        [](MainForm& f) { SetSourceType(f, 1, "面"); }, "污染源类型无效！", 0, "StringGrid1", "StringGrid1", 2, 1},
+      {"unknown type of the second source", [](Project& p) { p.Sources[2].SourceType = "面"; }, nullptr,
+       "污染源类型无效！", 0, "StringGrid1", "StringGrid1", 2, 2},
       {"pollutant names equal", [](Project& p) { p.In.PollutantNames = {"SO2", " SO2"}; },
        [](MainForm& f) { AddPollutant(f, " SO2", "1"); }, "污染物名称重复！", 1, "StringGrid2"},
       // 248 bytes of UTF-8 (82 characters of 3 bytes and "ab"), "_SO2" and ".out": 256 bytes.
@@ -184,15 +192,23 @@ inline const std::vector<CheckFailureCase>& CheckFailureCases() {
        tooLong, 1, "StringGrid2", "StringGrid2", 2, 1},
       {"standard zero", [](Project& p) { p.In.Standards[0] = "0"; },
        [](MainForm& f) { f.StringGrid2->SetCell(1, 2, "0"); }, "污染物标准无效！", 1, "StringGrid2", "StringGrid2", 1, 2},
+      {"standard zero of the second pollutant", [](Project& p) { p.In.Standards[1] = "0"; }, nullptr,
+       "污染物标准无效！", 1, "StringGrid2", "StringGrid2", 2, 2},
       {"rate negative", [](Project& p) { p.In.Rates[0][0] = "-1"; },
        [](MainForm& f) { f.StringGrid2->SetCell(1, 3, "-1"); }, "污染物排放速率无效！", 1, "StringGrid2", "StringGrid2", 1, 3},
+      {"rate negative of the second source and pollutant", [](Project& p) { p.In.Rates[1][1] = "-1"; }, nullptr,
+       "污染物排放速率无效！", 1, "StringGrid2", "StringGrid2", 2, 4},
       {"rate beyond 32 bits", nullptr, [](MainForm& f) { f.StringGrid2->SetCell(1, 3, "1D39"); },
        "污染物排放速率无效！", 1, "StringGrid2", "StringGrid2", 1, 3},
       {"rate of blanks only", [](Project& p) { p.In.Rates[0][0] = "  "; },
        [](MainForm& f) { f.StringGrid2->SetCell(1, 3, "  "); }, "污染物排放速率无效！", 1, "StringGrid2", "StringGrid2", 1, 3},
+      {"rate of blanks only of the second pollutant", [](Project& p) { p.In.Rates[0][1] = "  "; }, nullptr,
+       "污染物排放速率无效！", 1, "StringGrid2", "StringGrid2", 2, 3},
       {"source without any rate", [](Project& p) { p.In.Rates[0] = {"", ""}; },
        [](MainForm& f) { f.StringGrid2->SetCell(1, 3, ""); },
        "单个污染源的污染物排放速率不能全部为空！", 1, "StringGrid2", "StringGrid2", -1, 3},
+      {"second source without any rate", [](Project& p) { p.In.Rates[1][1] = ""; }, nullptr,
+       "单个污染源的污染物排放速率不能全部为空！", 1, "StringGrid2", "StringGrid2", -1, 4},
       {"pollutant without any rate", [](Project& p) { p.In.Rates = {{"5", ""}, {"0", ""}}; },
        [](MainForm& f) { AddPollutant(f, "NO2", "0.24"); },
        "污染物排放速率不能全部为空！", 1, "StringGrid2", "StringGrid2", 2, 3},
@@ -258,12 +274,16 @@ inline const std::vector<CheckFailureCase>& CheckFailureCases() {
       {"discrete height", [](Project& p) { p.In.DiscreteRows[0][0] = "-1"; },
        [](MainForm& f) { f.StringGrid4->SetCell(1, 1, "-1"); }, "离散距离相对高度无效！", 2, "StringGrid4",
        "StringGrid4", 1, 1},
+      {"discrete height of a second row", [](Project& p) { p.In.DiscreteRows.push_back({"-1", "100"}); }, nullptr,
+       "离散距离相对高度无效！", 2, "StringGrid4", "StringGrid4", 1, 2},
       {"discrete distance", [](Project& p) { p.In.DiscreteRows.push_back({"0", "100000.1"}); },
        [](MainForm& f) {
          f.suiButton7Click();
          f.StringGrid4->SetCell(2, 2, "100001");
        },
        "离散距离距离无效！", 2, "StringGrid4", "StringGrid4", 2, 2},
+      {"discrete distance of the first row", [](Project& p) { p.In.DiscreteRows[0][1] = "100000.1"; }, nullptr,
+       "离散距离距离无效！", 2, "StringGrid4", "StringGrid4", 2, 1},
   };
   // clang-format on
   return cases;
