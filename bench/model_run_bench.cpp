@@ -105,6 +105,21 @@ bool run_pairs(const Runner& ra, const Runner& rb, const fs::path& answers, int 
   return true;
 }
 
+// The end of a row: the medians of the two programs' times, the ratio of
+// the medians, the median and the quartiles of the pairs' ratios, first for
+// the wall time and then for the processor time; the ratios with `decimals`
+// digits.
+void print_pairs(const Pairs& p, int decimals) {
+  const double a = median(p.a), b = median(p.b);
+  const double a_cpu = median(p.a_cpu), b_cpu = median(p.b_cpu);
+  const auto [q1, q3] = quartiles(p.ratios);
+  const auto [c1, c3] = quartiles(p.cpu_ratios);
+  const int d = decimals;
+  std::printf(" %10.2f %10.2f %7.*f %7.*f  %5.*f-%5.*f %10.2f %10.2f %7.*f %7.*f  %5.*f-%5.*f\n", a,
+      b, d, a / b, d, median(p.ratios), d, q1, d, q3, a_cpu, b_cpu, d, a_cpu / b_cpu, d,
+      median(p.cpu_ratios), d, c1, d, c3);
+}
+
 }  // namespace
 
 // This build's model against another: each ratio is this build's time over
@@ -126,13 +141,8 @@ int compare(const std::string& other, int reps, const fs::path& dir,
       ++failures;
       continue;
     }
-    const double m = median(p.a), o = median(p.b);
-    const double mc = median(p.a_cpu), oc = median(p.b_cpu);
-    const auto [q1, q3] = quartiles(p.ratios);
-    const auto [c1, c3] = quartiles(p.cpu_ratios);
-    std::printf(
-        "%-28s %10.2f %10.2f %7.3f %7.3f  %5.3f-%5.3f %10.2f %10.2f %7.3f %7.3f  %5.3f-%5.3f\n",
-        name, m, o, m / o, median(p.ratios), q1, q3, mc, oc, mc / oc, median(p.cpu_ratios), c1, c3);
+    std::printf("%-28s", name);
+    print_pairs(p, 3);
   }
   return failures;
 }
@@ -160,15 +170,8 @@ int against_floor(int reps, const fs::path& dir, const std::vector<const char*>&
       ++failures;
       continue;
     }
-    const double m = median(p.a), f = median(p.b);
-    const double mc = median(p.a_cpu), fc = median(p.b_cpu);
-    const auto [q1, q3] = quartiles(p.ratios);
-    const auto [c1, c3] = quartiles(p.cpu_ratios);
-    std::printf(
-        "%-28s %10ju %10.2f %10.2f %7.2f %7.2f  %5.2f-%5.2f %10.2f %10.2f %7.2f %7.2f  "
-        "%5.2f-%5.2f\n",
-        name, static_cast<uintmax_t>(size), m, f, m / f, median(p.ratios), q1, q3, mc, fc, mc / fc,
-        median(p.cpu_ratios), c1, c3);
+    std::printf("%-28s %10ju", name, static_cast<uintmax_t>(size));
+    print_pairs(p, 2);
   }
   return failures;
 }
