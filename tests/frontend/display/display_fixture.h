@@ -1,8 +1,8 @@
 // What the tests on a real X display share: a shell that opens nothing, the
 // folder the pictures go to, a picture of a window, the clipboard as another
 // program (xclip) reads it, the part of the chart surface on the screen, a
-// temporary program folder with the real model linked in, and a program of
-// its own, blank or with the example project.
+// temporary program folder, with the real model linked in or without, and a
+// program of its own, blank or with the example project.
 #pragma once
 
 #include <QDir>
@@ -95,38 +95,55 @@ inline ShownSurface ShownPartOfSurface(ui::MainForm& form) {
   return {onForm, visible.topLeft() - pbInPort - onForm.topLeft()};
 }
 
-// A temporary folder laid out as the program's own, with the real model
-// linked in as TOLVAN3/TOLVAN3 and an empty TOLVAN3/result, standing as the
-// program's folder while it lives. A model run changes the working folder:
-// the one before is restored at the end.
-class ModelFolder {
+// A new temporary folder standing as the program's folder while it lives
+// (where the program looks for its model, its save folder and its log),
+// removed with what the test left in it at the end.
+class ProgramFolder {
  public:
-  explicit ModelFolder(const std::string& name) : dir_(TempDir(name)) {
-    if (::getcwd(cwd_, sizeof cwd_) == nullptr) cwd_[0] = '\0';
-    if (dir_.empty()) return;
-    const std::string failed = LinkModelBeside(dir_, TOLVAN3_BIN);
-    EXPECT_EQ(failed, "");
-    linked_ = failed.empty();
-    SetExecutableDirForTesting(dir_);
+  explicit ProgramFolder(const std::string& name) : dir_(TempDir(name)) {
+    if (!dir_.empty()) SetExecutableDirForTesting(dir_);
   }
-  ~ModelFolder() {
-    EXPECT_EQ(::chdir(cwd_), 0) << "the working folder was not restored";
+  ~ProgramFolder() {
     SetExecutableDirForTesting("");
     if (!dir_.empty()) {
       std::error_code ec;
       std::filesystem::remove_all(dir_, ec);
     }
   }
+  ProgramFolder(const ProgramFolder&) = delete;
+  ProgramFolder& operator=(const ProgramFolder&) = delete;
+
+  bool Made() const { return !dir_.empty(); }
+  // With a trailing '/'.
+  const std::string& Dir() const { return dir_; }
+
+ private:
+  std::string dir_;
+};
+
+// A program folder with the real model linked in as TOLVAN3/TOLVAN3 and an
+// empty TOLVAN3/result. A model run changes the working folder: the one
+// before is restored at the end.
+class ModelFolder {
+ public:
+  explicit ModelFolder(const std::string& name) : folder_(name) {
+    if (::getcwd(cwd_, sizeof cwd_) == nullptr) cwd_[0] = '\0';
+    if (!folder_.Made()) return;
+    const std::string failed = LinkModelBeside(folder_.Dir(), TOLVAN3_BIN);
+    EXPECT_EQ(failed, "");
+    linked_ = failed.empty();
+  }
+  ~ModelFolder() { EXPECT_EQ(::chdir(cwd_), 0) << "the working folder was not restored"; }
   ModelFolder(const ModelFolder&) = delete;
   ModelFolder& operator=(const ModelFolder&) = delete;
 
   // True where the folder was made with the model in it and the working
   // folder is known.
   bool Ready() const { return linked_ && cwd_[0] != '\0'; }
-  const std::string& Dir() const { return dir_; }
+  const std::string& Dir() const { return folder_.Dir(); }
 
  private:
-  std::string dir_;
+  ProgramFolder folder_;
   bool linked_ = false;
   char cwd_[4096];
 };

@@ -43,8 +43,7 @@ int Colours(const QImage& img) {
 
 TEST(RealDisplay, TheMainFormAppearsAndEveryPageIsPhotographed) {
   ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "this test needs an X display";
-  std::string dir = TempDir("display");
-  SetExecutableDirForTesting(dir);
+  ProgramFolder folder("display");
   BlankProgram blank;
   ui::MainForm& form = blank.form;
   ASSERT_TRUE(ShowOnScreen(form)) << "the window did not appear";
@@ -67,16 +66,13 @@ TEST(RealDisplay, TheMainFormAppearsAndEveryPageIsPhotographed) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.About(), 10000));
   QTest::qWait(100);
   EXPECT_TRUE(form.About()->screen()->grabWindow(form.About()->winId()).save(out + "/about.png"));
-  SetExecutableDirForTesting("");
-  std::filesystem::remove_all(dir);
 }
 
 // The About box comes up in the middle of the screen, not over the main
 // form, wherever the form stands, each time it is shown.
 TEST(RealDisplay, TheAboutBoxOpensCentredOnTheScreen) {
   ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "this test needs an X display";
-  std::string dir = TempDir("about");
-  SetExecutableDirForTesting(dir);
+  ProgramFolder folder("about");
   BlankProgram blank;
   ui::MainForm& form = blank.form;
   ASSERT_TRUE(ShowOnScreen(form)) << "the window did not appear";
@@ -99,8 +95,6 @@ TEST(RealDisplay, TheAboutBoxOpensCentredOnTheScreen) {
     about->OKButton->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !about->isVisible(); }, 5000));
   }
-  SetExecutableDirForTesting("");
-  std::filesystem::remove_all(dir);
 }
 
 // The real program, started with no argument and with a project file that

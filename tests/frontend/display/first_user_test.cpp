@@ -42,16 +42,9 @@ class RealProgram : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "this test needs an X display";
-    dir_ = TempDir("firstuser");
-    ASSERT_FALSE(dir_.empty());
-    SetExecutableDirForTesting(dir_);
+    ASSERT_TRUE(folder_.Made());
   }
-  void TearDown() override {
-    program_.reset();
-    SetExecutableDirForTesting("");
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  void TearDown() override { program_.reset(); }
   ui::MainForm& Start() {
     program_.reset();
     program_ = std::make_unique<ui::Program>(
@@ -63,10 +56,10 @@ class RealProgram : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form, 10000)) << "the window did not become active";
     return form;
   }
-  const std::string& Dir() const { return dir_; }
+  const std::string& Dir() const { return folder_.Dir(); }
 
  private:
-  std::string dir_;
+  ProgramFolder folder_{"firstuser"};
   ui::QtDialogs dialogs_;
   NoShell shell_;
   RecordingClipboard clipboard_;

@@ -15,9 +15,8 @@ namespace {
 
 TEST(RealDisplay, ACopiedGridIsReadByAnotherProgramAsTheTableText) {
   ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "this test needs an X display";
-  const std::string dir = TempDir("clip");
-  ASSERT_FALSE(dir.empty());
-  SetExecutableDirForTesting(dir);
+  ProgramFolder folder("clip");
+  ASSERT_TRUE(folder.Made());
   ScriptedDialogs dialogs;
   RecordingShell shell;
   ui::QtClipboard clipboard;
@@ -41,8 +40,6 @@ TEST(RealDisplay, ACopiedGridIsReadByAnotherProgramAsTheTableText) {
         "1\t10\t0.0123\r\n"
         "2\t\t占标率 5%\r\n");
   }
-  SetExecutableDirForTesting("");
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

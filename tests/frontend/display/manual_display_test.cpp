@@ -90,9 +90,9 @@ TEST(ManualDisplay, HelpOpensTheManualInTheDesktopsViewer) {
     ASSERT_FALSE(Output("sh", {"-c", QString("command -v ") + tool}).isEmpty())
         << tool << " is missing: tools/deps.sh installs it";
 
-  const std::string dir = TempDir("manual");
-  ASSERT_FALSE(dir.empty());
-  SetExecutableDirForTesting(dir);
+  ProgramFolder folder("manual");
+  ASSERT_TRUE(folder.Made());
+  const std::string& dir = folder.Dir();
   const std::string manual = ManualPath();
   std::filesystem::copy_file(std::filesystem::u8path(built), std::filesystem::u8path(manual));
 
@@ -148,9 +148,6 @@ TEST(ManualDisplay, HelpOpensTheManualInTheDesktopsViewer) {
     for (const QString& w : WindowsNamed(kManualTitle))
       EXPECT_TRUE(before.contains(w)) << w.toStdString();
   }
-  SetExecutableDirForTesting("");
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace
