@@ -410,10 +410,11 @@ class MainForm : public QMainWindow {
   void SetRunProgress(int percent);
   // The files of a run, beside the executable.
   RunPaths CurrentRunPaths() const;
-  // Before a model run: the files of the run where it may start (its report
-  // file free, else that message shown; the data checked; a source and a
-  // pollutant at least), none where it may not.
-  std::optional<RunPaths> ModelRunPaths();
+  // Before a model run: none without a model runner; else the result page
+  // `resultPage` is shown and the files of the run come where it may start
+  // (its report file free, else that message shown; the data checked; a
+  // source and a pollutant at least), none where it may not.
+  std::optional<RunPaths> ModelRunPaths(int resultPage);
   // The model over the project's sources and pollutants in `mode` into
   // `results`, the progress bar following it; `started` sees the run's input
   // before the first model run. The message of the step that stopped it, none

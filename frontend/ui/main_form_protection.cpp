@@ -64,11 +64,7 @@ void MainForm::ResizeProtectionPages() {
 // and every pollutant it emits, with the protection answers; then the walk
 // over the points and the grid of their shares.
 void MainForm::suiButton13Click() {
-  if (!services_.runner) return;
-  MainPageControl1->SetActivePageIndex(3);
-  RzPageControl1->SetActivePageIndex(4);
-
-  const std::optional<RunPaths> paths = ModelRunPaths();
+  const std::optional<RunPaths> paths = ModelRunPaths(4);
   if (!paths) return;
 
   RunInScope(

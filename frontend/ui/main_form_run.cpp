@@ -167,7 +167,10 @@ void MainForm::SetRunProgress(int percent) {
 
 RunPaths MainForm::CurrentRunPaths() const { return DefaultRunPaths(); }
 
-std::optional<RunPaths> MainForm::ModelRunPaths() {
+std::optional<RunPaths> MainForm::ModelRunPaths(int resultPage) {
+  if (!services_.runner) return std::nullopt;
+  MainPageControl1->SetActivePageIndex(3);
+  RzPageControl1->SetActivePageIndex(resultPage);
   const RunPaths paths = CurrentRunPaths();
   if (auto inUse = FreeReportFile(paths)) {
     dialogs_.ShowMessage(inUse->Message);
@@ -193,10 +196,7 @@ std::optional<std::string> MainForm::RunModelOnProject(RunMode mode, TResult& re
 }
 
 void MainForm::suiButton9Click() {
-  if (!services_.runner) return;
-  MainPageControl1->SetActivePageIndex(3);
-  RzPageControl1->SetActivePageIndex(0);
-  const std::optional<RunPaths> paths = ModelRunPaths();
+  const std::optional<RunPaths> paths = ModelRunPaths(0);
   if (!paths) return;
 
   RunInScope(
